@@ -1,0 +1,70 @@
+#include "cli/analyse_command.h"
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "cli/json.h"
+#include "engine/movegen.h"
+
+namespace dv {
+
+namespace {
+
+// Keeps every play the search records, in the order found (no cap, duplicates kept).
+class PlayCollector : public PlayScorer {
+public:
+    explicit PlayCollector(PlaySearch& s) : search_(s) {}
+    void ScoreComputerPlay(int) override { plays.push_back(search_.CandidatePlay); }
+    void ScorePlayerPlay(int) override { plays.push_back(search_.CandidatePlay); }
+    std::vector<TPlay> plays;
+
+private:
+    PlaySearch& search_;
+};
+
+std::string LegalPlaysJson(PlaySearch& s, bool player) {
+    PlayCollector collector(s);
+    s.Scorer = &collector;
+    s.ScoreForComputer = !player;
+    s.ScoreForPlayer = player;
+    s.CollectPlays = false;
+    s.LongestPlay = TPlay{};
+    s.GenerateBothOrders(player);
+    s.ScoreForComputer = s.ScoreForPlayer = false;
+    s.Scorer = nullptr;
+    const int longest = PlayDiceTotal(s.LongestPlay);
+    std::vector<std::string> items;
+    if (longest > 0)
+        for (const TPlay& p : collector.plays)
+            if (PlayDiceTotal(p) == longest) items.push_back(JsonString(FormatPlayPairs(p)));
+    return JsonArray(items);
+}
+
+}  // namespace
+
+std::string AnalysisReport(const AnalysisInput& in) {
+    auto search = std::make_unique<PlaySearch>();
+    search->Root = &in.Snap;
+    const bool player = in.PlayerToMove();
+    JsonObject report;
+    report.Raw("plays", LegalPlaysJson(*search, player));
+    TPlay forced;
+    report.Text("forced", player && AnalyseForcedMoves(*search, forced) ? FormatPlayPairs(forced)
+                                                                        : std::string());
+    return report.Str();
+}
+
+std::string AnalyseLine(const std::string& line) {
+    AnalysisInput in;
+    std::string error;
+    if (!ParseAnalysisLine(line, in, error)) return JsonObject().Text("error", error).Str();
+    return AnalysisReport(in);
+}
+
+int RunAnalyse(std::istream& in, std::ostream& out) {
+    for (std::string line; std::getline(in, line);) out << AnalyseLine(line) << '\n';
+    return 0;
+}
+
+}  // namespace dv

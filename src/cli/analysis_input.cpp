@@ -1,0 +1,114 @@
+#include "cli/analysis_input.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+namespace dv {
+
+namespace {
+
+bool ParseInt(const std::string& text, long& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+struct FieldRule {
+    int first, count;  // byte positions 0..57
+    long lo, hi;
+    const char* name;
+};
+
+constexpr FieldRule kRules[] = {
+    {0, 24, 0, 15, "point count"},   {24, 24, 0, 1, "point owner"}, {48, 1, 1, 6, "die 1"},
+    {49, 1, 1, 6, "die 2"},          {50, 1, 0, 1, "side to move"}, {51, 1, 0, 15, "Player off"},
+    {52, 1, 0, 15, "Computer off"},  {53, 1, 0, 15, "Player bar"},  {54, 1, 0, 15, "Computer bar"},
+    {55, 1, 1, 64, "cube value"},    {56, 1, 0, 1, "cube owner"},   {57, 1, 0, 1, "doubling cube"},
+};
+
+bool IsCubeValue(long v) { return v >= 1 && v <= 64 && (v & (v - 1)) == 0; }
+
+bool ParseContext(const std::string& token, AnalysisInput& in, std::string& error) {
+    const auto eq = token.find('=');
+    long v = 0;
+    if (eq == std::string::npos || !ParseInt(token.substr(eq + 1), v)) {
+        error = "unknown token '" + token + "'";
+        return false;
+    }
+    const std::string key = token.substr(0, eq);
+    if (key == "match" && v >= 1 && v <= 25) in.MatchLength = static_cast<int>(v);
+    else if (key == "pscore" && v >= 0) in.PlayerScore = static_cast<int>(v);
+    else if (key == "cscore" && v >= 0) in.ComputerScore = static_cast<int>(v);
+    else if (key == "jacoby" && (v == 0 || v == 1)) in.Jacoby = v == 1;
+    else if (key == "inmatch" && (v == 0 || v == 1)) in.InMatch = v == 1;
+    else {
+        error = "bad context token '" + token + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseAnalysisLine(const std::string& line, AnalysisInput& out, std::string& error) {
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string w; words >> w;) tokens.push_back(w);
+    if (tokens.size() < 58) {
+        error = "expected 58 numbers, found " + std::to_string(tokens.size()) + " tokens";
+        return false;
+    }
+    long v[58];
+    for (int i = 0; i < 58; ++i) {
+        if (!ParseInt(tokens[i], v[i])) {
+            error = "token " + std::to_string(i + 1) + " '" + tokens[i] + "' is not a number";
+            return false;
+        }
+    }
+    for (const FieldRule& r : kRules)
+        for (int i = r.first; i < r.first + r.count; ++i)
+            if (v[i] < r.lo || v[i] > r.hi) {
+                error = std::string(r.name) + " out of range at number " + std::to_string(i + 1);
+                return false;
+            }
+    if (!IsCubeValue(v[55])) {
+        error = "cube value is not a power of two up to 64";
+        return false;
+    }
+
+    AnalysisInput in;
+    for (size_t i = 58; i < tokens.size(); ++i)
+        if (!ParseContext(tokens[i], in, error)) return false;
+    if (in.PlayerScore >= in.MatchLength || in.ComputerScore >= in.MatchLength) {
+        error = "a score must be below the match length";
+        return false;
+    }
+
+    TMainBoard& b = in.Board;
+    for (int p = 1; p <= 24; ++p) {
+        b.PointCount[p] = static_cast<uint8_t>(v[p - 1]);
+        b.PointOwner[p] = static_cast<uint8_t>(v[24 + p - 1]);
+    }
+    b.Dice1 = static_cast<uint8_t>(v[48]);
+    b.Dice2 = static_cast<uint8_t>(v[49]);
+    b.PlayerOff = static_cast<uint8_t>(v[51]);
+    b.ComputerOff = static_cast<uint8_t>(v[52]);
+    b.PlayerBar = static_cast<uint8_t>(v[53]);
+    b.ComputerBar = static_cast<uint8_t>(v[54]);
+    if (!BoardIsConsistent(b)) {
+        error = "each side must have 15 checkers";
+        return false;
+    }
+    SetDiceLeft(b);
+    p032(b);
+    p031(b);
+    b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
+    b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
+    TakeSnapshot(in.Snap, b, static_cast<uint8_t>(v[55]), static_cast<uint8_t>(v[50]),
+                 static_cast<uint8_t>(v[56]), static_cast<uint8_t>(v[57]));
+    out = in;
+    return true;
+}
+
+}  // namespace dv

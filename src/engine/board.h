@@ -1,0 +1,66 @@
+#pragma once
+// A backgammon position as the game holds it: absolute points 1..24, the Player moving from 1
+// towards 24 (home 19..24), the Computer from 24 towards 1 (home 1..6).
+#include <cstdint>
+
+namespace dv {
+
+constexpr uint8_t PlayerSide = 1;
+constexpr uint8_t ComputerSide = 0;
+constexpr int CheckersPerSide = 15;
+
+// One layer of position. PointOwner means something only while PointCount is non-zero: an
+// emptied point keeps the owner of the checkers that left it. Index 0 is unused.
+struct TBoardState {
+    uint8_t PointCount[25] = {};
+    uint8_t PointOwner[25] = {};
+    uint8_t PlayerBar = 0;
+    uint8_t ComputerBar = 0;
+    uint8_t PlayerOff = 0;
+    uint8_t ComputerOff = 0;
+
+    bool PlayerHolds(int p) const { return PointCount[p] > 0 && PointOwner[p] == PlayerSide; }
+    bool ComputerHolds(int p) const { return PointCount[p] > 0 && PointOwner[p] == ComputerSide; }
+};
+
+// The running game's board: the position plus the roll, the dice still to play, the phases and
+// the pip counts.
+struct TMainBoard : TBoardState {
+    uint8_t Dice1 = 0;
+    uint8_t Dice2 = 0;
+    uint8_t DiceLeft[5] = {};  // 1..4, higher die first; a played die is 0
+    uint8_t PlayerPhase = 0;
+    uint8_t ComputerPhase = 0;
+    uint16_t PlayerPips = 0;
+    uint16_t ComputerPips = 0;
+};
+
+// Phase of a side: 1 on the bar, 2 a checker in the opponent's home board, 3 all fifteen at
+// home, 4 the rest at home with some borne off, 0 otherwise. Only 3 and 4 may bear off.
+uint8_t PlayerPhaseOf(const TBoardState& b);
+uint8_t ComputerPhaseOf(const TBoardState& b);
+void p032(TMainBoard& b);  // refreshes PlayerPhase on the main board
+void p031(TMainBoard& b);  // refreshes ComputerPhase on the main board
+
+// Pips still to travel: 25 - p per Player checker, p per Computer checker, 25 per bar checker.
+int PlayerPipCount(const TBoardState& b);
+int ComputerPipCount(const TBoardState& b);
+
+// The starting position of every game (bars and borne-off counts zero).
+void SetInitialPosition(TBoardState& b);
+
+// Single checker moves on a layer. Landing on a lone opposing checker hits it to the bar.
+void PlayerLand(TBoardState& b, int q);
+void ComputerLand(TBoardState& b, int q);
+void PlayerEnters(TBoardState& b, int die);     // from the bar onto point die
+void ComputerEnters(TBoardState& b, int die);   // from the bar onto point 25 - die
+void PlayerMoves(TBoardState& b, int from, int die);    // lands on from + die, or bears off past 24
+void ComputerMoves(TBoardState& b, int from, int die);  // lands on from - die, or bears off past 1
+
+// Checker totals of each side are 15 and no point is shared: the position is sound.
+bool BoardIsConsistent(const TBoardState& b);
+
+// Dice still to play after a roll: (high, low, 0, 0), or four equal entries for doubles.
+void SetDiceLeft(TMainBoard& b);
+
+}  // namespace dv

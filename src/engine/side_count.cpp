@@ -1,0 +1,16 @@
+#include "engine/side_count.h"
+
+namespace dv {
+
+void BuildSplitFromBoard(SideCount& s, const TBoardState& b) {
+    s.P[0] = b.PlayerBar;
+    s.P[25] = b.PlayerOff;
+    s.C[0] = b.ComputerOff;
+    s.C[25] = b.ComputerBar;
+    for (int p = 1; p <= 24; ++p) {
+        s.P[p] = b.PlayerHolds(p) ? b.PointCount[p] : 0;
+        s.C[p] = b.ComputerHolds(p) ? b.PointCount[p] : 0;
+    }
+}
+
+}  // namespace dv

@@ -1,0 +1,126 @@
+#pragma once
+// The ports of the game without a window: glides land at once, waits advance a manual clock,
+// dialogs answer from a script. The game runs on them in tests and in `dorvanta-cli selfplay`.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/board_view.h"
+#include "control/file_dialogs.h"
+#include "control/sounds.h"
+#include "control/waiter.h"
+
+namespace dv {
+
+// A clock that moves only when told to (or when the headless waiter waits).
+class ManualClock : public Clock {
+public:
+    explicit ManualClock(TDateTime start = TDateTime{2024, 3, 1, 10, 0, 0, 0})
+        : ms_(start.ToMilliseconds()) {}
+    TDateTime Now() override { return TDateTime::FromMilliseconds(ms_); }
+    std::string ShortDate(const TDateTime& t) override;  // "MM/dd/yyyy"
+    void Advance(int64_t ms) { ms_ += ms; }
+
+private:
+    int64_t ms_;
+};
+
+// Every wait advances the clock by the time asked for and returns at once; the time scale is
+// 0 from the start. OnMessages, when set, runs wherever the window would process messages.
+class HeadlessWaiter : public Waiter {
+public:
+    explicit HeadlessWaiter(ManualClock& clock) : clock_(clock) { TimeScale = 0; }
+    void ProcessMessages() override {
+        if (OnMessages) OnMessages();
+    }
+    std::function<void()> OnMessages;
+    int64_t WaitedMs = 0;  // total of the waits asked for
+
+protected:
+    void WaitFor(int nominalMs, double) override {
+        clock_.Advance(nominalMs);
+        WaitedMs += nominalMs;
+        ProcessMessages();
+    }
+
+private:
+    ManualClock& clock_;
+};
+
+// Remembers the clips asked for (only while Keep is set) and counts them.
+class RecordingSounds : public Sounds {
+public:
+    void PlayClip(std::string_view clip) override {
+        ++Count;
+        if (Keep) Played.emplace_back(clip);
+    }
+    bool Keep = true;
+    int64_t Count = 0;
+    std::vector<std::string> Played;
+};
+
+// Answers each dialog with the next scripted answer (cancel when none is left).
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    FileDialogAnswer Save(const FileDialogRequest& request) override { return Next(request); }
+    FileDialogAnswer Open(const FileDialogRequest& request) override { return Next(request); }
+    std::deque<FileDialogAnswer> Answers;
+    std::vector<FileDialogRequest> Requests;
+
+private:
+    FileDialogAnswer Next(const FileDialogRequest& request);
+};
+
+// A board without pictures: every operation returns at once, a glide lands at once. It counts
+// the calls and, while Keep is set, writes each as a line ("MoveChecker 12 17") into Calls so
+// that tests can read what the game asked of the board.
+class HeadlessBoardView : public BoardView {
+public:
+    void Bind(const GameState& state) override { State = &state; }
+    void p111() override { Note("p111"); }
+    void p112(bool cum) override { Note("p112 " + std::to_string(cum)); }
+    void p013() override { Note("p013"); }
+    void p021(bool sigur) override { Note("p021 " + std::to_string(sigur)); }
+    void p040() override { Note("p040"); }
+    void p041() override { Note("p041"); }
+    void SetGameButtons() override { Note("SetGameButtons"); }
+    void MoveChecker(int fromSlot, int toSlot) override;
+    void EnterFromBar(int slot, uint8_t side) override;
+    void BearOffChecker(int fromSlot) override;
+    void HitToBar(int slot) override { Note("HitToBar " + std::to_string(slot)); }
+    void StepGlide() override;
+    void p053(uint8_t side, int v1, int v2, int a1, int a2, bool ani) override;
+    void ShowOpeningRoll(int playerDie, int computerDie) override;
+    void PlaceDice(bool lift) override { Note("PlaceDice " + std::to_string(lift)); }
+    void ShowCube(CubeSpot spot, bool slide) override;
+    void ShowMessagePanel(const MessagePanel& panel) override;
+    void RedrawMessagePanel(const MessagePanel& panel) override { Panel = panel; }
+    void HideMessagePanel() override;
+    void ShowTip(const std::string& text) override { Note("ShowTip " + text); }
+    void ShowClock(const std::string& text) override { Clock = text; }
+    void AdvanceTextCountdowns() override {}
+    int HoverSlot() override { return Hover; }
+
+    const GameState* State = nullptr;
+    bool Keep = true;
+    std::vector<std::string> Calls;
+    int64_t CallCount = 0;
+    int64_t Glides = 0;        // glides planned
+    int64_t Landings = 0;      // glides played to their end
+    bool GlidePending = false;
+    bool PanelOpen = false;
+    MessagePanel Panel;        // the last panel shown
+    std::string Clock;
+    int Hover = 0;
+
+private:
+    void Note(const std::string& line) {
+        ++CallCount;
+        if (Keep) Calls.push_back(line);
+    }
+    void PlanGlide(const std::string& line);
+};
+
+}  // namespace dv

@@ -1,0 +1,63 @@
+#pragma once
+// Time for the game: the one wait routine and the time of day. Every delay of the game goes
+// through Waiter::p001, so a time scale of 0 (tests, self-play) makes the game run as fast as
+// the machine allows while the clock still advances as if the waits had happened.
+#include <cstdint>
+#include <string>
+
+namespace dv {
+
+// A moment of the local time of day, to the millisecond.
+struct TDateTime {
+    int Year = 2000;
+    int Month = 1;   // 1..12
+    int Day = 1;     // 1..31
+    int Hour = 0;    // 0..23
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
+
+    // Milliseconds since 1 January 1970 (proleptic Gregorian calendar, no time zone).
+    int64_t ToMilliseconds() const;
+    static TDateTime FromMilliseconds(int64_t ms);
+};
+
+// "hh:mm:ss" and "hh:mm" on a 24-hour clock.
+std::string FormatTime(const TDateTime& t);
+std::string FormatHourMinute(const TDateTime& t);
+// A duration as a time of day, "hh:mm:ss" with a leading "00:" removed (12 min 5 s: "12:05").
+std::string FormatDuration(int64_t ms);
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The local time of day now.
+    virtual TDateTime Now() = 0;
+    // The date in the system's short date format (the log lines); the headless clock gives
+    // "MM/dd/yyyy".
+    virtual std::string ShortDate(const TDateTime& t) = 0;
+};
+
+class Waiter {
+public:
+    virtual ~Waiter() = default;
+
+    // 1 = real time. Tests and self-play set 0: every wait then returns at once.
+    double TimeScale = 1.0;
+
+    // The common wait: at least ms milliseconds (times the time scale) of the time of day,
+    // processing window messages meanwhile, so clicks, keys and timer ticks may run inside it.
+    void p001(int ms) { WaitFor(ms, ms * TimeScale); }
+
+    // Lets pending window messages run once, without waiting.
+    virtual void ProcessMessages() = 0;
+
+protected:
+    // nominalMs is the wait the game asked for; realMs = nominalMs x TimeScale is how long to
+    // wait really. A window waits realMs while pumping events with 1 ms sleeps (a wait whose end
+    // falls after midnight ends after its first 1 ms check) and, when realMs is 0, pumps once.
+    // A headless waiter advances its own clock by nominalMs and returns.
+    virtual void WaitFor(int nominalMs, double realMs) = 0;
+};
+
+}  // namespace dv

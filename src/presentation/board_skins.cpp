@@ -1,0 +1,66 @@
+#include "presentation/board_skins.h"
+
+#include "engine/board.h"
+
+namespace dv {
+
+namespace {
+struct BoardType {
+    const char* Name;
+    int Background;
+};
+const BoardType Boards[BoardTypeCount] = {
+    {"wood 2 - 3D", 137}, {"blue", 68},          {"blue - 3D", 111}, {"wood 1", 138},
+    {"wood 1 - 3D", 139}, {"red", 110},          {"red - 3D", 67},   {"wood 2", 2},
+    {"wood 3 - 3D", 96},  {"wood 3", 95},
+};
+
+// Light / dark picture of each checker set, per use (flat checker, 3D checker, flat tray, 3D tray).
+const int CheckerPictures[4][4][2] = {
+    {{0, 1}, {15, 73}, {55, 56}, {20, 21}},
+    {{16, 17}, {18, 19}, {66, 82}, {24, 25}},
+    {{26, 27}, {28, 29}, {66, 82}, {30, 31}},
+    {{32, 33}, {36, 37}, {34, 35}, {47, 48}},
+};
+
+int ClampBoard(int board) { return board >= 0 && board < BoardTypeCount ? board : 0; }
+}  // namespace
+
+const char* BoardName(int board) { return Boards[ClampBoard(board)].Name; }
+int BackgroundPicture(int board) { return Boards[ClampBoard(board)].Background; }
+
+bool IsLightSide(uint8_t side, bool checkerInversion) {
+    return (side == PlayerSide) != checkerInversion;
+}
+
+int CheckerPicture(uint8_t side, CheckerUse use, int checkerType, bool checkerInversion) {
+    const int type = checkerType >= 0 && checkerType < 4 ? checkerType : 0;
+    return CheckerPictures[type][static_cast<int>(use)][IsLightSide(side, checkerInversion) ? 0 : 1];
+}
+
+int BoardCheckerPicture(bool flat, uint8_t side, int checkerType, bool checkerInversion) {
+    return CheckerPicture(side, flat ? CheckerUse::FlatChecker : CheckerUse::Checker3D, checkerType,
+                          checkerInversion);
+}
+
+int TrayPiecePicture(bool flat, uint8_t side, int checkerType, bool checkerInversion) {
+    return CheckerPicture(side, flat ? CheckerUse::FlatTray : CheckerUse::Tray3D, checkerType,
+                          checkerInversion);
+}
+
+int CubePicture(bool flat, int cubeValue) {
+    // Faces in the order 2, 4, 8, 16, 32, 64.
+    static const int flatFaces[6] = {41, 42, 43, 44, 45, 46};
+    static const int faces3D[6] = {52, 69, 70, 71, 72, 51};
+    int i = 5;
+    for (int v = 2, k = 0; k < 6; v *= 2, ++k)
+        if (v == cubeValue) i = k;
+    return flat ? flatFaces[i] : faces3D[i];
+}
+
+int DieFacePicture(bool flat, bool light, int value) {
+    if (flat) return (light ? 9 : 3) + value - 1;
+    return (light ? 83 : 89) + value - 1;
+}
+
+}  // namespace dv

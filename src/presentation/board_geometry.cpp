@@ -4,7 +4,9 @@
 
 namespace dv {
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundHalfEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 const int FlatColumnX[13] = {0, 102, 156, 210, 264, 318, 372, 488, 542, 596, 650, 704, 758};
 const int FlatStackDY[16] = {0, 0, 51, 102, 153, 204, 26, 77, 128, 179, 51, 102, 153, 77, 128, 102};
@@ -12,8 +14,8 @@ const int FlatStackDY[16] = {0, 0, 51, 102, 153, 204, 26, 77, 128, 179, 51, 102,
 const int TopColumnX3D[13] = {0, 147, 194, 242, 289, 337, 385, 487, 534, 582, 629, 677, 725};
 const int BottomColumnX3D[13] = {0, 105, 159, 213, 267, 321, 375, 489, 543, 597, 651, 705, 759};
 const int TopStackDY3D[16] = {0, 0, 41, 83, 126, 170, 20, 64, 108, 152, 43, 87, 131, 66, 110, 89};
-const int BottomStackDY3D[16] = {0,    0,    -49,  -97,  -144, -191, -23, -71,
-                                 -115, -160, -47,  -93,  -139, -73,  -117, -95};
+const int BottomStackDY3D[16] = {0,    0,    -49, -97, -144, -191, -23,  -71,
+                                 -115, -160, -47, -93, -139, -73,  -117, -95};
 
 const CheckerSize TopCheckerSize3D[16] = {
     {0, 0},   {47, 49}, {47, 50}, {48, 51}, {48, 52}, {49, 53}, {47, 50}, {48, 51},
@@ -128,8 +130,10 @@ BoardRect CubeRect(bool flat, int top) {
 BoardRect DiceRestRect(bool flat, bool rightPair, int die) {
     // (left, top, right, bottom) of die 1 and die 2 of the left and the right pair.
     static const int corners[2][2][2][4] = {
-        {{{220, 315, 269, 364}, {270, 315, 319, 364}}, {{607, 315, 656, 364}, {659, 315, 708, 364}}},
-        {{{237, 320, 286, 375}, {287, 320, 336, 375}}, {{588, 320, 637, 375}, {640, 320, 689, 375}}},
+        {{{220, 315, 269, 364}, {270, 315, 319, 364}},
+         {{607, 315, 656, 364}, {659, 315, 708, 364}}},
+        {{{237, 320, 286, 375}, {287, 320, 336, 375}},
+         {{588, 320, 637, 375}, {640, 320, 689, 375}}},
     };
     const int* c = corners[flat ? 0 : 1][rightPair ? 1 : 0][die == 2 ? 1 : 0];
     return {c[0], c[1], c[2] - c[0], c[3] - c[1]};
@@ -141,9 +145,9 @@ BoardRect MarkerRect(bool flat, bool flipSides, int slot) {
         return {left, 641, 20, 20};
     }
     static const int top3D[13] = {0, 160, 208, 256, 304, 352, 400, 502, 550, 598, 646, 694, 742};
-    static const int bottom3D[13] = {0,   125, 179, 233, 287, 341, 395,
-                                     507, 561, 615, 669, 723, 777};
-    if (IsTopRow(slot)) return {flat ? FlatColumnX[slot] + 21 : top3D[slot], flat ? 13 : 61, 20, 20};
+    static const int bottom3D[13] = {0, 125, 179, 233, 287, 341, 395, 507, 561, 615, 669, 723, 777};
+    if (IsTopRow(slot))
+        return {flat ? FlatColumnX[slot] + 21 : top3D[slot], flat ? 13 : 61, 20, 20};
     const int c = 25 - slot;
     return {flat ? FlatColumnX[c] + 21 : bottom3D[c], 641, 20, 20};
 }
@@ -210,9 +214,11 @@ int PointAt3D(int x, int y) {
     return result;
 }
 
-}  // namespace
+} // namespace
 
-int PointAt(bool flat, int x, int y) { return flat ? PointAtFlat(x, y) : PointAt3D(x, y); }
+int PointAt(bool flat, int x, int y) {
+    return flat ? PointAtFlat(x, y) : PointAt3D(x, y);
+}
 
 int DieAt(const BoardPoint origin[2], int x, int y) {
     const BoardPoint a = origin[0], b = origin[1];
@@ -221,4 +227,4 @@ int DieAt(const BoardPoint origin[2], int x, int y) {
     return 0;
 }
 
-}  // namespace dv
+} // namespace dv

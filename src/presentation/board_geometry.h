@@ -11,7 +11,7 @@ namespace dv {
 
 constexpr int SurfaceWidth = 1024;
 constexpr int SurfaceHeight = 768;
-constexpr int VisibleWidth = 926;  // the window shows the top-left 926 x 680 of the surface
+constexpr int VisibleWidth = 926; // the window shows the top-left 926 x 680 of the surface
 constexpr int VisibleHeight = 680;
 constexpr int BarSlot = 25;
 
@@ -30,8 +30,12 @@ struct CheckerSize {
 };
 
 // Odd board types are flat, even ones drawn in perspective.
-inline bool IsFlatBoard(int board) { return board % 2 == 1; }
-inline bool IsTopRow(int slot) { return slot >= 1 && slot <= 12; }
+inline bool IsFlatBoard(int board) {
+    return board % 2 == 1;
+}
+inline bool IsTopRow(int slot) {
+    return slot >= 1 && slot <= 12;
+}
 
 // Nearest integer, a half going to the even neighbour.
 int RoundHalfEven(double v);
@@ -53,7 +57,7 @@ struct TDisplayOrder {
     uint8_t Slot[25] = {};
     int operator[](int i) const { return Slot[i]; }
 };
-void p002(TDisplayOrder& order, bool flipSides);  // fills the display order from Flip sides
+void p002(TDisplayOrder& order, bool flipSides); // fills the display order from Flip sides
 
 // Rectangle of stack position s (1..15) on slot 1..24.
 BoardRect StackPosition(bool flat, int slot, int s);
@@ -64,7 +68,9 @@ BoardRect TrayPosition(bool flat, bool flipSides, uint8_t side, int k);
 // x of the 3D tray line (left one with Flip sides) at height y.
 double TrayLineX(bool flipSides, double y);
 // Left edge of the flat trays.
-inline int FlatTrayLeft(bool flipSides) { return flipSides ? 30 : 836; }
+inline int FlatTrayLeft(bool flipSides) {
+    return flipSides ? 30 : 836;
+}
 struct BoardPoint {
     int X = 0;
     int Y = 0;
@@ -82,7 +88,9 @@ BoardRect CubeRect(bool flat, int top);
 // Rest rectangle of die 1 or 2 of the left or right pair. The Player's dice use the right pair
 // unless Flip sides is on.
 BoardRect DiceRestRect(bool flat, bool rightPair, int die);
-inline bool PlayerDiceOnRight(bool flipSides) { return !flipSides; }
+inline bool PlayerDiceOnRight(bool flipSides) {
+    return !flipSides;
+}
 
 // 20 x 20 markers: slots 1..24, and 25 for the bear-off marker.
 constexpr int BearOffMarker = 25;
@@ -105,4 +113,4 @@ inline bool InsideWithEdges(const BoardRect& r, int x, int y) {
     return x >= r.Left && x <= r.Left + r.Width && y >= r.Top && y <= r.Top + r.Height;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -10,8 +10,8 @@ struct BoardType {
     int Background;
 };
 const BoardType Boards[BoardTypeCount] = {
-    {"wood 2 - 3D", 137}, {"blue", 68},          {"blue - 3D", 111}, {"wood 1", 138},
-    {"wood 1 - 3D", 139}, {"red", 110},          {"red - 3D", 67},   {"wood 2", 2},
+    {"wood 2 - 3D", 137}, {"blue", 68},   {"blue - 3D", 111}, {"wood 1", 138},
+    {"wood 1 - 3D", 139}, {"red", 110},   {"red - 3D", 67},   {"wood 2", 2},
     {"wood 3 - 3D", 96},  {"wood 3", 95},
 };
 
@@ -23,11 +23,17 @@ const int CheckerPictures[4][4][2] = {
     {{32, 33}, {36, 37}, {34, 35}, {47, 48}},
 };
 
-int ClampBoard(int board) { return board >= 0 && board < BoardTypeCount ? board : 0; }
-}  // namespace
+int ClampBoard(int board) {
+    return board >= 0 && board < BoardTypeCount ? board : 0;
+}
+} // namespace
 
-const char* BoardName(int board) { return Boards[ClampBoard(board)].Name; }
-int BackgroundPicture(int board) { return Boards[ClampBoard(board)].Background; }
+const char* BoardName(int board) {
+    return Boards[ClampBoard(board)].Name;
+}
+int BackgroundPicture(int board) {
+    return Boards[ClampBoard(board)].Background;
+}
 
 bool IsLightSide(uint8_t side, bool checkerInversion) {
     return (side == PlayerSide) != checkerInversion;
@@ -35,7 +41,8 @@ bool IsLightSide(uint8_t side, bool checkerInversion) {
 
 int CheckerPicture(uint8_t side, CheckerUse use, int checkerType, bool checkerInversion) {
     const int type = checkerType >= 0 && checkerType < 4 ? checkerType : 0;
-    return CheckerPictures[type][static_cast<int>(use)][IsLightSide(side, checkerInversion) ? 0 : 1];
+    return CheckerPictures[type][static_cast<int>(use)]
+                          [IsLightSide(side, checkerInversion) ? 0 : 1];
 }
 
 int BoardCheckerPicture(bool flat, uint8_t side, int checkerType, bool checkerInversion) {
@@ -63,4 +70,4 @@ int DieFacePicture(bool flat, bool light, int value) {
     return (light ? 83 : 89) + value - 1;
 }
 
-}  // namespace dv
+} // namespace dv

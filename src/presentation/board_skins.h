@@ -39,9 +39,9 @@ constexpr int PlayerButton = 145;
 constexpr int PlayerButtonNoGame = 146;
 constexpr int ComputerButtonToMove = 147;
 constexpr int PlayerButtonToMove = 148;
-constexpr int StarsPlate = 149;  // + Stars 0..4
+constexpr int StarsPlate = 149; // + Stars 0..4
 constexpr int StarsPlateUnrated = 154;
 constexpr int Count = 157;
-}  // namespace Picture
+} // namespace Picture
 
-}  // namespace dv
+} // namespace dv

@@ -148,4 +148,4 @@ void LayeredImage::Compose() {
     dirty_ = QRegion();
 }
 
-}  // namespace dv
+} // namespace dv

@@ -15,7 +15,7 @@ namespace dv {
 enum class Resampling { Nearest, Linear };
 
 class LayeredImage {
-public:
+  public:
     explicit LayeredImage(QSize size);
 
     QSize Size() const { return surface_.size(); }
@@ -55,10 +55,10 @@ public:
     std::function<void(const QRect& area, bool now)> OnChanged;
     int RepaintCount() const { return repaints_; }
 
-private:
+  private:
     struct Layer {
-        QImage Source;    // as given
-        QImage Prepared;  // premultiplied, mirrored and keyed as asked
+        QImage Source;   // as given
+        QImage Prepared; // premultiplied, mirrored and keyed as asked
         QRectF Rect;
         int Alpha = 255;
         bool Mirrored = false;
@@ -78,4 +78,4 @@ private:
     int repaints_ = 0;
 };
 
-}  // namespace dv
+} // namespace dv

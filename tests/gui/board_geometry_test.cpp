@@ -8,7 +8,7 @@ using namespace dv;
 namespace {
 constexpr bool Flat = true;
 constexpr bool ThreeD = false;
-}  // namespace
+} // namespace
 
 TEST(DisplayOrder, MapsPointsToSlotsAndIsItsOwnInverse) {
     TDisplayOrder order;
@@ -17,7 +17,8 @@ TEST(DisplayOrder, MapsPointsToSlotsAndIsItsOwnInverse) {
     EXPECT_EQ(order[12], 1);
     EXPECT_EQ(order[13], 24);
     EXPECT_EQ(order[24], 13);
-    for (int p = 1; p <= 24; ++p) EXPECT_EQ(order[order[p]], p);
+    for (int p = 1; p <= 24; ++p)
+        EXPECT_EQ(order[order[p]], p);
     p002(order, true);
     EXPECT_EQ(order[1], 1);
     EXPECT_EQ(order[24], 24);
@@ -28,8 +29,8 @@ TEST(StackPosition, FlatRowsFollowTheColumnAndStackTables) {
         int slot, s;
         BoardRect rect;
     } cases[] = {
-        {1, 1, {102, 38, 60, 60}},   {12, 1, {758, 38, 60, 60}},  {1, 15, {102, 140, 60, 60}},
-        {6, 6, {372, 64, 60, 60}},   {13, 1, {758, 584, 60, 60}}, {24, 1, {102, 584, 60, 60}},
+        {1, 1, {102, 38, 60, 60}},   {12, 1, {758, 38, 60, 60}},   {1, 15, {102, 140, 60, 60}},
+        {6, 6, {372, 64, 60, 60}},   {13, 1, {758, 584, 60, 60}},  {24, 1, {102, 584, 60, 60}},
         {18, 5, {488, 380, 60, 60}}, {19, 15, {372, 482, 60, 60}},
     };
     for (const Case& c : cases)
@@ -111,7 +112,7 @@ TEST(Dice, RestRectangles) {
 TEST(Dice, DieAtTestsDieOneFirstWithItsMargins) {
     const BoardPoint origin[2] = {{607, 315}, {659, 315}};
     EXPECT_EQ(DieAt(origin, 602, 310), 1);
-    EXPECT_EQ(DieAt(origin, 658, 370), 1);  // the margins of die 1 reach into die 2
+    EXPECT_EQ(DieAt(origin, 658, 370), 1); // the margins of die 1 reach into die 2
     EXPECT_EQ(DieAt(origin, 659, 340), 2);
     EXPECT_EQ(DieAt(origin, 713, 370), 2);
     EXPECT_EQ(DieAt(origin, 714, 340), 0);
@@ -145,7 +146,8 @@ TEST(PointAt, FlatBoard) {
         {460, 0, 25},   {460, 330, 25}, {460, 767, 25}, {432, 200, 25}, {431, 200, 0},
         {488, 200, 25}, {489, 200, 0},  {200, 37, 0},   {200, 636, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(PointAt(Flat, c.x, c.y), c.slot) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(PointAt(Flat, c.x, c.y), c.slot) << c.x << "," << c.y;
 }
 
 TEST(PointAt, ThreeDBoardFollowsTheEdgeLines) {

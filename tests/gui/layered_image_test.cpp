@@ -11,21 +11,23 @@ QImage Filled(QSize size, QColor colour) {
     img.fill(colour);
     return img;
 }
-QRgb At(LayeredImage& li, int x, int y) { return li.Surface().pixel(x, y); }
-}  // namespace
+QRgb At(LayeredImage& li, int x, int y) {
+    return li.Surface().pixel(x, y);
+}
+} // namespace
 
 TEST(LayeredImage, ComposesLayersInOrderOverTheBackground) {
     LayeredImage li(QSize(100, 80));
     li.SetBackground(Filled(QSize(100, 80), Qt::blue));
     const int a = li.AddLayer(), b = li.AddLayer();
     li.SetPicture(a, Filled(QSize(10, 10), Qt::red));
-    li.SetRect(a, QRectF(10, 10, 20, 20));  // stretched to twice its size
+    li.SetRect(a, QRectF(10, 10, 20, 20)); // stretched to twice its size
     li.SetPicture(b, Filled(QSize(10, 10), Qt::green));
     li.SetRect(b, QRectF(20, 20, 10, 10));
     EXPECT_EQ(At(li, 5, 5), QColor(Qt::blue).rgb());
     EXPECT_EQ(At(li, 12, 12), QColor(Qt::red).rgb());
     EXPECT_EQ(At(li, 29, 29), QColor(Qt::green).rgb());
-    li.RaiseToTop(a);  // the red layer now covers the green one
+    li.RaiseToTop(a); // the red layer now covers the green one
     EXPECT_EQ(li.Picture(1).pixel(0, 0), QColor(Qt::red).rgb());
     EXPECT_EQ(At(li, 25, 25), QColor(Qt::red).rgb());
     li.RemoveLayer(1);
@@ -51,7 +53,7 @@ TEST(LayeredImage, MirrorsAndKeysOutOneColour) {
     QImage half = Filled(QSize(10, 10), QColor(0x27, 0x27, 0x27));
     {
         QPainter p(&half);
-        p.fillRect(0, 0, 5, 10, Qt::yellow);  // left half yellow, right half the key colour
+        p.fillRect(0, 0, 5, 10, Qt::yellow); // left half yellow, right half the key colour
     }
     const int a = li.AddLayer();
     li.SetPicture(a, half);
@@ -100,7 +102,7 @@ TEST(LayeredImage, UpdatesAreGatheredAndRepaintedOnce) {
     li.RepaintNow();
     EXPECT_EQ(immediate, 1);
     EXPECT_EQ(li.RepaintCount(), 1);
-    EXPECT_EQ(shown, QRect(10, 10, 30, 30));  // both places the layer has been
+    EXPECT_EQ(shown, QRect(10, 10, 30, 30)); // both places the layer has been
     EXPECT_EQ(At(li, 15, 15), 0xFF000000u);
     EXPECT_EQ(At(li, 35, 35), QColor(Qt::red).rgb());
 }

@@ -27,9 +27,10 @@ namespace dv {
 struct GameState;
 
 // The model point shown at a slot, and the slot of a model point: the table is its own inverse
-// (identity, or 13 - s / 37 - s with Flip sides on). Outside 1..24 the value is returned as is.
+// (13 - s / 37 - s, or identity with Flip sides on: without it the Player's home board is the
+// bottom right quarter). Outside 1..24 the value is returned as is.
 inline int DisplayOrder(int slotOrPoint, uint8_t flipSides) {
-    if (slotOrPoint < 1 || slotOrPoint > 24 || !flipSides) return slotOrPoint;
+    if (slotOrPoint < 1 || slotOrPoint > 24 || flipSides) return slotOrPoint;
     return slotOrPoint <= 12 ? 13 - slotOrPoint : 37 - slotOrPoint;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "control/board_view.h"
+
 namespace dv {
 
 int RoundHalfEven(double v) {
@@ -58,7 +60,7 @@ const int BottomStackDX3D[13][16] = {
 
 void p002(TDisplayOrder& order, bool flipSides) {
     for (int p = 1; p <= 24; ++p)
-        order.Slot[p] = static_cast<uint8_t>(flipSides ? p : (p <= 12 ? 13 - p : 37 - p));
+        order.Slot[p] = static_cast<uint8_t>(DisplayOrder(p, flipSides));
 }
 
 BoardRect StackPosition(bool flat, int slot, int s) {

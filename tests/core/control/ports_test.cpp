@@ -7,14 +7,15 @@
 
 using namespace dv;
 
-TEST(DisplayOrder, IsItsOwnInverseAndMirrorsEachRowWithFlipSides) {
-    EXPECT_EQ(DisplayOrder(1, 0), 1);
-    EXPECT_EQ(DisplayOrder(1, 1), 12);
-    EXPECT_EQ(DisplayOrder(12, 1), 1);
-    EXPECT_EQ(DisplayOrder(13, 1), 24);
-    EXPECT_EQ(DisplayOrder(24, 1), 13);
-    EXPECT_EQ(DisplayOrder(25, 1), 25);
-    for (int s = 1; s <= 24; ++s) EXPECT_EQ(DisplayOrder(DisplayOrder(s, 1), 1), s);
+TEST(DisplayOrder, IsItsOwnInverseAndMirrorsEachRowWithoutFlipSides) {
+    EXPECT_EQ(DisplayOrder(1, 1), 1);
+    EXPECT_EQ(DisplayOrder(24, 1), 24);
+    EXPECT_EQ(DisplayOrder(1, 0), 12);
+    EXPECT_EQ(DisplayOrder(12, 0), 1);
+    EXPECT_EQ(DisplayOrder(13, 0), 24);
+    EXPECT_EQ(DisplayOrder(24, 0), 13);
+    EXPECT_EQ(DisplayOrder(25, 0), 25);
+    for (int s = 1; s <= 24; ++s) EXPECT_EQ(DisplayOrder(DisplayOrder(s, 0), 0), s);
 }
 
 TEST(Clock, DatesRoundTripAndDurationsDropALeadingZeroHour) {

@@ -1,0 +1,34 @@
+#pragma once
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace dv {
+
+// A round image button with four glyph states (normal, hover, pressed, disabled). It reports
+// clicks and the mouse entering it (for the hover texts); it has no frame and no focus.
+class RoundButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    struct Glyphs {
+        QPixmap normal, hover, pressed, disabled;
+    };
+
+    explicit RoundButton(QWidget* parent = nullptr);
+    void setGlyphs(const Glyphs& glyphs);
+    QSize sizeHint() const override;
+
+signals:
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    Glyphs glyphs_;
+    bool inside_ = false;
+};
+
+}  // namespace dv

@@ -1,0 +1,78 @@
+#include "records/history.h"
+
+#include "records/old_file_name.h"
+#include "records/text_number.h"
+
+namespace dv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Headings[HistoryColumnCount] = {
+    "", "Player Name", "Score", "Match", "Date", "Time", "Duration", "Rating", "Experience"};
+
+void SetHeadingsAndNumbers(TGrid& history) {
+    for (int c = 0; c < HistoryColumnCount; ++c) history.Cell(c, 0) = Headings[c];
+    for (int r = 1; r < HistoryRowCount; ++r) history.Cell(0, r) = std::to_string(r);
+}
+
+void EmptyMatchRows(TGrid& history) {
+    for (int r = 1; r < HistoryRowCount; ++r)
+        for (int c = 1; c < HistoryColumnCount; ++c) history.Cell(c, r).clear();
+}
+
+}  // namespace
+
+TGrid EmptyHistory() {
+    TGrid history(HistoryColumnCount, HistoryRowCount);
+    SetHeadingsAndNumbers(history);
+    return history;
+}
+
+void LoadHistory(const fs::path& folder, TGrid& history) {
+    history = EmptyHistory();
+    MoveToCurrentName(folder, "history6.txt", HistoryFileName);
+    LSG(history, folder / HistoryFileName);
+    history.Resize(HistoryColumnCount, HistoryRowCount);
+}
+
+bool hsave(TGrid& history, const THistoryEntry& match, const fs::path& folder,
+           const GridRandom& random) {
+    for (int r = HistoryRowCount - 1; r > 1; --r)
+        for (int c = 1; c < HistoryColumnCount; ++c) history.Cell(c, r) = history.Cell(c, r - 1);
+    const std::string row1[HistoryColumnCount] = {
+        "1",
+        match.Name,
+        std::to_string(match.PlayerScore) + " - " + std::to_string(match.ComputerScore),
+        std::to_string(match.MatchLength),
+        FormatDate(match.End),
+        FormatTimeOfDay(match.End),
+        FormatDuration(match.DurationSeconds),
+        FormatFixed(match.Rating, 2),
+        std::to_string(match.Experience)};
+    for (int c = 1; c < HistoryColumnCount; ++c) history.Cell(c, 1) = row1[c];
+    return SSG2(history, folder / HistoryFileName, random);
+}
+
+bool ClearHistory(TGrid& history, const fs::path& folder, const GridRandom& random) {
+    if (!SSG2(history, folder / HistoryUndoFileName, random)) return false;
+    EmptyMatchRows(history);
+    return SSG2(history, folder / HistoryFileName, random);
+}
+
+bool UndoClearHistory(TGrid& history, const fs::path& folder, const GridRandom& random) {
+    LSG(history, folder / HistoryUndoFileName);
+    history.Resize(HistoryColumnCount, HistoryRowCount);
+    return SSG2(history, folder / HistoryFileName, random);
+}
+
+bool HistoryRowWon(std::string_view score) {
+    const size_t dash = score.find(" - ");
+    if (dash == std::string_view::npos) return false;
+    int64_t player = 0, computer = 0;
+    return ParseWholeNumber(score.substr(0, dash), player) &&
+           ParseWholeNumber(score.substr(dash + 3), computer) && computer < player;
+}
+
+}  // namespace dv

@@ -1,0 +1,54 @@
+#pragma once
+// The match history: the 22 most recent matches of all players, newest first, in the grid file
+// "history.txt", with "Clear history" keeping the old grid in "history2.txt" for Undo.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "records/grid.h"
+#include "records/grid_file.h"
+#include "records/time_text.h"
+
+namespace dv {
+
+constexpr int HistoryColumnCount = 9;
+constexpr int HistoryRowCount = 23;  // row 0 the headings, rows 1..22 the matches
+inline constexpr std::string_view HistoryFileName = "history.txt";
+inline constexpr std::string_view HistoryUndoFileName = "history2.txt";
+
+// One finished match as hsave records it.
+struct THistoryEntry {
+    std::string Name;
+    uint32_t PlayerScore = 0;
+    uint32_t ComputerScore = 0;
+    uint32_t MatchLength = 0;
+    TLocalTime End;             // now
+    int64_t DurationSeconds = 0;  // since the match started
+    double Rating = 0;          // after this match's update
+    uint32_t Experience = 0;
+};
+
+// An empty history: headings, row numbers, empty match rows.
+TGrid EmptyHistory();
+
+// The start-up load: "history6.txt" moved to "history.txt", then the file read. Its rows are
+// kept even when the check values fail; a file of another shape is fitted to 9 x 23.
+void LoadHistory(const std::filesystem::path& folder, TGrid& history);
+
+// TForm4.hsave: shifts the matches one row down (the oldest drops out), puts the match in row 1
+// and writes "history.txt".
+bool hsave(TGrid& history, const THistoryEntry& match, const std::filesystem::path& folder,
+           const GridRandom& random);
+
+// "Clear history": the grid to "history2.txt", then emptied and written to "history.txt".
+bool ClearHistory(TGrid& history, const std::filesystem::path& folder, const GridRandom& random);
+// "Undo": "history2.txt" back into the grid, which is written to "history.txt".
+bool UndoClearHistory(TGrid& history, const std::filesystem::path& folder,
+                      const GridRandom& random);
+
+// True when a score cell ("3 - 1") shows the Player ahead: the row of a won match. A cell that
+// is not two whole numbers around " - " is not a won match.
+bool HistoryRowWon(std::string_view score);
+
+}  // namespace dv

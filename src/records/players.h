@@ -1,0 +1,81 @@
+#pragma once
+// The list of up to 20 players in the players file "users.txt": one grid row per player, the
+// current player chosen by the selected row, and the one-level undo of "Reset data".
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "control/match_state.h"
+#include "records/grid.h"
+#include "records/grid_file.h"
+#include "records/player_profile.h"
+
+namespace dv {
+
+// Columns of the players grid; row 0 holds the headings, rows 1..20 the players.
+enum PlayerColumn : int {
+    ColNumber,
+    ColName,
+    ColRating,
+    ColExperience,
+    ColStars,
+    ColWinRun,
+    ColBestWinRun,
+    ColPlayerScore,
+    ColComputerScore,
+    ColResumeData,
+    PlayerColumnCount
+};
+constexpr int MaxPlayers = 20;
+constexpr int PlayerRowCount = MaxPlayers + 1;
+constexpr size_t MaxNameLength = 20;
+inline constexpr std::string_view DefaultRatingText = "1500.00";
+inline constexpr std::string_view DefaultPlayerName = "Player";
+inline constexpr std::string_view PlayersFileName = "users.txt";
+
+struct TPlayers {
+    TGrid Grid{PlayerColumnCount, PlayerRowCount};
+    // "Reset data" keeps columns 1..8 of the row it cleared until "Undo" or the next reset.
+    bool UndoAvailable = false;
+    int UndoRow = 0;
+    std::array<std::string, ColResumeData> UndoCells;  // by column 1..8; 0 unused
+};
+
+// Headings, row numbers and every row at its defaults.
+void FillPlayerDefaults(TGrid& grid);
+// A row at its defaults: no name, "1500.00", "0", "-", runs and scores "0", no resume data.
+void SetPlayerRowDefaults(TGrid& grid, int row);
+
+// The characters a name may hold: 0-9, A-Z, a-z, space, ",", "-", ".", "_".
+bool IsNameCharacter(char ch);
+// Cuts, filters and trims the names, names row 1, renames or empties duplicates.
+void TidyNames(TGrid& grid);
+
+// Loads a row (1..20) into the profile and its saved score into the match, and selects it.
+void LoadPlayer(TGrid& grid, int row, TPlayerProfile& profile, TMatchState& match);
+// With no name in the profile: loads the first named row, or makes the default player in row 1.
+void EnsurePlayer(TGrid& grid, TPlayerProfile& profile, TMatchState& match);
+// TForm5.su: writes the profile (not the name) and the match score into the selected row.
+void su(TGrid& grid, const TPlayerProfile& profile, const TMatchState& match);
+// Stores the players file: su, then SSG on "users.txt".
+bool StorePlayers(TGrid& grid, const TPlayerProfile& profile, const TMatchState& match,
+                  const std::filesystem::path& folder, const GridRandom& random);
+
+// The start-up load: "users6.txt" moved to "users.txt", the file read (the defaults when it is
+// missing, damaged or tampered with), names tidied, the selected player loaded and stored.
+void LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayerProfile& profile,
+                 TMatchState& match, const GridRandom& random);
+
+// The players screen's close button: the selected row becomes the current player, then stored.
+bool ChooseSelectedPlayer(TPlayers& players, TPlayerProfile& profile, TMatchState& match,
+                          const std::filesystem::path& folder, const GridRandom& random);
+
+// "Reset data" on the selected row: its values back to the defaults, the name kept; Undo
+// puts columns 1..8 back (the resume data stays empty).
+void ResetPlayerData(TPlayers& players);
+void UndoResetPlayerData(TPlayers& players);
+// The confirmation question for the row: "Delete the player data?" or "Delete the current data?".
+std::string ResetDataQuestion(const TGrid& grid, int row);
+
+}  // namespace dv

@@ -38,6 +38,14 @@ void WritePlayersFile(const test::TempFolder& dir, const TGrid& g, const char* n
     ASSERT_TRUE(SSG(g, dir / name, Fixed(4242)));
 }
 
+// What the program holds after the start-up load of the players.
+struct StartUp {
+    TPlayers players;
+    TPlayerProfile p;
+    TMatchState m;
+    explicit StartUp(const fs::path& folder) { LoadPlayers(folder, players, p, m, Fixed(7)); }
+};
+
 }  // namespace
 
 TEST(Players, TidyNamesCutsFiltersTrimsAndNamesRowOne) {
@@ -156,17 +164,14 @@ TEST(Players, EnsurePlayerLoadsTheFirstNamedRowOrMakesTheDefault) {
 
 TEST(Players, StartUpWithoutAFileMakesTheDefaultListAndStoresIt) {
     test::TempFolder dir;
-    TPlayers players;
-    TPlayerProfile p;
-    TMatchState m;
-    LoadPlayers(dir.path, players, p, m, Fixed(7));
-    EXPECT_EQ(p.Name, "Player");
-    EXPECT_DOUBLE_EQ(p.Rating, 1500.0);
-    EXPECT_EQ(players.Grid.Cell(ColName, 0), "Player Name");
-    EXPECT_EQ(players.Grid.Cell(ColNumber, 20), "20");
+    const StartUp s(dir.path);
+    EXPECT_EQ(s.p.Name, "Player");
+    EXPECT_DOUBLE_EQ(s.p.Rating, 1500.0);
+    EXPECT_EQ(s.players.Grid.Cell(ColName, 0), "Player Name");
+    EXPECT_EQ(s.players.Grid.Cell(ColNumber, 20), "20");
     TGrid stored;
     EXPECT_TRUE(LSG(stored, dir / "users.txt"));
-    EXPECT_EQ(stored, players.Grid);
+    EXPECT_EQ(stored, s.players.Grid);
 }
 
 TEST(Players, StartUpLoadsTheSelectedPlayerAndTheOldFileName) {
@@ -176,33 +181,28 @@ TEST(Players, StartUpLoadsTheSelectedPlayerAndTheOldFileName) {
     g.Cell(ColComputerScore, 2) = "1";
     g.Row = 2;
     WritePlayersFile(dir, g, "users6.txt");
-    TPlayers players;
-    TPlayerProfile p;
-    TMatchState m;
-    LoadPlayers(dir.path, players, p, m, Fixed(7));
+    const StartUp s(dir.path);
     EXPECT_FALSE(fs::exists(dir / "users6.txt"));
-    EXPECT_EQ(p.Name, "Bob");
-    EXPECT_DOUBLE_EQ(p.Rating, 1555.0);
-    EXPECT_EQ(m.PlayerScore, 2u);
-    EXPECT_EQ(m.ComputerScore, 1u);
-    EXPECT_EQ(players.Grid.Cell(ColName, 3), "Player___3");
+    EXPECT_EQ(s.p.Name, "Bob");
+    EXPECT_DOUBLE_EQ(s.p.Rating, 1555.0);
+    EXPECT_EQ(s.m.PlayerScore, 2u);
+    EXPECT_EQ(s.m.ComputerScore, 1u);
+    EXPECT_EQ(s.players.Grid.Cell(ColName, 3), "Player___3");
 }
 
 TEST(Players, OldFileNameDoesNotReplaceACurrentFile) {
     test::TempFolder dir;
     WritePlayersFile(dir, GridOf({{"Current"}}));
     WritePlayersFile(dir, GridOf({{"Older"}}), "users6.txt");
-    TPlayers players;
-    TPlayerProfile p;
-    TMatchState m;
-    LoadPlayers(dir.path, players, p, m, Fixed(7));
-    EXPECT_EQ(p.Name, "Current");
+    EXPECT_EQ(StartUp(dir.path).p.Name, "Current");
     EXPECT_TRUE(fs::exists(dir / "users6.txt"));
 }
 
 TEST(Players, ATamperedOrMisshapenFileGivesTheDefaultList) {
     test::TempFolder dir;
-    WritePlayersFile(dir, GridOf({{"Ann", "1623.45"}, {"Bob", "1555.00"}}));
+    TGrid g = GridOf({{"Ann", "1623.45"}, {"Bob", "1555.00"}});
+    g.Cell(ColPlayerScore, 1) = "2";
+    WritePlayersFile(dir, g);
     std::string text;
     ASSERT_TRUE(ReadWholeFile(dir / "users.txt", text));
     const std::string tampered[] = {
@@ -215,25 +215,20 @@ TEST(Players, ATamperedOrMisshapenFileGivesTheDefaultList) {
     };
     for (const std::string& t : tampered) {
         ASSERT_TRUE(WriteFileAtomically(dir / "users.txt", t));
-        TPlayers players;
-        TPlayerProfile p;
-        TMatchState m;
-        m.PlayerScore = 9;
-        LoadPlayers(dir.path, players, p, m, Fixed(7));
-        EXPECT_EQ(p.Name, "Player");
-        EXPECT_DOUBLE_EQ(p.Rating, 1500.0);
-        EXPECT_EQ(m.PlayerScore, 0u);
-        EXPECT_EQ(players.Grid.Cell(ColName, 2), "");
-        EXPECT_EQ(players.Grid.RowCount, PlayerRowCount);
+        const StartUp s(dir.path);
+        EXPECT_EQ(s.p.Name, "Player");
+        EXPECT_DOUBLE_EQ(s.p.Rating, 1500.0);
+        EXPECT_EQ(s.m.PlayerScore, 0u);
+        EXPECT_EQ(s.players.Grid.Cell(ColName, 2), "");
+        EXPECT_EQ(s.players.Grid.RowCount, PlayerRowCount);
     }
 }
 
 TEST(Players, StoredListReadsBackAndRewritesIdenticallyButForTheChecks) {
     test::TempFolder dir;
-    TPlayers players;
-    TPlayerProfile p;
-    TMatchState m;
-    LoadPlayers(dir.path, players, p, m, Fixed(7));
+    StartUp s(dir.path);
+    TPlayerProfile& p = s.p;
+    TMatchState& m = s.m;
     p.Rating = 1618.5;
     p.Experience = 17;
     p.Stars = 1;
@@ -242,14 +237,13 @@ TEST(Players, StoredListReadsBackAndRewritesIdenticallyButForTheChecks) {
     p.ResumeData = "1 2 3 ";
     m.PlayerScore = 4;
     m.ComputerScore = 2;
-    ASSERT_TRUE(StorePlayers(players.Grid, p, m, dir.path, Fixed(7)));
+    ASSERT_TRUE(StorePlayers(s.players.Grid, p, m, dir.path, Fixed(7)));
     std::string first;
     ASSERT_TRUE(ReadWholeFile(dir / "users.txt", first));
 
-    TPlayers again;
-    TPlayerProfile p2;
-    TMatchState m2;
-    LoadPlayers(dir.path, again, p2, m2, Fixed(7));
+    const StartUp again(dir.path);
+    const TPlayerProfile& p2 = again.p;
+    const TMatchState& m2 = again.m;
     EXPECT_EQ(p2.Name, "Player");
     EXPECT_DOUBLE_EQ(p2.Rating, 1618.5);
     EXPECT_EQ(p2.Experience, 17u);
@@ -262,7 +256,8 @@ TEST(Players, StoredListReadsBackAndRewritesIdenticallyButForTheChecks) {
     ASSERT_TRUE(ReadWholeFile(dir / "users.txt", second));
     EXPECT_EQ(second, first);  // same random numbers, so the same bytes
 
-    ASSERT_TRUE(StorePlayers(again.Grid, p2, m2, dir.path, Fixed(99)));
+    TGrid grid = again.players.Grid;
+    ASSERT_TRUE(StorePlayers(grid, p2, m2, dir.path, Fixed(99)));
     std::string third;
     ASSERT_TRUE(ReadWholeFile(dir / "users.txt", third));
     const size_t tail = first.rfind("\r\n1\r\n", first.size() - 1);  // selected row onwards

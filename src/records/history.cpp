@@ -47,8 +47,8 @@ bool hsave(TGrid& history, const THistoryEntry& match, const fs::path& folder,
         std::to_string(match.PlayerScore) + " - " + std::to_string(match.ComputerScore),
         std::to_string(match.MatchLength),
         FormatDate(match.End),
-        FormatTimeOfDay(match.End),
-        FormatDuration(match.DurationSeconds),
+        FormatTime(match.End),
+        FormatElapsed(match.DurationMs),
         FormatFixed(match.Rating, 2),
         std::to_string(match.Experience)};
     for (int c = 1; c < HistoryColumnCount; ++c) history.Cell(c, 1) = row1[c];

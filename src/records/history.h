@@ -23,8 +23,8 @@ struct THistoryEntry {
     uint32_t PlayerScore = 0;
     uint32_t ComputerScore = 0;
     uint32_t MatchLength = 0;
-    TLocalTime End;             // now
-    int64_t DurationSeconds = 0;  // since the match started
+    TDateTime End;          // now
+    int64_t DurationMs = 0;  // since the match started
     double Rating = 0;          // after this match's update
     uint32_t Experience = 0;
 };

@@ -21,8 +21,8 @@ THistoryEntry Match(int k) {
     e.PlayerScore = 3;
     e.ComputerScore = static_cast<uint32_t>(k % 3);
     e.MatchLength = 3;
-    e.End = {2024, 3, 7, 21, 5, 9};
-    e.DurationSeconds = 3725;
+    e.End = {2024, 3, 7, 21, 5, 9, 500};
+    e.DurationMs = 3725000;
     e.Rating = 1500 + k + 0.25;
     e.Experience = static_cast<uint32_t>(3 * k);
     return e;

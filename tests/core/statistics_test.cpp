@@ -148,27 +148,23 @@ TEST(Statistics, TableRowsCarryTheirLabelsAndNumberForms) {
     EXPECT_FALSE(IsStatisticsHeading(18));
 }
 
-TEST(TimeTexts, DurationsDropALeadingZeroHour) {
+TEST(TimeTexts, HistoryDatesAndDurationsAreWrittenInFull) {
+    EXPECT_EQ(FormatDate(TDateTime{2024, 3, 7}), "03/07/2024");
     struct Case {
-        int64_t seconds;
-        const char* full;
-        const char* shown;
-    } cases[] = {{725, "00:12:05", "12:05"},      {0, "00:00:00", "00:00"},
-                 {3725, "01:02:05", "01:02:05"},  {86400 + 61, "00:01:01", "01:01"},
-                 {-5, "00:00:00", "00:00"}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(FormatDuration(c.seconds), c.full) << c.seconds;
-        EXPECT_EQ(ShortDuration(c.seconds), c.shown) << c.seconds;
-    }
+        int64_t ms;
+        const char* text;
+    } cases[] = {{725000, "00:12:05"}, {3725999, "01:02:05"}, {86400000 + 61000, "00:01:01"},
+                 {-5, "00:00:00"}};
+    for (const Case& c : cases) EXPECT_EQ(FormatElapsed(c.ms), c.text) << c.ms;
 }
 
 TEST(TimeTexts, TimePanelShowsTheDurationsOfWhatIsRunning) {
-    const TLocalTime now{2024, 1, 2, 9, 8, 7};
+    const TDateTime now{2024, 1, 2, 9, 8, 7};
     using Lines = std::vector<std::string>;
     EXPECT_EQ(TimePanelLines(now, false, false, 5, 6), Lines{"Local time    09:08:07"});
-    EXPECT_EQ(TimePanelLines(now, true, false, 725, 0),
+    EXPECT_EQ(TimePanelLines(now, true, false, 725000, 0),
               (Lines{"Local time    09:08:07", "Game duration  12:05"}));
-    EXPECT_EQ(TimePanelLines(now, true, true, 725, 3725),
+    EXPECT_EQ(TimePanelLines(now, true, true, 725000, 3725000),
               (Lines{"Local time    09:08:07", "Game duration  12:05",
                      "Match duration  01:02:05"}));
 }

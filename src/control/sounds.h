@@ -8,6 +8,8 @@ namespace dv {
 namespace Clip {
 inline constexpr std::string_view Click = "AudioPlayer6";
 inline constexpr std::string_view Buzz = "AudioPlayer7";
+inline constexpr std::string_view PlayerDice = "AudioPlayer8";
+inline constexpr std::string_view ComputerDice = "AudioPlayer4";
 }  // namespace Clip
 
 class Sounds {

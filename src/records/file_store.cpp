@@ -48,10 +48,16 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::size_t maxByte
     if (!fs::is_regular_file(path, ec)) return false;
     const auto size = fs::file_size(path, ec);
     if (ec || size > maxBytes) return false;
+    return ReadFilePrefix(path, bytes, static_cast<std::size_t>(size));
+}
+
+bool ReadFilePrefix(const fs::path& path, std::string& bytes, std::size_t maxBytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    bytes.assign(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.assign(maxBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }

@@ -19,4 +19,8 @@ bool AppendToFile(const std::filesystem::path& path, const std::string& bytes);
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
                    std::size_t maxBytes = 1 << 20);
 
+// Reads at most maxBytes from the start of a regular file (of any size); false when missing,
+// unreadable or not a regular file.
+bool ReadFilePrefix(const std::filesystem::path& path, std::string& bytes, std::size_t maxBytes);
+
 }  // namespace dv

@@ -1,0 +1,17 @@
+#pragma once
+// The fixed addresses of the outside services, all in one place. Each base address can be
+// replaced through an environment variable, which the tests use to point it at a local server.
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+// The remote random-number service: its base address (environment DORVANTA_DICE_BASE) and the
+// name the settings screen shows for it.
+std::string DiceServiceBase();
+inline constexpr std::string_view DiceServiceLabel = "random.org";
+
+// The request for one hundred dice, one number per line.
+std::string RemoteDiceAddress();
+
+}  // namespace dv

@@ -1,0 +1,92 @@
+#include "control/game_result.h"
+
+namespace dv {
+
+bool HasContact(const TBoardState& b) {
+    int p = 25;
+    for (int q = 24; q >= 1; --q)
+        if (b.PlayerHolds(q)) p = q;
+    if (b.PlayerBar > 0) p = 0;
+    int c = 0;
+    for (int q = 1; q <= 24; ++q)
+        if (b.ComputerHolds(q)) c = q;
+    if (b.ComputerBar > 0) c = 25;
+    return p < c;
+}
+
+namespace {
+
+// The four thresholds: the Player's pips P and checkers off PO against the Computer's C and CO.
+bool RaceIsLost(int P, int PO, int C, int CO) {
+    if (P <= 3 && PO >= 13) return true;
+    if (P <= 6 && PO >= 11 && !(C <= 24 && CO > 10)) return true;
+    if (P <= 9 && PO >= 9 && !(C <= 48 && CO > 6)) return true;
+    return P <= 12 && PO >= 7 && !(C <= 72 && CO > 2);
+}
+
+}  // namespace
+
+bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy) {
+    const int computerPips = ComputerPipCount(b);
+    if (computerPips == 0 || displayBusy || !m.GameInProgress) return false;
+    if (HasContact(b) || b.ComputerOff < 1 || PlayerPhaseOf(b) < 3) return false;
+    if (!RaceIsLost(PlayerPipCount(b), b.PlayerOff, computerPips, b.ComputerOff)) return false;
+    b.PlayerPips = 0;
+    b.PlayerBar = 0;
+    m.CubeRefused = 0;
+    m.ComputerResigned = 1;
+    return true;
+}
+
+void PlayerGivesUp(TMainBoard& b, TMatchState& m, GiveUp how) {
+    b.ComputerPips = 0;
+    if (b.PlayerPips == 0) b.PlayerPips = 1;
+    m.CubeRefused = 0;
+    if (how != GiveUp::Abandon) m.PlayerResigned = 1;
+    if (how == GiveUp::Concede) m.ConcedeMatch = 1;
+}
+
+uint8_t ResultKindOf(const TMainBoard& b, const TMatchState& m, const TSettings& s) {
+    const bool computerWon = ComputerWonGame(b);
+    const uint8_t loserOff = computerWon ? b.PlayerOff : b.ComputerOff;
+    const uint8_t loserPhase = computerWon ? PlayerPhaseOf(b) : ComputerPhaseOf(b);
+    uint8_t kind = 1;
+    if (loserOff == 0) kind = (loserPhase == 1 || loserPhase == 2) ? 3 : 2;
+    if (m.CubeRefused) kind = 1;
+    const bool resignedInFull = computerWon && m.PlayerResigned;
+    if (s.DoublingCube && s.JacobyRule && m.CubeValue == 1 && !resignedInFull) kind = 1;
+    return kind;
+}
+
+uint8_t ScoreGame(const TMainBoard& b, TMatchState& m, const TSettings& s) {
+    const uint8_t kind = ResultKindOf(b, m, s);
+    m.PlayerResigned = 0;
+    m.GamePoints = static_cast<uint8_t>(kind * m.CubeValue);
+    return kind;
+}
+
+bool AddGameToMatch(TMatchState& m, bool computerWon) {
+    (computerWon ? m.ComputerScore : m.PlayerScore) += m.GamePoints;
+    if (m.ConcedeMatch) {
+        m.ConcedeMatch = 0;
+        m.ComputerScore = m.MatchLength;
+    }
+    if (!MatchIsOver(m)) return false;
+    m.MatchInProgress = 0;
+    return true;
+}
+
+void PrepareGameOutsideMatch(TMatchState& m, TSettings& s) {
+    m.MatchInProgress = 0;
+    s.SavedCrawfordRule = s.CrawfordRule;
+    s.CrawfordRule = 0;
+    s.SavedDoublingCube = s.DoublingCube;
+}
+
+void RestoreSavedRules(TSettings& s) {
+    s.CrawfordRule = s.SavedCrawfordRule;
+    s.DoublingCube = s.SavedDoublingCube;
+    if (s.DoublingCube) s.AutomaticPlayerDice = 0;
+}
+
+}  // namespace dv

@@ -1,0 +1,61 @@
+#pragma once
+// How a game ends and what it is worth: the Player giving up, the Computer resigning a lost
+// race, the kind of result with the Jacoby rule, the match score and the end of a match, and the
+// rule settings of a game played outside a match.
+#include <cstdint>
+
+#include "control/match_state.h"
+#include "control/settings.h"
+#include "engine/board.h"
+
+namespace dv {
+
+// The lowest point holding a Player checker (0 with one on the bar, 25 with none) lies below
+// the highest point holding a Computer checker (25 with one on the bar, 0 with none).
+bool HasContact(const TBoardState& b);
+
+// Tested after every completed Computer play. displayBusy is true while a replay runs, the board
+// is being drawn, a checker travels or the message panel is open. The Computer resigns only a
+// race it has started bearing off (so never a gammon) against a Player bearing off too, when
+// the Player is about to finish and the Computer is not close enough behind. On true the board
+// names the Player as the winner and ComputerResigned is set.
+bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy);
+
+// The ways the Player gives a game up. Abandon: the game is dropped for a new game or a loaded
+// position and scores as an ordinary win of the Computer. Resign: the Stop command. Concede:
+// the whole match (the game, if one runs, is resigned and the Computer takes the match).
+enum class GiveUp { Abandon, Resign, Concede };
+void PlayerGivesUp(TMainBoard& b, TMatchState& m, GiveUp how);
+
+// The winner of a finished game as the pip counts carry it: the Computer unless PlayerPips is 0.
+inline bool ComputerWonGame(const TMainBoard& b) {
+    return b.PlayerPips != 0;
+}
+
+// The kind of the result from the loser's checkers: 1 single, 2 gammon (none borne off),
+// 3 backgammon (none borne off and one on the bar or in the winner's home board). A declined
+// double is always 1; the Jacoby rule makes an unturned cube 1, except that a Player who
+// resigned pays in full.
+uint8_t ResultKindOf(const TMainBoard& b, const TMatchState& m, const TSettings& s);
+
+// Scores the finished game: GamePoints = kind x CubeValue; PlayerResigned is used up. Returns
+// the kind.
+uint8_t ScoreGame(const TMainBoard& b, TMatchState& m, const TSettings& s);
+
+// Inside a match: adds GamePoints to the winner and, for a conceded match, gives the Computer
+// the whole match. Returns true when the match is over (MatchInProgress is then cleared).
+bool AddGameToMatch(TMatchState& m, bool computerWon);
+
+inline bool MatchIsOver(const TMatchState& m) {
+    return m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength;
+}
+
+// Before a position is loaded: the game will be played outside a match, without the Crawford
+// rule, and the cube setting is kept to be restored afterwards.
+void PrepareGameOutsideMatch(TMatchState& m, TSettings& s);
+
+// After a failed load or at the end of a game outside a match: the saved cube and Crawford
+// settings come back (the cube on excludes automatic Player dice).
+void RestoreSavedRules(TSettings& s);
+
+}  // namespace dv

@@ -1,0 +1,68 @@
+#include "help/help_document.h"
+
+#include <QFile>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "help/rtf_parser.h"
+
+namespace dv {
+
+namespace {
+
+constexpr qint64 kMaxManualBytes = 8 << 20;
+const QColor kTextColour(0xD8, 0xD2, 0xC8);  // light text on the window's dark view
+
+Qt::Alignment ToQt(RtfAlign a) {
+    switch (a) {
+        case RtfAlign::Center: return Qt::AlignHCenter;
+        case RtfAlign::Right: return Qt::AlignRight;
+        case RtfAlign::Justify: return Qt::AlignJustify;
+        default: return Qt::AlignLeft;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> BuildHelpDocument(const QByteArray& rtf) {
+    auto doc = std::make_unique<QTextDocument>();
+    QFont base(QStringLiteral("Verdana"));
+    base.setPixelSize(15);
+    doc->setDefaultFont(base);
+    const RtfDocument parsed = ParseRtf(std::string_view(rtf.constData(), rtf.size()));
+    QTextCursor cursor(doc.get());
+    bool first = true;
+    for (const RtfParagraph& para : parsed.Paragraphs) {
+        QTextBlockFormat block;
+        block.setAlignment(ToQt(para.Align));
+        block.setLeftMargin(para.LeftIndent / 15.0);  // twips to pixels at 96 dpi
+        block.setBottomMargin(para.SpaceAfter / 15.0);
+        if (first) {
+            cursor.setBlockFormat(block);
+            first = false;
+        } else {
+            cursor.insertBlock(block);
+        }
+        for (const RtfRun& run : para.Runs) {
+            QTextCharFormat f;
+            f.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(run.Italic);
+            f.setFontUnderline(run.Underline);
+            f.setFontPointSize(run.HalfPoints / 2.0);
+            f.setForeground(run.Color < 0 ? kTextColour : QColor(QRgb(run.Color)));
+            cursor.insertText(QString::fromStdString(run.Text), f);
+        }
+    }
+    return doc;
+}
+
+std::unique_ptr<QTextDocument> LoadHelpDocument(const QString& rtfPath) {
+    QFile f(rtfPath);
+    if (f.size() > kMaxManualBytes || !f.open(QIODevice::ReadOnly))
+        return std::make_unique<QTextDocument>();
+    return BuildHelpDocument(f.readAll());
+}
+
+}  // namespace dv

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class QTextDocument;
+
+namespace dv {
+
+// The manual as a read-only rich-text document, from "dorva.rtf" beside the program. A missing
+// or unreadable file gives an empty document.
+std::unique_ptr<QTextDocument> LoadHelpDocument(const QString& rtfPath);
+
+// The same from the file's bytes.
+std::unique_ptr<QTextDocument> BuildHelpDocument(const QByteArray& rtf);
+
+}  // namespace dv

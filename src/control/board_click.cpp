@@ -1,0 +1,143 @@
+// A click on the board: the die choice, the cube, a checker to move, or "go on" (roll, or end
+// the turn); and the commands Undo, Move and the D key.
+#include "control/drawing_guard.h"
+#include "control/game.h"
+
+namespace dv {
+
+namespace {
+
+bool AnyDiceLeft(const TMainBoard& b) {
+    return b.DiceLeft[1] || b.DiceLeft[2] || b.DiceLeft[3] || b.DiceLeft[4];
+}
+
+}  // namespace
+
+void Game::Image321MouseDown(int button, const BoardHit& hit) {
+    ControllerFlags& f = S.Flags;
+    TMatchState& m = S.Match;
+    TMainBoard& b = S.Board;
+    if (f.Busy || f.Drawing || f.Animating || QueueRunning()) return;
+    if (hit.OnCube) S.Input.CubeClicked = 1;
+    if (m.GameInProgress && !f.ReplayActive && !f.AutoFinish && m.PlayerTurn == 1 &&
+        b.Dice1 != b.Dice2 && (hit.Die == 1 || hit.Die == 2) && b.DiceLeft[1] && b.DiceLeft[2]) {
+        S.Input.DieSelected = 1;
+        S.Input.SelectedDie = static_cast<uint8_t>(hit.Die);
+        DrawingGuard drawing(f);
+        ports_.View.PlaceDice(true);
+    }
+    if (S.Input.DieSelected && button != MiddleButton) {
+        // The chosen die goes to the left button: swap when it would not use it.
+        bool swap;
+        if (!S.Settings.LeftButtonBiggestDie)
+            swap = S.Input.SelectedDie == 2;
+        else if (S.Input.SelectedDie == 1)
+            swap = b.Dice1 < b.Dice2;
+        else
+            swap = b.Dice2 < b.Dice1;
+        if (swap) button = button == LeftButton ? RightButton : LeftButton;
+    }
+    if (S.Input.CubeClicked) {
+        S.Input.CubeClicked = 0;
+        CubeClick();
+        return;
+    }
+    if (!IsIdle() || !m.GameInProgress || f.ClickBusy) return;
+    f.ClickBusy = 1;
+    const int slot = hit.Slot;
+    if (slot >= 1 && slot <= 24 && m.PlayerTurn == 1 && b.PlayerBar == 0) {
+        const int point = DisplayOrder(slot, S.Settings.FlipSides);
+        if (b.PlayerHolds(point) && AnyDiceLeft(b)) return PlayerMove(point, button);
+    }
+    if (slot == 25 && b.PlayerBar > 0 && m.PlayerTurn == 1 && AnyDiceLeft(b))
+        return PlayerEnter(button);
+    f.ClickBusy = 0;
+    MainStep();
+}
+
+void Game::CubeClick() {
+    ControllerFlags& f = S.Flags;
+    const TMatchState& m = S.Match;
+    if (!IsIdle() || !m.GameInProgress || !f.CubeClickReady) return;
+    f.CubeClickReady = 0;
+    ClickSound();
+    const bool mine = m.CubeValue == 1 || m.CubeOwner == 1;
+    if (!S.Settings.DoublingCube || m.PlayerTurn == 1 || m.CubeValue == 64 ||
+        m.CubeValue + m.PlayerScore >= m.MatchLength) {
+        ErrorClick();
+    } else if (!(S.Settings.CrawfordRule && m.GameNumber == m.CrawfordGame)) {
+        if (mine) {
+            if (S.Settings.VoiceAlerts) {
+                Clip("AudioPlayer11");
+                p001(100);
+            }
+            ShowMessagePanel(10, 'a', 4, 2, "", "current stake of the game?",
+                             "Do you want to double the", 4);
+            return;
+        }
+        ErrorClick();
+    } else {
+        if (mine) {
+            ShowMessagePanel(11, 'a', 9, 1, "", "due to the Crawford rule!",
+                             "You cannot double now", 9);
+            return;
+        }
+        ErrorClick();
+    }
+    f.CubeClickReady = 1;
+}
+
+void Game::DoubleKey() {
+    const ControllerFlags& f = S.Flags;
+    if (f.Busy || f.Drawing || f.Animating || QueueRunning()) return;
+    CubeClick();
+}
+
+bool Game::PlayerTurnCommandAllowed() const {
+    return IsIdle() && !QueueRunning() && S.Match.GameInProgress && S.Match.PlayerTurn == 1;
+}
+
+void Game::RestoreTurnStart() {
+    SnapshotPosition(S.Snapshot, S.Board);
+    SetDiceLeft(S.Board);
+}
+
+void Game::SpeedButtonRound7Click() {
+    ClickSound();
+    if (!PlayerTurnCommandAllowed()) return;
+    VoiceClip("AudioPlayer27");
+    RestoreTurnStart();
+    {
+        DrawingGuard drawing(S.Flags);
+        ports_.View.p041();
+        ports_.View.p112(false);
+        ports_.View.p040();
+        ports_.View.p053(PlayerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
+    }
+    RecomputePhasesAndPips();
+    S.PlayerPlay = TPlay{};
+    S.Flags.ClickBusy = 0;
+}
+
+void Game::smoveClick() {
+    ClickSound();
+    if (!PlayerTurnCommandAllowed()) return;
+    if (S.Settings.VoiceAlerts) {
+        Clip("AudioPlayer12");
+        p001(100);
+    }
+    PlayRollForPlayer();
+}
+
+void Game::PlayRollForPlayer() {
+    RestoreTurnStart();
+    {
+        DrawingGuard drawing(S.Flags);
+        ports_.View.p112(true);
+        ports_.View.p053(PlayerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
+    }
+    RecomputePhasesAndPips();
+    p107();
+}
+
+}  // namespace dv

@@ -1,0 +1,73 @@
+// The answers to a double: the Player's to the Computer's offer (message 12) and the
+// Computer's to the Player's (message 10).
+#include "control/drawing_guard.h"
+#include "control/game.h"
+
+namespace dv {
+
+void Game::ComputerDoubleAnswered(bool accepted) {
+    ControllerFlags& f = S.Flags;
+    TMatchState& m = S.Match;
+    f.Busy = 1;
+    if (accepted) {
+        m.CubeValue *= 2;
+        m.CubeOwner = 1;
+        Stream("Computer doubles, accepted");
+        SetColumns("  Doubles => " + std::to_string(m.CubeValue), "  Takes");
+        Flush();
+        {
+            DrawingGuard drawing(f);
+            ports_.View.ShowCube(CubeSpot::PlayerSide, true);
+        }
+        StartComputerTurnRoll();
+        p106();
+        Dispatch();
+        return;
+    }
+    Stream("Computer doubles, denied");
+    SetColumns("  Doubles => " + std::to_string(2 * m.CubeValue), "  Drops");
+    Flush();
+    S.Board.ComputerPips = 0;
+    if (S.Board.PlayerPips == 0) S.Board.PlayerPips = 1;
+    m.CubeRefused = 1;
+    FinishGame();
+    f.Busy = 0;
+}
+
+void Game::PlayerDoubleAnswered() {
+    ControllerFlags& f = S.Flags;
+    TMatchState& m = S.Match;
+    f.CubeClickReady = 1;
+    const bool takes = ComputerTakesNow();
+    if (takes) {
+        m.CubeValue *= 2;
+        m.CubeOwner = 0;
+        DrawingGuard drawing(f);
+        ports_.View.ShowCube(CubeSpot::ComputerSide, true);
+    }
+    CloseComputerTurnRecords();
+    Stream(takes ? "Player doubles, accepted" : "Player doubles, denied");
+    if (S.Match.MatchInProgress)
+        S.Record.PlayerColumn = "  Doubles => " + std::to_string(takes ? m.CubeValue : 2 * m.CubeValue);
+    Flush();
+    if (S.Match.MatchInProgress) S.Record.ComputerColumn = takes ? "  Takes" : "  Drops";
+    if (!takes) {
+        S.Board.PlayerPips = 0;
+        if (S.Board.ComputerPips == 0) S.Board.ComputerPips = 1;
+        m.CubeRefused = 1;
+        FinishGame();
+        return;
+    }
+    m.PlayerTurn = 1;
+    RefreshScoreBar();
+    StartPlayerTurnRoll();
+    Dispatch();
+}
+
+void Game::SetColumns(const std::string& computer, const std::string& player) {
+    if (!S.Match.MatchInProgress) return;
+    S.Record.ComputerColumn = computer;
+    S.Record.PlayerColumn = player;
+}
+
+}  // namespace dv

@@ -1,0 +1,133 @@
+#include "control/game.h"
+
+#include "control/drawing_guard.h"
+
+namespace dv {
+
+Game::Game(const GamePorts& ports, uint64_t seed)
+    : ports_(ports), records_(ports.Paths), search_(std::make_unique<PlaySearch>()),
+      random_(seed) {
+    search_->Root = &S.Snapshot;
+    ports_.View.Bind(S);
+}
+
+Game::~Game() = default;
+
+bool Game::IsIdle() const {
+    const ControllerFlags& f = S.Flags;
+    return !f.ReplayActive && !f.AutoFinish && !f.MessageOpen && !f.Drawing && !f.Animating &&
+           !f.Busy;
+}
+
+bool Game::IdleWorkPending() const {
+    const ControllerFlags& f = S.Flags;
+    if (f.Animating) return !f.Drawing;
+    return f.QueueFinished && !f.QueuedMoveRunning &&
+           (f.ComputerMoveCursor == 5 || f.PlayerMoveCursor == 5);
+}
+
+void Game::FxClip(std::string_view clip) {
+    if (S.Settings.SoundFx) Clip(clip);
+}
+
+void Game::VoiceClip(std::string_view clip) {
+    if (S.Settings.VoiceAlerts) Clip(clip);
+}
+
+void Game::ClickSound() {
+    if (!S.Settings.SoundFx) return;
+    Clip(Clip::Click);
+    p001(30);
+}
+
+void Game::ErrorClick() { FxClip(Clip::Buzz); }
+
+void Game::RecomputePhasesAndPips() {
+    TMainBoard& b = S.Board;
+    p031(b);
+    p032(b);
+    b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
+    b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
+    NotePips();
+}
+
+bool Game::SideHasBorneOffAll() const {
+    const TMainBoard& b = S.Board;
+    return (b.PlayerPips == 0 && b.PlayerBar == 0) || (b.ComputerPips == 0 && b.ComputerBar == 0);
+}
+
+bool Game::PlayerClosedOut() const {
+    const TMainBoard& b = S.Board;
+    if (b.PlayerBar == 0) return false;
+    for (int p = 1; p <= 6; ++p)
+        if (!(b.ComputerHolds(p) && b.PointCount[p] >= 2)) return false;
+    return true;
+}
+
+bool Game::ComputerClosedOut() const {
+    const TMainBoard& b = S.Board;
+    if (b.ComputerBar == 0) return false;
+    for (int p = 19; p <= 24; ++p)
+        if (!(b.PlayerHolds(p) && b.PointCount[p] >= 2)) return false;
+    return true;
+}
+
+void Game::RefreshScoreBar() {
+    DrawingGuard drawing(S.Flags);
+    ports_.View.p013();
+}
+
+void Game::RefreshHover() { com1(ports_.View.HoverSlot()); }
+
+void Game::DrawRolledDice(uint8_t side, bool animate) {
+    {
+        DrawingGuard drawing(S.Flags);
+        ports_.View.p053(side, S.Board.Dice1, S.Board.Dice2, 255, 255, animate);
+    }
+    S.Input.DiceShown = 1;
+}
+
+RecordHeader Game::Header() const {
+    return RecordHeader{S.Match.MatchLength, S.Match.GameNumber, S.Match.PlayerScore,
+                        S.Match.ComputerScore, S.Profile.Name};
+}
+
+void Game::Stream(const std::string& text) {
+    if (S.Match.MatchInProgress) records_.WriteStreamLine(text);
+}
+
+void Game::Flush() {
+    if (S.Match.MatchInProgress) records_.FlushRecordLine(S.Record, Header());
+}
+
+void Game::ClosePlayerTurnRecords() {
+    if (!S.Match.MatchInProgress) return;
+    records_.WriteStreamLine(GameRecords::MovesLine(S.PlayerPlay));
+    GameRecords::AddPlayerMoves(S.Record, S.PlayerPlay, S.Snapshot.SnapPlayerBar);
+    Flush();
+}
+
+void Game::CloseComputerTurnRecords() {
+    if (!S.Match.MatchInProgress) return;
+    records_.WriteStreamLine(GameRecords::MovesLine(S.ChosenPlay));
+    GameRecords::AddComputerMoves(S.Record, S.ChosenPlay, S.Snapshot.SnapComputerBar);
+}
+
+void Game::RecordTurnStart() {
+    if (!S.Match.MatchInProgress) return;
+    records_.WriteStreamLine(S.Match.PlayerTurn ? "Player turn" : "Computer turn");
+    records_.WriteStreamLine("Dice " + std::to_string(S.Board.Dice1) + ":" +
+                             std::to_string(S.Board.Dice2));
+    GameRecords::AddDiceEntry(S.Record, S.Match.PlayerTurn, S.Board.Dice1, S.Board.Dice2);
+}
+
+void Game::WriteLog(const std::string& text) {
+    records_.WriteLogLine(S.Settings.LogFile, text);
+}
+
+std::string Game::NowText() {
+    const TDateTime now = ports_.Time.Now();
+    return FormatTime(now) + ", " + ports_.Time.ShortDate(now);
+}
+
+}  // namespace dv

@@ -1,0 +1,225 @@
+#pragma once
+// The turn controller: the handlers that move a game forward. The window (or a headless
+// driver) calls the timer handlers, the idle step, the clicks and keys; the game changes its
+// state and asks the board, the sounds and the clock through the ports.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "control/board_view.h"
+#include "control/file_dialogs.h"
+#include "control/game_state.h"
+#include "control/http_get.h"
+#include "control/sounds.h"
+#include "control/waiter.h"
+#include "engine/movegen.h"
+#include "records/game_records.h"
+
+namespace dv {
+
+struct GamePorts {
+    BoardView& View;
+    Sounds& Sound;
+    Waiter& Wait;
+    Clock& Time;
+    FileDialogs& Dialogs;
+    HttpGet& Http;
+    DataPaths Paths;
+};
+
+// Mouse buttons as the board reports them.
+enum MouseButton : int { LeftButton = 0, RightButton = 1, MiddleButton = 2 };
+
+// What lies under a board click, from the board's hit tests.
+struct BoardHit {
+    int Slot = 0;        // PointAt: 1..24, 25 the bar, 0 elsewhere
+    bool OnCube = false; // CubeAt
+    int Die = 0;         // DieAt: 1 or 2, 0 none
+};
+
+// The panel's title for a title kind (the result character picks the kind of game over, the
+// new star follows "Match over").
+std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& playerName,
+                       uint8_t newStar);
+
+class Game {
+public:
+    Game(const GamePorts& ports, uint64_t seed);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState S;
+
+    // --- Drivers ---------------------------------------------------------------------------
+    void Timer2Timer();  // game timer, every 50 ms
+    void Timer3Timer();  // "End game", every 200 ms while enabled
+    void Timer4Timer();  // replay, every 200 ms while enabled
+    void p096();         // idle step: lands a gliding checker and closes a finished queue
+    // The idle step has work: a glide is pending or a finished queue waits to be closed.
+    bool IdleWorkPending() const;
+    // Not replaying, finishing, showing a panel, drawing, animating or processing a turn.
+    bool IsIdle() const;
+
+    // --- Commands --------------------------------------------------------------------------
+    void PlayClick();    // the Play button and its Enter key
+    void NewGame();      // the game start itself (also PendingAction 2)
+    void MainStep();     // ends one side's turn and starts the other's
+    void yesClick();     // the panel's yes/OK (Enter, Space)
+    void noClick();      // the panel's no (Escape, N)
+    void StopClick();    // resign the game (Stop button, key P)
+    void ConcedeKey();   // concede the match (key Q)
+    void EndGameClick(); // the Computer plays both sides to the end (key F)
+    void Image321MouseDown(int button, const BoardHit& hit);  // a click on the board
+    void SpeedButtonRound7Click();  // Undo (key Backspace)
+    void smoveClick();              // Move: the Computer plays the Player's roll (key M)
+    void DoubleKey();               // key D: a click on the cube
+    void com1(int slot);            // the marks of the points reachable from slot
+    void sga();                     // "Save a game / match"
+    void LoadGameForReplay();       // "Load a game" (key W)
+
+    // --- Player input and move execution -----------------------------------------------------
+    int PickDie(int button) const;
+    bool PlayerHasMove();            // recomputes the phases first
+    int PlayerTarget(int from, int die) const;    // 1..24, +24 for a hit, 100 bear-off, 0 refused
+    int ComputerTarget(int from, int die) const;  // the same for the Computer
+    void PlayerMove(int point, int button);
+    void PlayerEnter(int button);
+    void PlayerQueuedMove(int point, int die);
+    void PlayerQueuedEnter(int die);
+    void ComputerQueuedMove(int point, int die);
+    void ComputerQueuedEnter(int die);
+    void DimUsedDie(int value);
+
+    // --- Computer entry points ----------------------------------------------------------------
+    void p106();  // the Computer plays its roll
+    void p107();  // the Computer plays the Player's roll into the Player queue
+    void p207();  // the Player's forced moves into the Player queue
+
+    // --- Message panel and game end ---------------------------------------------------------
+    void ShowMessagePanel(uint8_t code, char resultChar, uint8_t titleKind, uint8_t buttons,
+                          const std::string& line3, const std::string& line2,
+                          const std::string& line1, uint8_t icon);
+    void ShowTimePanel();  // key 2 and the clock: the "Time" panel
+    void FinishGame();
+
+    // --- Replay -------------------------------------------------------------------------------
+    void StartReplay(const std::string& fileText);  // sets up the game and starts Timer4
+    bool NextReplayLine();
+    void PlayReplayLine();
+
+    // What the dispatcher does for PendingAction 1 (load a position) and 3 (exit); set by the
+    // window.
+    std::function<void()> OnLoadPosition;
+    std::function<void()> OnExit;
+    // Called after every single checker move has been carried out on the model.
+    std::function<void(const GameState&)> AfterEveryMove;
+
+    // The number of MainStep calls nested inside each other at most (passes nest).
+    static constexpr int MaxMainStepNesting = 12;
+
+private:
+    // Ports and small helpers.
+    void p001(int ms) { ports_.Wait.p001(ms); }
+    void ProcessMessages() { ports_.Wait.ProcessMessages(); }
+    void Clip(std::string_view clip) { ports_.Sound.PlayClip(clip); }
+    void FxClip(std::string_view clip);
+    void VoiceClip(std::string_view clip);
+    void ClickSound();   // the click and its 30 ms wait, with Sound FX
+    void ErrorClick();   // the refusal buzz, with Sound FX
+    void RecomputePhasesAndPips();
+    bool SideHasBorneOffAll() const;
+    bool PlayerClosedOut() const;
+    bool ComputerClosedOut() const;
+    bool NeitherSideCanEverMove() const;
+    bool QueueRunning() const;
+    bool PlayerTurnCommandAllowed() const;
+    void RefreshScoreBar();
+    void RefreshHover();
+    void DrawRolledDice(uint8_t side, bool animate);
+    void PresentationTick();
+    MessagePanel TimePanel();
+
+    // Records and log.
+    RecordHeader Header() const;
+    void Stream(const std::string& text);
+    void Flush();
+    void SetColumns(const std::string& computer, const std::string& player);
+    void ClosePlayerTurnRecords();
+    void CloseComputerTurnRecords();
+    void RecordTurnStart();
+    void WriteLog(const std::string& text);
+    std::string NowText();
+
+    // The turn.
+    void EndPlayerTurn();
+    void StartPlayerTurn();
+    void StartComputerTurnRoll();
+    void StartPlayerTurnRoll();
+    void SetUpGameStart();
+    void WhoStarts();
+    void RollTheDice(bool withSound, bool opening);
+    void CountTheRoll();
+    void RestoreTurnStart();
+    void PlayRollForPlayer();
+    void StartQueue(uint8_t& cursor);
+    void StartQueueStep(bool computer);
+    void ExecuteQueuedPair(bool computer, const TMove& pair);
+    bool PlayerCanMoveFromPoints() const;
+    void UselessClick();
+    void RefuseQueuedMove();
+    std::string_view MoveClip(int point) const;
+    void CarryOutMove(uint8_t side, int point, int die, int target);
+    void CarryOutEntry(uint8_t side, int die);
+    void AfterMove();
+    void MarkPoint(int point);
+    void MarkTargets(int point);
+
+    // The panel's answers and the ends of a game.
+    void ClosePanel();
+    void Dispatch();
+    void GiveGameToComputer();
+    void LoseGame();
+    void ResignOrConcede(bool concedeKey);
+    void ComputerDoubleAnswered(bool accepted);
+    void PlayerDoubleAnswered();
+    void CubeClick();
+    std::string ResultMessage(bool computerWins) const;
+    uint8_t ResultKind(bool computerWins) const;
+    void WriteResultRecords(bool computerWins);
+    void AnnounceWinner(bool playerWins);
+
+    // Replay lines.
+    void ReplayDice(const std::string& line);
+    void ReplayDouble(const std::string& line, bool playerTakes);
+    void ReplayMoves(const std::string& line);
+
+    // Collaborators: dice, the Computer's judgement, players, history, statistics.
+    bool ComputerMayDoubleNow();
+    bool ComputerTakesNow();
+    bool ComputerResignsNow();
+    bool ChooseComputerPlay();  // fills ChosenPlay; false when no legal move
+    bool ChoosePlayerPlay();    // fills PlayerPlay; false when no legal move
+    void SpeakPlayerDice();
+    void NotePips();
+    void ClearMatchDiceFigures();
+    void ResetGameDiceFigures();
+    void SetMatchDiceFiguresToGame();
+    void AddGameToMatchDiceFigures();
+    void StoreResumeData();
+    void ClearResumeData();
+    void StorePlayers();
+    void StoreStatistics();
+    void AddHistoryRow();
+
+    GamePorts ports_;
+    GameRecords records_;
+    std::unique_ptr<PlaySearch> search_;
+    uint64_t random_;
+    int mainStepNesting_ = 0;
+    std::string lastClock_;
+    std::string lastPanelTime_;
+};
+
+}  // namespace dv

@@ -1,0 +1,112 @@
+#pragma once
+// The state of a running program's game, as plain records: the board with its dice, the turn
+// snapshot, the match, the settings, the plays being executed, the Player's input, the records
+// being written and the controller's flags. One Game object owns one of these.
+#include <cstdint>
+#include <string>
+
+#include "control/board_view.h"
+#include "control/match_state.h"
+#include "control/settings.h"
+#include "control/waiter.h"
+#include "engine/board.h"
+#include "engine/play.h"
+#include "engine/snapshot.h"
+#include "records/game_records.h"
+
+namespace dv {
+
+// What to do once the message panel has been acknowledged.
+enum PendingActionCode : uint8_t {
+    PendingNothing = 0,
+    PendingLoadPosition = 1,
+    PendingStartGame = 2,
+    PendingExit = 3,
+    PendingNewGameAsked = 4,  // a new game was asked for while a game was running
+};
+
+// The turn controller's flags and counters; flags are 0 or 1.
+struct ControllerFlags {
+    uint8_t Busy = 0;              // a turn is being processed; nearly every command is refused
+    uint8_t MessageOpen = 0;       // the message panel is shown
+    uint8_t MessageCode = 0;       // code of the panel shown
+    uint8_t PendingAction = PendingNothing;
+    uint8_t AutoFinish = 0;        // "End game": the Computer plays both sides to the end
+    int32_t AutoFinishTicks = 0;   // idle ticks of the "End game" timer
+    uint8_t SavedCheckerSpeed = 0; // CheckerSpeed kept while AutoFinish runs
+    uint8_t ReplayActive = 0;      // a recorded game is being replayed
+    uint8_t ComputerMoveCursor = 0;  // 0 idle; 1..4 next slot of ChosenPlay; 5 all started
+    uint8_t PlayerMoveCursor = 0;    // the same for PlayerPlay
+    uint8_t QueuedMoveRunning = 0;   // a queued move's checker is still travelling
+    uint8_t QueueFinished = 0;       // the last move of the queue has been started
+    uint8_t PlayerPassed = 0;        // the Player's turn was skipped (closed out on the bar)
+    uint8_t ComputerPassed = 0;      // the Computer's turn was skipped (closed out on the bar)
+    uint8_t ResumePending = 0;       // a restored game waits for the Player's acknowledgement
+    uint8_t CubeClickReady = 1;      // a click on the cube is taken
+    uint8_t ClickBusy = 0;           // a board click is being handled
+    uint8_t Animating = 0;           // a checker is gliding
+    uint8_t Drawing = 0;             // the board is being drawn
+    uint8_t Timer3Enabled = 0;       // the "End game" timer runs
+    uint8_t Timer4Enabled = 0;       // the replay timer runs
+};
+
+// The Player's input between clicks.
+struct TInputState {
+    uint8_t SelectedDie = 0;   // 0 none, 1 the left die (Dice1), 2 the right die (Dice2)
+    uint8_t DieSelected = 0;
+    uint8_t CubeClicked = 0;
+    uint8_t DiceShown = 0;     // the dice of the roll are on display; marks only then
+    uint8_t PointMarks[25] = {};  // 0..23 slots 1..24 in display order, 24 the bear-off tray
+};
+
+// A game stream being replayed.
+struct TReplayState {
+    std::string Text;          // every line followed by one LF
+    std::size_t Position = 1;  // 1-based index of the next character to read
+    std::string CurrentLine;
+};
+
+// Stand-ins for the player's profile and the statistics records until they join the program.
+struct TPlayerProfile {
+    std::string Name = "Player";
+    double Rating = 1500.0;
+    uint32_t Experience = 0;
+    uint8_t Stars = 0;
+    uint8_t WinRun = 0;
+    uint8_t BestWinRun = 0;
+    std::string ResumeData;
+};
+struct TStatistics {
+    int32_t PlayerGamesWon = 0;
+    int32_t ComputerGamesWon = 0;
+    int32_t PlayerMatchesWon = 0;
+    int32_t ComputerMatchesWon = 0;
+    int32_t GamesPlayed = 0;
+    int32_t MatchesPlayed = 0;
+};
+
+struct GameState {
+    TMainBoard Board;
+    TTurnSnapshot Snapshot;
+    TMatchState Match;
+    TSettings Settings;
+    ControllerFlags Flags;
+    TInputState Input;
+    TRecordState Record;
+    TReplayState Replay;
+
+    TPlay ChosenPlay;   // the Computer's play being executed
+    TPlay PlayerPlay;   // the Player's moves of the turn, or moves queued for the Player
+
+    uint16_t PlayerRolls = 0;    // rolls of the running game
+    uint16_t ComputerRolls = 0;
+    TDateTime MatchStartTime;
+    TDateTime GameStartTime;
+    TPlayerProfile Profile;
+    TStatistics Statistics;
+    uint8_t NewStar = 0;       // the stars just won at a match end (shown in the panel title)
+    MessagePanel OpenPanel;    // the panel shown last
+    int64_t MovesMade = 0;     // single checker moves carried out since the game object began
+};
+
+}  // namespace dv

@@ -1,0 +1,115 @@
+// The game timer (every 50 ms) and the idle step: the queued moves of both sides are started one
+// at a time, a landed checker closes its queue, and a finished game is noticed.
+#include "control/drawing_guard.h"
+#include "control/game.h"
+
+namespace dv {
+
+void Game::Timer2Timer() {
+    ControllerFlags& f = S.Flags;
+    if (!f.QueuedMoveRunning) {
+        if (f.ComputerMoveCursor >= 1 && f.ComputerMoveCursor <= 4)
+            StartQueueStep(true);
+        else if (f.PlayerMoveCursor >= 1 && f.PlayerMoveCursor <= 4)
+            StartQueueStep(false);
+    }
+    if (!f.ReplayActive && S.Match.GameInProgress && !f.Busy && !f.Drawing && !f.Animating &&
+        !f.MessageOpen && SideHasBorneOffAll()) {
+        if (!f.AutoFinish) {
+            if (S.Match.PlayerTurn)
+                ClosePlayerTurnRecords();
+            else
+                CloseComputerTurnRecords();
+        }
+        S.Match.CubeRefused = 0;
+        FinishGame();
+    }
+    PresentationTick();
+}
+
+void Game::StartQueueStep(bool computer) {
+    ControllerFlags& f = S.Flags;
+    uint8_t& cursor = computer ? f.ComputerMoveCursor : f.PlayerMoveCursor;
+    const TPlay& play = computer ? S.ChosenPlay : S.PlayerPlay;
+    const TMove pair = play.Pair[cursor - 1];
+    if (pair.Die != 0) {
+        f.QueuedMoveRunning = 1;
+        ExecuteQueuedPair(computer, pair);
+    }
+    f.QueueFinished = 0;
+    do ++cursor;
+    while (cursor <= 4 && play.Pair[cursor - 1].Die == 0);
+    if (cursor <= 4) return;
+    cursor = 5;
+    f.QueueFinished = 1;
+    if (f.AutoFinish && S.Match.MatchInProgress && !f.ReplayActive) {
+        if (computer)
+            CloseComputerTurnRecords();
+        else
+            ClosePlayerTurnRecords();
+    }
+}
+
+void Game::ExecuteQueuedPair(bool computer, const TMove& pair) {
+    RecomputePhasesAndPips();
+    if (computer) {
+        if (S.Board.ComputerPhase == 1)
+            ComputerQueuedEnter(pair.Die);
+        else
+            ComputerQueuedMove(pair.Point, pair.Die);
+    } else {
+        if (S.Board.PlayerPhase == 1)
+            PlayerQueuedEnter(pair.Die);
+        else
+            PlayerQueuedMove(pair.Point, pair.Die);
+    }
+}
+
+void Game::p096() {
+    ControllerFlags& f = S.Flags;
+    if (f.Animating && !f.Drawing) {
+        ports_.View.StepGlide();
+        if (S.Match.PlayerTurn == 1) RefreshHover();
+        if (f.QueuedMoveRunning) {
+            if (S.Settings.AutomaticPlayerDice || !f.QueueFinished) p001(300);
+            ProcessMessages();
+            f.QueuedMoveRunning = 0;
+        }
+        f.ClickBusy = 0;
+        f.Animating = 0;
+    }
+    if (!f.QueueFinished || f.QueuedMoveRunning || f.Animating) return;
+    if (f.ComputerMoveCursor == 5) {
+        f.ComputerMoveCursor = 0;
+        if (ComputerResignsNow()) {
+            f.Busy = 0;
+            FinishGame();
+            return;
+        }
+        f.Busy = 0;
+        // A replay plays only what its record says.
+        if (S.Settings.AutomaticPlayerDice && !f.AutoFinish && !f.ReplayActive) MainStep();
+    } else if (f.PlayerMoveCursor == 5) {
+        f.PlayerMoveCursor = 0;
+        f.Busy = 0;
+    }
+}
+
+void Game::PresentationTick() {
+    ports_.View.AdvanceTextCountdowns();
+    const TDateTime now = ports_.Time.Now();
+    const std::string clock = FormatHourMinute(now);
+    if (clock != lastClock_) {
+        lastClock_ = clock;
+        ports_.View.ShowClock(clock);
+    }
+    if (S.Flags.MessageOpen && S.Flags.MessageCode == 5) {
+        const std::string seconds = FormatTime(now);
+        if (seconds != lastPanelTime_) {
+            lastPanelTime_ = seconds;
+            ports_.View.RedrawMessagePanel(TimePanel());
+        }
+    }
+}
+
+}  // namespace dv

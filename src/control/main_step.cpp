@@ -1,0 +1,128 @@
+// MainStep: ends one side's turn and starts the other's.
+#include "control/drawing_guard.h"
+#include "control/game.h"
+
+namespace dv {
+
+namespace {
+
+// Counts the MainStep calls nested inside each other (passes call it again).
+class Nesting {
+public:
+    explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
+    ~Nesting() { --depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& depth_;
+};
+
+bool AnyDiceLeft(const TMainBoard& b) {
+    return b.DiceLeft[1] || b.DiceLeft[2] || b.DiceLeft[3] || b.DiceLeft[4];
+}
+
+}  // namespace
+
+void Game::MainStep() {
+    if (!S.Match.GameInProgress || SideHasBorneOffAll()) return;
+    ControllerFlags& f = S.Flags;
+    // Passes back and forth (both sides closed out, or a side that cannot move facing a side
+    // closed out) would nest without end: past the limit the game waits for the next click.
+    if (mainStepNesting_ >= MaxMainStepNesting) {
+        f.Busy = 0;
+        return;
+    }
+    Nesting nesting(mainStepNesting_);
+    f.Busy = 1;
+    if (S.Match.PlayerTurn == 1)
+        EndPlayerTurn();
+    else
+        StartPlayerTurn();
+}
+
+void Game::EndPlayerTurn() {
+    ControllerFlags& f = S.Flags;
+    if (!f.PlayerPassed) {
+        if (AnyDiceLeft(S.Board) && PlayerHasMove()) {
+            f.Busy = 0;  // the Player must go on moving
+            return;
+        }
+        p001(50);
+        if (PlayerUnderusesDice(*search_, S.Board.DiceLeft, S.Match.PlayerTurn)) {
+            ShowMessagePanel(4, 'a', 9, 1, "Restoring position...", "dice or the higher one!",
+                             "You have to play all the", 9);
+            f.Busy = 0;
+            return;
+        }
+        ClosePlayerTurnRecords();
+    }
+    f.PlayerPassed = 0;
+    S.Match.PlayerTurn = 0;
+    RefreshScoreBar();
+    if (S.Settings.AutoPassTurn && ComputerClosedOut()) {
+        ErrorClick();
+        p001(100);
+        f.ComputerPassed = 1;
+        MainStep();
+        return;
+    }
+    if (ComputerMayDoubleNow()) {
+        VoiceClip("AudioPlayer11");
+        ShowMessagePanel(12, 'a', 4, 2, "", "Do you accept this offer?",
+                         "Computer doubles the stake.", 4);
+        f.Busy = 0;
+        return;
+    }
+    StartComputerTurnRoll();
+    f.Busy = 0;
+    p106();
+}
+
+void Game::StartComputerTurnRoll() {
+    RollTheDice(true, false);
+    RecordTurnStart();
+    CountTheRoll();
+    DrawRolledDice(ComputerSide, true);
+}
+
+void Game::StartPlayerTurnRoll() {
+    RollTheDice(true, false);
+    SpeakPlayerDice();
+    RecordTurnStart();
+    CountTheRoll();
+    DrawRolledDice(PlayerSide, true);
+}
+
+void Game::StartPlayerTurn() {
+    ControllerFlags& f = S.Flags;
+    // A skipped Computer turn made no roll and no play: nothing to record.
+    if (!f.ComputerPassed) CloseComputerTurnRecords();
+    f.ComputerPassed = 0;
+    S.Match.PlayerTurn = 1;
+    RefreshScoreBar();
+    if (S.Settings.AutoPassTurn && PlayerClosedOut()) {
+        ErrorClick();
+        p001(100);
+        f.PlayerPassed = 1;
+        MainStep();
+        return;
+    }
+    StartPlayerTurnRoll();
+    if (PlayerHasMove()) {
+        if (S.Settings.ForcedMoves) p207();
+        if (!f.ReplayActive && !f.AutoFinish && !f.MessageOpen) RefreshHover();
+        f.Busy = 0;
+        return;
+    }
+    ErrorClick();
+    p001(1500);
+    {
+        DrawingGuard drawing(f);
+        ports_.View.p112(true);
+        ports_.View.p053(PlayerSide, S.Board.Dice1, S.Board.Dice2, 0, 0, false);
+    }
+    MainStep();
+}
+
+}  // namespace dv

@@ -1,0 +1,201 @@
+// The message panel: every question or notice goes through it with a code, and its two buttons
+// act by that code. What had to ask first waits in PendingAction.
+#include "control/drawing_guard.h"
+#include "control/game.h"
+#include "records/rating.h"
+
+namespace dv {
+
+namespace {
+
+// A duration as a time of day, "hh:mm:ss" without a leading "00:" (12 min 5 s: "12:05").
+std::string DurationText(int64_t ms) {
+    std::string text = FormatTime(TDateTime::FromMilliseconds(ms < 0 ? 0 : ms % 86400000));
+    return text.rfind("00:", 0) == 0 ? text.substr(3) : text;
+}
+
+}  // namespace
+
+std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& playerName,
+                       uint8_t newStar) {
+    switch (titleKind) {
+    case 1: return "Time";
+    case 2: return "Author";
+    case 4: return "Cube";
+    case 5: return "Error";
+    case 6: return "Game loaded";
+    case 7:
+        if (resultChar == '2') return "Game over - Gammon";
+        if (resultChar == '3') return "Game over - Backgammon";
+        return "Game over";
+    case 8: return "Playing";
+    case 9: return "Rule alert";
+    case 11: return "Information - " + playerName;
+    case 12: return "Information - Computer";
+    case 13: return std::string("Match over") + NewStarTitle(newStar);
+    case 14: return "Match info";
+    default: return "";
+    }
+}
+
+void Game::ShowMessagePanel(uint8_t code, char resultChar, uint8_t titleKind, uint8_t buttons,
+                            const std::string& line3, const std::string& line2,
+                            const std::string& line1, uint8_t icon) {
+    MessagePanel panel;
+    panel.Code = code;
+    panel.ResultChar = resultChar;
+    panel.TitleKind = titleKind;
+    panel.Buttons = buttons;
+    panel.Line1 = line1;
+    panel.Line2 = line2;
+    panel.Line3 = line3;
+    panel.Icon = icon;
+    panel.Title = PanelTitle(titleKind, resultChar, S.Profile.Name, S.NewStar);
+    S.Flags.MessageCode = code;
+    S.Flags.MessageOpen = 1;
+    S.OpenPanel = panel;
+    DrawingGuard drawing(S.Flags);
+    ports_.View.ShowMessagePanel(panel);
+}
+
+void Game::ClosePanel() {
+    S.Flags.MessageOpen = 0;
+    ClickSound();
+    DrawingGuard drawing(S.Flags);
+    ports_.View.HideMessagePanel();
+}
+
+void Game::yesClick() {
+    if (!S.Flags.MessageOpen) return;
+    ClosePanel();
+    ControllerFlags& f = S.Flags;
+    TMatchState& m = S.Match;
+    switch (f.MessageCode) {
+    case 1:
+        if (f.ResumePending) {
+            RecomputePhasesAndPips();
+            if (!m.PlayerTurn)
+                p106();
+            else if (S.Settings.ForcedMoves)
+                p207();
+            f.ResumePending = 0;
+        }
+        break;
+    case 2:
+    case 3: LoseGame(); break;
+    case 4:
+        SpeedButtonRound7Click();
+        Dispatch();
+        break;
+    case 7:
+        m.PlayerResigned = 1;
+        LoseGame();
+        break;
+    case 8:
+        if (m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength) {
+            m.PlayerScore = 0;
+            m.ComputerScore = 0;
+            m.MatchInProgress = 0;
+            RefreshScoreBar();
+        }
+        if (f.PendingAction == PendingNothing && S.Settings.GameAutostart && m.MatchInProgress)
+            f.PendingAction = PendingStartGame;
+        if (f.PendingAction == PendingNewGameAsked && m.MatchInProgress)
+            f.PendingAction = PendingStartGame;
+        Dispatch();
+        break;
+    case 10: PlayerDoubleAnswered(); break;
+    case 11:
+        f.CubeClickReady = 1;
+        Dispatch();
+        break;
+    case 12: ComputerDoubleAnswered(true); break;
+    case 16:
+        f.Busy = 0;
+        Dispatch();
+        break;
+    case 77:
+        // The Computer wins the game in progress, or (between games) only the match.
+        m.PlayerResigned = 1;
+        m.CubeRefused = 0;
+        GiveGameToComputer();
+        FinishGame();
+        break;
+    default: Dispatch(); break;
+    }
+}
+
+void Game::noClick() {
+    if (!S.Flags.MessageOpen) return;
+    ClosePanel();
+    switch (S.Flags.MessageCode) {
+    case 10: S.Flags.CubeClickReady = 1; break;
+    case 12: ComputerDoubleAnswered(false); break;
+    case 77: S.Match.ConcedeMatch = 0; break;
+    default: break;
+    }
+    S.Flags.PendingAction = PendingNothing;
+}
+
+void Game::Dispatch() {
+    const uint8_t action = S.Flags.PendingAction;
+    S.Flags.PendingAction = PendingNothing;
+    switch (action) {
+    case PendingLoadPosition:
+        if (OnLoadPosition) OnLoadPosition();
+        break;
+    case PendingStartGame:
+        // The Play command without its click; a replay does not stop it.
+        if (!S.Flags.MessageOpen && !S.Flags.AutoFinish && !S.Flags.Drawing &&
+            !S.Flags.Animating && !S.Flags.Busy)
+            NewGame();
+        break;
+    case PendingExit:
+        if (OnExit) OnExit();
+        break;
+    default: break;
+    }
+}
+
+void Game::GiveGameToComputer() {
+    S.Board.ComputerPips = 0;
+    if (S.Board.PlayerPips == 0) S.Board.PlayerPips = 1;
+}
+
+void Game::LoseGame() {
+    GiveGameToComputer();
+    S.Match.CubeRefused = 0;
+    Flush();
+    FinishGame();
+}
+
+MessagePanel Game::TimePanel() {
+    const TDateTime now = ports_.Time.Now();
+    const int64_t nowMs = now.ToMilliseconds();
+    std::string lines[3] = {"Local time    " + FormatTime(now), "", ""};
+    if (S.Match.GameInProgress) {
+        lines[1] = "Game duration  " + DurationText(nowMs - S.GameStartTime.ToMilliseconds());
+        if (S.Match.MatchInProgress)
+            lines[2] = "Match duration  " +
+                       DurationText(nowMs - S.MatchStartTime.ToMilliseconds());
+    }
+    MessagePanel panel = S.OpenPanel;
+    panel.Code = 5;
+    panel.TitleKind = 1;
+    panel.Buttons = 1;
+    panel.Icon = 10;
+    panel.Title = PanelTitle(1, 'a', S.Profile.Name, 0);
+    // One line stands in the middle of the panel, three fill it.
+    panel.Line1 = lines[1].empty() ? "" : lines[0];
+    panel.Line2 = lines[1].empty() ? lines[0] : lines[1];
+    panel.Line3 = lines[2];
+    return panel;
+}
+
+void Game::ShowTimePanel() {
+    if (!IsIdle() || S.Flags.MessageOpen) return;
+    const MessagePanel p = TimePanel();
+    ShowMessagePanel(5, 'a', 1, 1, p.Line3, p.Line2, p.Line1, 10);
+}
+
+}  // namespace dv

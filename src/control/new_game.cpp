@@ -1,0 +1,111 @@
+// The start of a game (and of a match when none is running) and the first roll.
+#include <algorithm>
+#include <iterator>
+
+#include "control/drawing_guard.h"
+#include "control/game.h"
+
+namespace dv {
+
+void Game::PlayClick() {
+    ClickSound();
+    if (S.Flags.MessageOpen || !IsIdle()) return;
+    NewGame();
+}
+
+void Game::NewGame() {
+    ControllerFlags& f = S.Flags;
+    TMatchState& m = S.Match;
+    f.PendingAction = PendingNewGameAsked;
+    if (m.GameInProgress) {
+        ShowMessagePanel(3, 'a', 8, 2, "", "Do you want to resign?", "", 1);
+        return;
+    }
+    f.PendingAction = PendingNothing;
+    f.Busy = 1;
+    p001(60);
+    if (S.Settings.VoiceAlerts) {
+        Clip("AudioPlayer24");
+        p001(500);
+    } else {
+        p001(200);
+    }
+    if (!m.MatchInProgress) {
+        m.GameNumber = 0;
+        m.CrawfordGame = 0;
+        S.MatchStartTime = ports_.Time.Now();
+        ClearMatchDiceFigures();
+        WriteLog("******** Match of " + std::to_string(m.MatchLength) + " started at: " +
+                 NowText());
+        WriteLog(S.Profile.Name + " - Computer");
+    }
+    m.MatchInProgress = 1;
+    ++m.GameNumber;
+    f.PlayerPassed = 0;
+    f.ComputerPassed = 0;
+    if ((m.PlayerScore + 1 == m.MatchLength || m.ComputerScore + 1 == m.MatchLength) &&
+        m.CrawfordGame == 0)
+        m.CrawfordGame = m.GameNumber;
+    S.GameStartTime = ports_.Time.Now();
+    SetUpGameStart();
+    WhoStarts();
+    StoreResumeData();
+    ProcessMessages();
+    records_.StartGame(S.Record, m.GameNumber == 1);
+    RecordTurnStart();
+    f.Busy = 0;
+    if (!m.PlayerTurn)
+        p106();
+    else if (S.Settings.ForcedMoves)
+        p207();
+}
+
+void Game::SetUpGameStart() {
+    TMatchState& m = S.Match;
+    SetInitialPosition(S.Board);
+    m.CubeValue = 1;
+    m.CubeOwner = 0;
+    m.GameInProgress = 1;
+    m.CubeRefused = 0;
+    m.ComputerResigned = 0;
+    S.PlayerRolls = 0;
+    S.ComputerRolls = 0;
+    ResetGameDiceFigures();
+    TakeSnapshot(S.Snapshot, S.Board, m.CubeValue, m.PlayerTurn, m.CubeOwner,
+                 S.Settings.DoublingCube);
+    RecomputePhasesAndPips();
+    std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
+    DrawingGuard drawing(S.Flags);
+    ports_.View.SetGameButtons();
+    ports_.View.p111();
+    ports_.View.p040();
+    ports_.View.p021(true);
+}
+
+void Game::WhoStarts() {
+    TMatchState& m = S.Match;
+    if (S.Settings.AlternateFirstMove) {
+        RollTheDice(true, true);
+        m.PlayerTurn = !m.PlayerStartedLast;
+        m.PlayerStartedLast = !m.PlayerStartedLast;
+        if (m.PlayerTurn) SpeakPlayerDice();
+        DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, true);
+    } else {
+        do RollTheDice(false, true);
+        while (S.Board.Dice1 == S.Board.Dice2);
+        FxClip("AudioPlayer4");
+        {
+            DrawingGuard drawing(S.Flags);
+            ports_.View.ShowOpeningRoll(S.Board.Dice1, S.Board.Dice2);
+        }
+        p001(1000);
+        m.PlayerTurn = S.Board.Dice2 < S.Board.Dice1;
+        if (m.PlayerTurn) SpeakPlayerDice();
+        DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
+    }
+    CountTheRoll();
+    S.Snapshot.PlayerTurn = m.PlayerTurn;
+    RefreshScoreBar();
+}
+
+}  // namespace dv

@@ -1,0 +1,168 @@
+// FinishGame: the one step that closes a game. It scores the game, writes the result into the
+// records and the log, updates the match score and, at the end of a match, the rating, the
+// stars, the history and the statistics, and shows the result panel.
+#include <algorithm>
+
+#include "control/drawing_guard.h"
+#include "control/game.h"
+#include "records/rating.h"
+
+namespace dv {
+
+namespace {
+
+std::string ScoreLine(const TMatchState& m, const char* gap) {
+    return "Player:  " + std::to_string(m.PlayerScore) + ",   Computer:" + gap +
+           std::to_string(m.ComputerScore);
+}
+
+}  // namespace
+
+std::string Game::ResultMessage(bool computerWins) const {
+    const TMatchState& m = S.Match;
+    if (m.ConcedeMatch) return "Player conceded the match";
+    if (m.CubeRefused)
+        return computerWins ? "Player declined the double" : "Computer declined the double";
+    if (m.ComputerResigned) return "Computer resigned the game";
+    if (m.PlayerResigned) return "Player resigned the game";
+    return computerWins ? "Computer wins the game" : "Player wins the game";
+}
+
+uint8_t Game::ResultKind(bool computerWins) const {
+    const TMatchState& m = S.Match;
+    const TMainBoard& b = S.Board;
+    const int loserOff = computerWins ? b.PlayerOff : b.ComputerOff;
+    const int loserPhase = computerWins ? b.PlayerPhase : b.ComputerPhase;
+    uint8_t kind = 1;
+    if (loserOff == 0) kind = (loserPhase == 1 || loserPhase == 2) ? 3 : 2;
+    if (m.CubeRefused) kind = 1;
+    // Jacoby: with the cube in use and never turned only singles count, except that a Player
+    // who resigns pays in full.
+    if (S.Settings.DoublingCube && S.Settings.JacobyRule && m.CubeValue == 1 &&
+        !(computerWins && m.PlayerResigned))
+        kind = 1;
+    return kind;
+}
+
+void Game::WriteResultRecords(bool computerWins) {
+    const TMatchState& m = S.Match;
+    const std::string points = std::to_string(m.GamePoints);
+    records_.WriteStreamLine((computerWins ? "Computer wins " : "Player wins ") + points);
+    TRecordState& r = S.Record;
+    if (computerWins && !r.ComputerColumn.empty() && r.PlayerColumn.empty())
+        records_.FlushRecordLine(r, Header());
+    const std::string wins =
+        "  Wins " + points + (m.GamePoints == 1 ? " point" : " points");
+    (computerWins ? r.ComputerColumn : r.PlayerColumn) = wins;
+    records_.FlushRecordLine(r, Header());
+}
+
+void Game::FinishGame() {
+    ControllerFlags& f = S.Flags;
+    TMatchState& m = S.Match;
+    TMainBoard& b = S.Board;
+    TPlayerProfile& profile = S.Profile;
+    if (f.AutoFinish) {
+        f.AutoFinish = 0;
+        S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
+    }
+    const bool computerWins = b.PlayerPips != 0;
+    const std::string message = ResultMessage(computerWins);
+    const bool intoRecords = m.MatchInProgress && !(m.ConcedeMatch && !m.GameInProgress);
+    m.GameInProgress = 0;
+    p031(b);
+    p032(b);
+    RefreshScoreBar();
+
+    const uint8_t kind = ResultKind(computerWins);
+    m.PlayerResigned = 0;
+    char resultChar = static_cast<char>('0' + kind);
+    m.GamePoints = static_cast<uint8_t>(kind * m.CubeValue);
+    if (intoRecords) WriteResultRecords(computerWins);
+
+    const uint32_t playerAfter = m.PlayerScore + (computerWins ? 0 : m.GamePoints);
+    const uint32_t computerAfter = m.ComputerScore + (computerWins ? m.GamePoints : 0);
+    WriteLog("Game finished at: " + NowText() + "   " + std::to_string(playerAfter) + " - " +
+             std::to_string(computerAfter));
+    ClearResumeData();
+
+    if (!m.MatchInProgress) {
+        ShowMessagePanel(8, resultChar, 7, 1, "", message, "", 6);
+        SetMatchDiceFiguresToGame();
+        S.Settings.CrawfordRule = S.Settings.SavedCrawfordRule;
+        S.Settings.DoublingCube = S.Settings.SavedDoublingCube;
+        if (S.Settings.DoublingCube) S.Settings.AutomaticPlayerDice = 0;
+        AnnounceWinner(!computerWins);
+        return;
+    }
+
+    m.PlayerScore = playerAfter;
+    m.ComputerScore = computerAfter;
+    if (m.ConcedeMatch) {
+        m.ConcedeMatch = 0;
+        m.ComputerScore = m.MatchLength;
+        resultChar = '0';
+    }
+    const uint32_t n = m.MatchLength;
+    const bool matchOver = m.PlayerScore >= n || m.ComputerScore >= n;
+    const bool playerWonMatch = m.PlayerScore >= n;
+    const bool rated = S.Settings.RatedMatches;
+    std::string changeText;
+    if (matchOver) {
+        m.MatchInProgress = 0;
+        if (rated) {
+            profile.Experience += n;
+            const double change =
+                RatingChange(profile.Rating, profile.Experience, n, playerWonMatch);
+            profile.Rating += change;
+            changeText = RatingChangeText(change);
+        }
+        AddHistoryRow();
+        WriteLog(">>>>>>>> Match ended at: " + NowText() + "   " +
+                 std::to_string(m.PlayerScore) + " - " + std::to_string(m.ComputerScore));
+        WriteLog("");
+        ++(playerWonMatch ? S.Statistics.PlayerMatchesWon : S.Statistics.ComputerMatchesWon);
+        ++S.Statistics.MatchesPlayed;
+    }
+    ++(computerWins ? S.Statistics.ComputerGamesWon : S.Statistics.PlayerGamesWon);
+    ++S.Statistics.GamesPlayed;
+    RefreshScoreBar();
+
+    if (rated) {
+        if (playerWonMatch) {
+            if (resultChar == '2' || resultChar == '3')
+                ++profile.WinRun;
+            else if (resultChar == '1')
+                profile.WinRun = 0;
+        }
+        profile.BestWinRun = std::max(profile.BestWinRun, profile.WinRun);
+        if (matchOver) {
+            const uint8_t stars = AwardStar(profile.Rating, profile.Stars, profile.BestWinRun);
+            S.NewStar = stars != profile.Stars ? stars : 0;
+            profile.Stars = stars;
+            ShowMessagePanel(8, resultChar, 13, 1,
+                             "Rating:  " + FormatRating(profile.Rating) + "  (" + changeText + ")",
+                             ScoreLine(m, "  "), message, 6);
+            S.NewStar = 0;
+            m.PlayerScore = 0;
+            m.ComputerScore = 0;
+        } else {
+            ShowMessagePanel(8, resultChar, 7, 1, "", ScoreLine(m, "  "), message, 6);
+        }
+    } else {
+        ShowMessagePanel(8, resultChar, matchOver ? 13 : 7, 1, "", ScoreLine(m, " "), message, 6);
+    }
+    if (m.GameNumber != 0) AddGameToMatchDiceFigures();
+    StoreStatistics();
+    StorePlayers();
+    AnnounceWinner(!computerWins);
+}
+
+void Game::AnnounceWinner(bool playerWins) {
+    if (!S.Settings.VoiceAlerts) return;
+    p001(100);
+    const bool light = playerWins != static_cast<bool>(S.Settings.CheckerInversion);
+    Clip(light ? "AudioPlayer10" : "AudioPlayer9");
+}
+
+}  // namespace dv

@@ -1,0 +1,125 @@
+#include "records/game_records.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "records/file_store.h"
+
+namespace dv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Eol = "\r\n";
+constexpr std::size_t ColumnWidth = 28;
+
+// Copies from over to, replacing it; any failure is ignored.
+void CopyQuietly(const fs::path& from, const fs::path& to) {
+    std::string bytes;
+    if (ReadWholeFile(from, bytes, 16 << 20)) WriteFileAtomically(to, bytes);
+}
+
+void AddMoves(std::string& column, const TPlay& play, int bar, bool player) {
+    for (const TMove& m : play.Pair) {
+        if (m.Die == 0) continue;
+        const int entryPoint = player ? m.Die : 25 - m.Die;
+        int from, to;
+        if (bar > 0 && m.Point == entryPoint) {
+            --bar;
+            from = 25;
+            to = 25 - m.Die;
+        } else {
+            from = player ? 25 - m.Point : m.Point;
+            to = from - m.Die < 1 ? 0 : from - m.Die;
+        }
+        column += " " + std::to_string(from) + "/" + std::to_string(to);
+    }
+}
+
+}  // namespace
+
+std::string GameRecords::PadRight(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+void GameRecords::WriteStreamLine(const std::string& text) const {
+    const fs::path games = paths_.Games();
+    AppendToFile(games / StreamFileName, text + Eol);
+    if (text.find("wins") != std::string::npos) {
+        CopyQuietly(games / "last.gam", games / "last2.gam");
+        CopyQuietly(games / StreamFileName, games / "last.gam");
+    }
+}
+
+void GameRecords::StartGame(TRecordState& state, bool firstGameOfMatch) const {
+    std::error_code ec;
+    fs::remove(paths_.Games() / StreamFileName, ec);
+    if (firstGameOfMatch) fs::remove(paths_.Games() / RecordFileName, ec);
+    state.RecordLineNumber = 1;
+    state.ComputerColumn.clear();
+    state.PlayerColumn.clear();
+}
+
+void GameRecords::AddDiceEntry(TRecordState& state, uint8_t playerTurn, int dice1, int dice2) {
+    const int high = dice1 > dice2 ? dice1 : dice2;
+    const int low = dice1 > dice2 ? dice2 : dice1;
+    const std::string entry = " " + std::to_string(high) + std::to_string(low) + ":";
+    (playerTurn ? state.PlayerColumn : state.ComputerColumn) += entry;
+}
+
+void GameRecords::AddPlayerMoves(TRecordState& state, const TPlay& play, int barAtStart) {
+    AddMoves(state.PlayerColumn, play, barAtStart, true);
+}
+
+void GameRecords::AddComputerMoves(TRecordState& state, const TPlay& play, int barAtStart) {
+    AddMoves(state.ComputerColumn, play, barAtStart, false);
+}
+
+void GameRecords::FlushRecordLine(TRecordState& state, const RecordHeader& header) const {
+    if (state.RecordLineNumber == 0) return;
+    WriteRecordLine(state, header,
+                    PadRight(state.ComputerColumn, ColumnWidth) +
+                        PadRight(state.PlayerColumn, ColumnWidth));
+    ++state.RecordLineNumber;
+    state.ComputerColumn.clear();
+    state.PlayerColumn.clear();
+}
+
+void GameRecords::WriteRecordLine(const TRecordState& state, const RecordHeader& header,
+                                  const std::string& line) const {
+    const fs::path games = paths_.Games();
+    const fs::path record = games / RecordFileName;
+    std::string text;
+    const std::string scores = " Computer : " + std::to_string(header.ComputerScore) +
+                               std::string(20, ' ') + header.PlayerName + " : " +
+                               std::to_string(header.PlayerScore) + Eol;
+    const std::string game = " Game " + std::to_string(header.GameNumber) + Eol;
+    if (!fs::exists(record))
+        text += std::to_string(header.MatchLength) + " point match" + Eol + Eol + game + scores;
+    else if (state.RecordLineNumber == 1)
+        text += std::string(Eol) + Eol + game + scores;
+
+    const bool wins = line.find("Wins") != std::string::npos;
+    const bool numbered = !wins || line.find(':') != std::string::npos ||
+                          line.find("Drops") != std::string::npos;
+    if (numbered) {
+        const std::string number = std::to_string(state.RecordLineNumber);
+        text += std::string(number.size() >= 3 ? 0 : 3 - number.size(), ' ') + number + ")";
+    } else {
+        text += "    ";
+    }
+    text += line + Eol;
+    AppendToFile(record, text);
+    if (wins) {
+        CopyQuietly(games / "last.txt", games / "last2.txt");
+        CopyQuietly(record, games / "last.txt");
+    }
+}
+
+void GameRecords::WriteLogLine(bool logFile, const std::string& text) const {
+    if (logFile) AppendToFile(paths_.File(LogFileName), text + Eol);
+}
+
+}  // namespace dv

@@ -1,0 +1,71 @@
+#pragma once
+// The records of a match as it is played: the game stream (the replayable ".gam" lines), the
+// two-column text record "Games/dvn.txt" (Computer left, Player right, one numbered line per
+// pair of turns) and the log "dvnlog.txt". Every writer opens, appends, flushes and closes.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "control/file_dialogs.h"
+#include "engine/play.h"
+
+namespace dv {
+
+inline constexpr const char* StreamFileName = "dvn.gam";   // in the Games folder
+inline constexpr const char* RecordFileName = "dvn.txt";   // in the Games folder
+inline constexpr const char* LogFileName = "dvnlog.txt";   // in the data folder
+
+// What the text record keeps between writes.
+struct TRecordState {
+    uint16_t RecordLineNumber = 0;  // next line of the current game; 0: no text record kept
+    std::string ComputerColumn;
+    std::string PlayerColumn;
+};
+
+// What the headers of the text record show.
+struct RecordHeader {
+    uint32_t MatchLength = 0;
+    uint8_t GameNumber = 0;
+    uint32_t PlayerScore = 0;    // scores before the game
+    uint32_t ComputerScore = 0;
+    std::string PlayerName;
+};
+
+class GameRecords {
+public:
+    explicit GameRecords(DataPaths paths) : paths_(std::move(paths)) {}
+
+    // Appends a line to the stream; a result line ("... wins N") then rotates the last-game
+    // copies (last.gam to last2.gam, the stream to last.gam).
+    void WriteStreamLine(const std::string& text) const;
+    // Start of a game: the stream goes, and at game 1 of a match the text record too.
+    void StartGame(TRecordState& state, bool firstGameOfMatch) const;
+
+    // " 63:" in the column of the side to move.
+    static void AddDiceEntry(TRecordState& state, uint8_t playerTurn, int dice1, int dice2);
+    // The moves of a turn in the side's own numbering; barAtStart: the side's checkers on the
+    // bar when the turn began (its entries show as 25/x).
+    static void AddPlayerMoves(TRecordState& state, const TPlay& play, int barAtStart);
+    static void AddComputerMoves(TRecordState& state, const TPlay& play, int barAtStart);
+    // Writes the collected columns as the next line (nothing while no record is kept).
+    void FlushRecordLine(TRecordState& state, const RecordHeader& header) const;
+    // The headers when due, then the line, numbered unless it announces a win; a win line then
+    // rotates last.txt to last2.txt and the record to last.txt.
+    void WriteRecordLine(const TRecordState& state, const RecordHeader& header,
+                         const std::string& line) const;
+    // Appends to the log when it is switched on.
+    void WriteLogLine(bool logFile, const std::string& text) const;
+
+    // "Moves 24-6, 18-5".
+    static std::string MovesLine(const TPlay& play) { return "Moves " + FormatPlayPairs(play); }
+    // A text padded with spaces on the right to width (never cut).
+    static std::string PadRight(std::string text, std::size_t width);
+
+    std::string StreamPath() const { return (paths_.Games() / StreamFileName).string(); }
+    std::string RecordPath() const { return (paths_.Games() / RecordFileName).string(); }
+
+private:
+    DataPaths paths_;
+};
+
+}  // namespace dv

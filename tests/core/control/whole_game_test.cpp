@@ -1,0 +1,25 @@
+#include "game_fixture.h"
+#include "control/invariants.h"
+
+namespace dv::test {
+
+using WholeGame = GameFixture;
+
+TEST_F(WholeGame, EndGamePlaysAMatchToItsEnd) {
+    S().Match.MatchLength = 3;
+    int violations = 0;
+    G().AfterEveryMove = [&](const GameState& s) { violations += !CheckGameInvariants(s).empty(); };
+    int games = 0;
+    do {
+        PlayGameToTheEnd();
+        ++games;
+        G().yesClick();
+        ASSERT_TRUE(H().Settle());
+    } while (S().Match.MatchInProgress && games < 20);
+    EXPECT_FALSE(S().Match.MatchInProgress);
+    EXPECT_EQ(violations, 0);
+    EXPECT_GT(S().MovesMade, 20);
+    std::cout << Read("Games/dvn.txt") << "\n" << Read("Games/last.gam");
+}
+
+}  // namespace dv::test

@@ -67,7 +67,7 @@ struct TReplayState {
 };
 
 // Stand-ins for the player's profile and the statistics records until they join the program.
-struct TPlayerProfile {
+struct TProfileStandIn {
     std::string Name = "Player";
     double Rating = 1500.0;
     uint32_t Experience = 0;
@@ -76,7 +76,7 @@ struct TPlayerProfile {
     uint8_t BestWinRun = 0;
     std::string ResumeData;
 };
-struct TStatistics {
+struct TStatisticsStandIn {
     int32_t PlayerGamesWon = 0;
     int32_t ComputerGamesWon = 0;
     int32_t PlayerMatchesWon = 0;
@@ -102,8 +102,8 @@ struct GameState {
     uint16_t ComputerRolls = 0;
     TDateTime MatchStartTime;
     TDateTime GameStartTime;
-    TPlayerProfile Profile;
-    TStatistics Statistics;
+    TProfileStandIn Profile;
+    TStatisticsStandIn Statistics;
     uint8_t NewStar = 0;       // the stars just won at a match end (shown in the panel title)
     MessagePanel OpenPanel;    // the panel shown last
     int64_t MovesMade = 0;     // single checker moves carried out since the game object began

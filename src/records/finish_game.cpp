@@ -61,7 +61,7 @@ void Game::FinishGame() {
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
-    TPlayerProfile& profile = S.Profile;
+    TProfileStandIn& profile = S.Profile;
     if (f.AutoFinish) {
         f.AutoFinish = 0;
         S.Settings.CheckerSpeed = f.SavedCheckerSpeed;

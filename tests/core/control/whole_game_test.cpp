@@ -19,7 +19,8 @@ TEST_F(WholeGame, EndGamePlaysAMatchToItsEnd) {
     EXPECT_FALSE(S().Match.MatchInProgress);
     EXPECT_EQ(violations, 0);
     EXPECT_GT(S().MovesMade, 20);
-    std::cout << Read("Games/dvn.txt") << "\n" << Read("Games/last.gam");
+    EXPECT_EQ(Read("Games/dvn.txt").rfind("3 point match\r\n\r\n Game 1\r\n", 0), 0u);
+    EXPECT_NE(Read("Games/last.gam").find(" wins "), std::string::npos);
 }
 
 }  // namespace dv::test

@@ -3,18 +3,9 @@
 #include "control/drawing_guard.h"
 #include "control/game.h"
 #include "records/rating.h"
+#include "records/time_text.h"
 
 namespace dv {
-
-namespace {
-
-// A duration as a time of day, "hh:mm:ss" without a leading "00:" (12 min 5 s: "12:05").
-std::string DurationText(int64_t ms) {
-    std::string text = FormatTime(TDateTime::FromMilliseconds(ms < 0 ? 0 : ms % 86400000));
-    return text.rfind("00:", 0) == 0 ? text.substr(3) : text;
-}
-
-}  // namespace
 
 std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& playerName,
                        uint8_t newStar) {
@@ -172,23 +163,24 @@ void Game::LoseGame() {
 MessagePanel Game::TimePanel() {
     const TDateTime now = ports_.Time.Now();
     const int64_t nowMs = now.ToMilliseconds();
-    std::string lines[3] = {"Local time    " + FormatTime(now), "", ""};
-    if (S.Match.GameInProgress) {
-        lines[1] = "Game duration  " + DurationText(nowMs - S.GameStartTime.ToMilliseconds());
-        if (S.Match.MatchInProgress)
-            lines[2] = "Match duration  " +
-                       DurationText(nowMs - S.MatchStartTime.ToMilliseconds());
-    }
-    MessagePanel panel = S.OpenPanel;
+    const std::vector<std::string> lines = TimePanelLines(
+        now, S.Match.GameInProgress, S.Match.MatchInProgress,
+        nowMs - S.GameStartTime.ToMilliseconds(), nowMs - S.MatchStartTime.ToMilliseconds());
+    MessagePanel panel;
     panel.Code = 5;
+    panel.ResultChar = 'a';
     panel.TitleKind = 1;
     panel.Buttons = 1;
     panel.Icon = 10;
     panel.Title = PanelTitle(1, 'a', S.Profile.Name, 0);
-    // One line stands in the middle of the panel, three fill it.
-    panel.Line1 = lines[1].empty() ? "" : lines[0];
-    panel.Line2 = lines[1].empty() ? lines[0] : lines[1];
-    panel.Line3 = lines[2];
+    // One line stands in the middle of the panel; two or three fill it from the top.
+    if (lines.size() == 1) {
+        panel.Line2 = lines[0];
+    } else {
+        panel.Line1 = lines[0];
+        panel.Line2 = lines[1];
+        if (lines.size() > 2) panel.Line3 = lines[2];
+    }
     return panel;
 }
 

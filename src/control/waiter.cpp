@@ -65,4 +65,11 @@ std::string FormatHourMinute(const TDateTime& t) {
     return text;
 }
 
+std::string FormatDuration(int64_t ms) {
+    if (ms < 0) ms = 0;
+    std::string text = FormatTime(TDateTime::FromMilliseconds(ms % MsPerDay));
+    if (text.rfind("00:", 0) == 0) text.erase(0, 3);
+    return text;
+}
+
 }  // namespace dv

@@ -25,6 +25,8 @@ struct TDateTime {
 // "hh:mm:ss" and "hh:mm" on a 24-hour clock.
 std::string FormatTime(const TDateTime& t);
 std::string FormatHourMinute(const TDateTime& t);
+// A duration as a time of day, "hh:mm:ss" with a leading "00:" removed (12 min 5 s: "12:05").
+std::string FormatDuration(int64_t ms);
 
 class Clock {
 public:

@@ -18,7 +18,7 @@ TEST(DisplayOrder, IsItsOwnInverseAndMirrorsEachRowWithoutFlipSides) {
     for (int s = 1; s <= 24; ++s) EXPECT_EQ(DisplayOrder(DisplayOrder(s, 0), 0), s);
 }
 
-TEST(Clock, DatesRoundTripAcrossMidnightAndALeapDay) {
+TEST(Clock, DatesRoundTripAndDurationsDropALeadingZeroHour) {
     const TDateTime t{2024, 2, 29, 23, 59, 58, 999};
     const TDateTime back = TDateTime::FromMilliseconds(t.ToMilliseconds() + 1002);
     EXPECT_EQ(back.Year, 2024);
@@ -26,6 +26,8 @@ TEST(Clock, DatesRoundTripAcrossMidnightAndALeapDay) {
     EXPECT_EQ(back.Day, 1);
     EXPECT_EQ(FormatTime(back), "00:00:00");
     EXPECT_EQ(back.Millisecond, 1);
+    EXPECT_EQ(FormatDuration((5 * 60 + 7) * 1000), "05:07");
+    EXPECT_EQ(FormatDuration(((1 * 60 + 12) * 60 + 5) * 1000), "01:12:05");
 }
 
 TEST(HeadlessWaiter, WaitsNothingButAdvancesItsClock) {

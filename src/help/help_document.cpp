@@ -38,7 +38,15 @@ std::unique_ptr<QTextDocument> BuildHelpDocument(const QByteArray& rtf) {
         QTextBlockFormat block;
         block.setAlignment(ToQt(para.Align));
         block.setLeftMargin(para.LeftIndent / 15.0);  // twips to pixels at 96 dpi
+        block.setTextIndent(para.FirstIndent / 15.0);
         block.setBottomMargin(para.SpaceAfter / 15.0);
+        QList<QTextOption::Tab> tabs;
+        // Stops count from the margin; the layout counts from where the first line starts.
+        const int lineStart = para.LeftIndent + para.FirstIndent;
+        for (int twips : para.TabStops)
+            if (twips > lineStart)
+                tabs.append(QTextOption::Tab((twips - lineStart) / 15.0, QTextOption::LeftTab));
+        block.setTabPositions(tabs);
         if (first) {
             cursor.setBlockFormat(block);
             first = false;

@@ -162,13 +162,18 @@ private:
         } else if (w == "pard") {
             Para().Align = RtfAlign::Left;
             Para().LeftIndent = 0;
+            Para().FirstIndent = 0;
             Para().SpaceAfter = 0;
+            Para().TabStops.clear();
         } else if (w == "ql") Para().Align = RtfAlign::Left;
         else if (w == "qc") Para().Align = RtfAlign::Center;
         else if (w == "qr") Para().Align = RtfAlign::Right;
         else if (w == "qj") Para().Align = RtfAlign::Justify;
         else if (w == "li" && hasParam) Para().LeftIndent = static_cast<int>(p);
+        else if (w == "fi" && hasParam) Para().FirstIndent = static_cast<int>(p);
         else if (w == "sa" && hasParam) Para().SpaceAfter = static_cast<int>(p);
+        else if (w == "tx" && hasParam && p > 0 && Para().TabStops.size() < 32)
+            Para().TabStops.push_back(static_cast<int>(p));
         else if (w == "bullet") Text(0x2022);
         else if (w == "endash") Text(0x2013);
         else if (w == "emdash") Text(0x2014);
@@ -227,7 +232,9 @@ private:
         RtfParagraph next;
         next.Align = Para().Align;
         next.LeftIndent = Para().LeftIndent;
+        next.FirstIndent = Para().FirstIndent;
         next.SpaceAfter = Para().SpaceAfter;
+        next.TabStops = Para().TabStops;
         doc_.Paragraphs.push_back(next);
     }
 

@@ -25,7 +25,9 @@ struct RtfParagraph {
     std::vector<RtfRun> Runs;
     RtfAlign Align = RtfAlign::Left;
     int LeftIndent = 0;   // twips
+    int FirstIndent = 0;  // twips, relative to LeftIndent (negative: a hanging indent)
     int SpaceAfter = 0;   // twips
+    std::vector<int> TabStops;  // twips from the left margin
 };
 
 struct RtfDocument {

@@ -36,6 +36,15 @@ TEST(RtfParser, ReadsParagraphsAndCharacterFormatting) {
     EXPECT_EQ(d.PlainText(), "Dorvanta\nPlain, italic, under, copper.");
 }
 
+TEST(RtfParser, KeepsIndentsAndTabStopsUntilTheNextPard) {
+    const RtfDocument d = ParseRtf(R"({\rtf1\pard\li480\tx2400 a\tab b\par c\par\pard d\par})");
+    ASSERT_EQ(d.Paragraphs.size(), 3u);
+    EXPECT_EQ(d.Paragraphs[1].LeftIndent, 480);
+    EXPECT_EQ(d.Paragraphs[1].TabStops, std::vector<int>{2400});
+    EXPECT_TRUE(d.Paragraphs[2].TabStops.empty());
+    EXPECT_EQ(d.Paragraphs[2].LeftIndent, 0);
+}
+
 TEST(RtfParser, TurnsEscapesIntoText) {
     struct Case {
         const char* rtf;

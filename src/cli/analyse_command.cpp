@@ -13,13 +13,13 @@ namespace {
 
 // Keeps every play the search records, in the order found (no cap, duplicates kept).
 class PlayCollector : public PlayScorer {
-public:
+  public:
     explicit PlayCollector(PlaySearch& s) : search_(s) {}
     void ScoreComputerPlay(int) override { plays.push_back(search_.CandidatePlay); }
     void ScorePlayerPlay(int) override { plays.push_back(search_.CandidatePlay); }
     std::vector<TPlay> plays;
 
-private:
+  private:
     PlaySearch& search_;
 };
 
@@ -41,7 +41,7 @@ std::string LegalPlaysJson(PlaySearch& s, bool player) {
     return JsonArray(items);
 }
 
-}  // namespace
+} // namespace
 
 std::string AnalysisReport(const AnalysisInput& in) {
     auto search = std::make_unique<PlaySearch>();
@@ -63,8 +63,9 @@ std::string AnalyseLine(const std::string& line) {
 }
 
 int RunAnalyse(std::istream& in, std::ostream& out) {
-    for (std::string line; std::getline(in, line);) out << AnalyseLine(line) << '\n';
+    for (std::string line; std::getline(in, line);)
+        out << AnalyseLine(line) << '\n';
     return 0;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -15,4 +15,4 @@ std::string AnalyseLine(const std::string& line);
 
 int RunAnalyse(std::istream& in, std::ostream& out);
 
-}  // namespace dv
+} // namespace dv

@@ -15,19 +15,21 @@ bool ParseInt(const std::string& text, long& value) {
 }
 
 struct FieldRule {
-    int first, count;  // byte positions 0..57
+    int first, count; // byte positions 0..57
     long lo, hi;
     const char* name;
 };
 
 constexpr FieldRule kRules[] = {
-    {0, 24, 0, 15, "point count"},   {24, 24, 0, 1, "point owner"}, {48, 1, 1, 6, "die 1"},
-    {49, 1, 1, 6, "die 2"},          {50, 1, 0, 1, "side to move"}, {51, 1, 0, 15, "Player off"},
-    {52, 1, 0, 15, "Computer off"},  {53, 1, 0, 15, "Player bar"},  {54, 1, 0, 15, "Computer bar"},
-    {55, 1, 1, 64, "cube value"},    {56, 1, 0, 1, "cube owner"},   {57, 1, 0, 1, "doubling cube"},
+    {0, 24, 0, 15, "point count"},  {24, 24, 0, 1, "point owner"}, {48, 1, 1, 6, "die 1"},
+    {49, 1, 1, 6, "die 2"},         {50, 1, 0, 1, "side to move"}, {51, 1, 0, 15, "Player off"},
+    {52, 1, 0, 15, "Computer off"}, {53, 1, 0, 15, "Player bar"},  {54, 1, 0, 15, "Computer bar"},
+    {55, 1, 1, 64, "cube value"},   {56, 1, 0, 1, "cube owner"},   {57, 1, 0, 1, "doubling cube"},
 };
 
-bool IsCubeValue(long v) { return v >= 1 && v <= 64 && (v & (v - 1)) == 0; }
+bool IsCubeValue(long v) {
+    return v >= 1 && v <= 64 && (v & (v - 1)) == 0;
+}
 
 bool ParseContext(const std::string& token, AnalysisInput& in, std::string& error) {
     const auto eq = token.find('=');
@@ -37,11 +39,16 @@ bool ParseContext(const std::string& token, AnalysisInput& in, std::string& erro
         return false;
     }
     const std::string key = token.substr(0, eq);
-    if (key == "match" && v >= 1 && v <= 25) in.MatchLength = static_cast<int>(v);
-    else if (key == "pscore" && v >= 0) in.PlayerScore = static_cast<int>(v);
-    else if (key == "cscore" && v >= 0) in.ComputerScore = static_cast<int>(v);
-    else if (key == "jacoby" && (v == 0 || v == 1)) in.Jacoby = v == 1;
-    else if (key == "inmatch" && (v == 0 || v == 1)) in.InMatch = v == 1;
+    if (key == "match" && v >= 1 && v <= 25)
+        in.MatchLength = static_cast<int>(v);
+    else if (key == "pscore" && v >= 0)
+        in.PlayerScore = static_cast<int>(v);
+    else if (key == "cscore" && v >= 0)
+        in.ComputerScore = static_cast<int>(v);
+    else if (key == "jacoby" && (v == 0 || v == 1))
+        in.Jacoby = v == 1;
+    else if (key == "inmatch" && (v == 0 || v == 1))
+        in.InMatch = v == 1;
     else {
         error = "bad context token '" + token + "'";
         return false;
@@ -49,12 +56,13 @@ bool ParseContext(const std::string& token, AnalysisInput& in, std::string& erro
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool ParseAnalysisLine(const std::string& line, AnalysisInput& out, std::string& error) {
     std::istringstream words(line);
     std::vector<std::string> tokens;
-    for (std::string w; words >> w;) tokens.push_back(w);
+    for (std::string w; words >> w;)
+        tokens.push_back(w);
     if (tokens.size() < 58) {
         error = "expected 58 numbers, found " + std::to_string(tokens.size()) + " tokens";
         return false;
@@ -111,4 +119,4 @@ bool ParseAnalysisLine(const std::string& line, AnalysisInput& out, std::string&
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

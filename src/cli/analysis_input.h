@@ -9,8 +9,8 @@
 namespace dv {
 
 struct AnalysisInput {
-    TMainBoard Board;    // the position with its roll, DiceLeft set as after the roll
-    TTurnSnapshot Snap;  // the same position as the root of every search
+    TMainBoard Board;   // the position with its roll, DiceLeft set as after the roll
+    TTurnSnapshot Snap; // the same position as the root of every search
     int MatchLength = 3;
     int PlayerScore = 0;
     int ComputerScore = 0;
@@ -22,4 +22,4 @@ struct AnalysisInput {
 // Parses a line; on failure returns false with a message naming what is wrong.
 bool ParseAnalysisLine(const std::string& line, AnalysisInput& out, std::string& error);
 
-}  // namespace dv
+} // namespace dv

@@ -44,4 +44,4 @@ std::string JsonArray(const std::vector<std::string>& jsonItems) {
     return out + "]";
 }
 
-}  // namespace dv
+} // namespace dv

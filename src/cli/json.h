@@ -6,20 +6,20 @@
 namespace dv {
 
 std::string JsonString(const std::string& text);
-std::string JsonNumber(double value);  // as many digits as a round trip needs
+std::string JsonNumber(double value); // as many digits as a round trip needs
 
 class JsonObject {
-public:
+  public:
     JsonObject& Raw(const std::string& key, const std::string& json);
     JsonObject& Text(const std::string& key, const std::string& text) {
         return Raw(key, JsonString(text));
     }
     std::string Str() const { return "{" + body_ + "}"; }
 
-private:
+  private:
     std::string body_;
 };
 
 std::string JsonArray(const std::vector<std::string>& jsonItems);
 
-}  // namespace dv
+} // namespace dv

@@ -18,17 +18,11 @@ bool CanBeHit(const TScoring& t, int p) {
 }
 
 int64_t BackPips(const TScoring& t) {
-    int64_t v = 0;
-    for (int p = 19; p <= 25; ++p)
-        v += (p - 18) * t.C[p];
-    return v;
+    return WeightedSum(t.C, 19, 25, [](int p) { return p - 18; });
 }
 
 int64_t OutfieldPips(const TScoring& t) {
-    int64_t v = 0;
-    for (int p = 7; p <= 18; ++p)
-        v += (p - 6) * t.C[p];
-    return v;
+    return WeightedSum(t.C, 7, 18, [](int p) { return p - 6; });
 }
 
 int64_t BackCount(const TScoring& t) {
@@ -92,17 +86,11 @@ void TermHomeOccupied(TScoring& t, int64_t w) {
 }
 
 void TermHomeSquares(TScoring& t, int64_t w) {
-    int64_t v = 0;
-    for (int p = 1; p <= 6; ++p)
-        v += t.C[p] * t.C[p];
-    t.S -= w * v;
+    t.S -= w * WeightedSum(t.C, 1, 6, [&t](int p) { return t.C[p]; });
 }
 
 void TermHomeDepth(TScoring& t, int64_t w) {
-    int64_t v = 0;
-    for (int p = 1; p <= 6; ++p)
-        v += p * p * t.C[p];
-    t.S -= w * v;
+    t.S -= w * WeightedSum(t.C, 1, 6, [](int p) { return p * p; });
 }
 
 void TermTallestStack(TScoring& t, int64_t w) {
@@ -110,10 +98,7 @@ void TermTallestStack(TScoring& t, int64_t w) {
 }
 
 void TermBackDistance(TScoring& t, int64_t w) {
-    int64_t v = 0;
-    for (int p = 19; p <= 25; ++p)
-        v += (p * p - 18) * t.C[p];
-    t.S -= w * v;
+    t.S -= w * WeightedSum(t.C, 19, 25, [](int p) { return p * p - 18; });
 }
 
 void TermOutfieldDistance(TScoring& t, int64_t w) {
@@ -121,10 +106,7 @@ void TermOutfieldDistance(TScoring& t, int64_t w) {
 }
 
 void TermOutsideDistance(TScoring& t, int64_t w) {
-    int64_t v = 0;
-    for (int p = 7; p <= 24; ++p)
-        v += (p * p - 6) * t.C[p];
-    t.S -= w * v;
+    t.S -= w * WeightedSum(t.C, 7, 24, [](int p) { return p * p - 6; });
 }
 
 void TermHomeCount(TScoring& t, int64_t w) {
@@ -132,18 +114,12 @@ void TermHomeCount(TScoring& t, int64_t w) {
 }
 
 void TermHomePips(TScoring& t, int64_t w) {
-    int64_t v = 0;
-    for (int p = 1; p <= 6; ++p)
-        v += p * t.C[p];
-    t.S += w * v;
+    t.S += w * WeightedSum(t.C, 1, 6, [](int p) { return p; });
 }
 
 void TermHomeWeighted(TScoring& t, int64_t w) {
     static constexpr int kWeight[7] = {0, 1, 2, 3, 4, 7, 10};
-    int64_t v = 0;
-    for (int p = 1; p <= 6; ++p)
-        v += kWeight[p] * t.C[p];
-    t.S += w * v;
+    t.S += w * WeightedSum(t.C, 1, 6, [](int p) { return kWeight[p]; });
 }
 
 void TermNearOutfield(TScoring& t, int64_t w) {
@@ -228,10 +204,7 @@ void TermBlotCleanup(TScoring& t, int64_t w) {
 }
 
 void TermFarBack(TScoring& t, int64_t w) {
-    int64_t v = 0;
-    for (int p = 14; p <= 24; ++p)
-        v += (p - 13) * t.C[p];
-    t.S -= w * v;
+    t.S -= w * WeightedSum(t.C, 14, 24, [](int p) { return p - 13; });
 }
 
 void TermFarPoints(TScoring& t, int64_t w) {
@@ -242,10 +215,7 @@ void TermFarPoints(TScoring& t, int64_t w) {
 }
 
 void TermBackDepth(TScoring& t, int64_t w) {
-    int64_t v = 0;
-    for (int p = 19; p <= 24; ++p)
-        v += (p - 18) * t.C[p];
-    t.S += w * v;
+    t.S += w * WeightedSum(t.C, 19, 24, [](int p) { return p - 18; });
     if (t.C[24] >= 2) t.S += w;
 }
 

@@ -37,6 +37,14 @@ inline int CheckerSum(const uint8_t* row, int from, int to) {
     return n;
 }
 
+// Sum of weight(i) x row[i] over row[from..to].
+template <class Weight> int64_t WeightedSum(const uint8_t* row, int from, int to, Weight weight) {
+    int64_t v = 0;
+    for (int i = from; i <= to; ++i)
+        v += static_cast<int64_t>(weight(i)) * row[i];
+    return v;
+}
+
 // Longest run of consecutive made points within row[from..to].
 inline int LongestMadeRun(const uint8_t* row, int from, int to) {
     int best = 0, run = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/json.h"
+#include "cli/judgement_report.h"
 #include "engine/movegen.h"
 
 namespace dv {
@@ -52,6 +53,7 @@ std::string AnalysisReport(const AnalysisInput& in) {
     TPlay forced;
     report.Text("forced", player && AnalyseForcedMoves(*search, forced) ? FormatPlayPairs(forced)
                                                                         : std::string());
+    AddJudgement(report, in, *search);
     return report.Str();
 }
 

@@ -3,11 +3,15 @@
 #include <iostream>
 
 #include "cli/analyse_command.h"
+#include "cli/bench_command.h"
+#include "cli/hint_command.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: dorvanta-cli analyse   < positions\n";
+    std::cerr << "usage: dorvanta-cli analyse   < positions\n"
+                 "       dorvanta-cli hint FILE.sav\n"
+                 "       dorvanta-cli bench\n";
     return 2;
 }
 
@@ -16,5 +20,8 @@ int Usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     if (std::strcmp(argv[1], "analyse") == 0) return dv::RunAnalyse(std::cin, std::cout);
+    if (std::strcmp(argv[1], "hint") == 0 && argc == 3)
+        return dv::RunHint(argv[2], std::cout, std::cerr);
+    if (std::strcmp(argv[1], "bench") == 0) return dv::RunBench(std::cout);
     return Usage();
 }

@@ -1,0 +1,52 @@
+#include "cli/hint_command.h"
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+#include "ai/race_odds.h"
+#include "cli/judgement_report.h"
+#include "cli/play_walk.h"
+#include "cli/position_file_reader.h"
+
+namespace dv {
+
+namespace {
+
+std::string Percent(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f %%", x);
+    return buf;
+}
+
+} // namespace
+
+int RunHint(const std::string& path, std::ostream& out, std::ostream& err) {
+    AnalysisInput in;
+    std::string error;
+    if (!ReadPositionFile(path, in, error)) {
+        err << "hint: " << error << '\n';
+        return 1;
+    }
+    auto search = std::make_unique<PlaySearch>();
+    const bool player = in.PlayerToMove();
+    const TPlay play = ChoiceFor(in, *search);
+    TRaceOdds odds;
+    p005(in.Board, MatchContextOf(in), odds);
+
+    out << (player ? "Player" : "Computer") << " to move with " << int(in.Board.Dice1) << "-"
+        << int(in.Board.Dice2) << ".\n";
+    out << "Pips: Player " << PlayerPipCount(in.Board) << ", Computer "
+        << ComputerPipCount(in.Board) << ".\n";
+    if (PlayIsEmpty(play))
+        out << "No legal move.\n";
+    else
+        out << "Best play: " << PlayNotation(in.Board, play, player) << "\n";
+    out << "Winning chances: Player " << Percent(odds.PlayerWinChance) << ", Computer "
+        << Percent(odds.ComputerWinChance) << ".\n";
+    out << "Gammon chances: Player " << Percent(odds.PlayerGammonChance) << ", Computer "
+        << Percent(odds.ComputerGammonChance) << ".\n";
+    return 0;
+}
+
+} // namespace dv

@@ -1,0 +1,21 @@
+#pragma once
+// The Computer's judgement of an analysed position as report members: its choice of play for the
+// side to move, the race odds, and its two cube decisions.
+#include "ai/match_context.h"
+#include "cli/analysis_input.h"
+#include "cli/json.h"
+#include "engine/movegen.h"
+
+namespace dv {
+
+// The match and cube as the line gives them (context tokens and the cube bytes).
+TMatchContext MatchContextOf(const AnalysisInput& in);
+
+// The play the computer chooses for the side to move (no opening book); empty when nothing is
+// legal.
+TPlay ChoiceFor(const AnalysisInput& in, PlaySearch& search);
+
+// Adds "choice", "odds", "double" and "take".
+void AddJudgement(JsonObject& report, const AnalysisInput& in, PlaySearch& search);
+
+} // namespace dv

@@ -1,0 +1,14 @@
+#pragma once
+// Reads a position file (".sav": the 58 bytes of a turn snapshot) for the command-line tool.
+// A position from a file is played outside any match; the cube value is only checked while the
+// cube is in use.
+#include <filesystem>
+#include <string>
+
+#include "cli/analysis_input.h"
+
+namespace dv {
+
+bool ReadPositionFile(const std::filesystem::path& path, AnalysisInput& out, std::string& error);
+
+} // namespace dv

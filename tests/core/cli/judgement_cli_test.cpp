@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/analyse_command.h"
+#include "cli/bench_command.h"
+#include "cli/hint_command.h"
+
+using namespace dv;
+
+namespace {
+
+// The starting position as the 48 point bytes of a position file.
+const char* kStart = "2 0 0 0 0 5 0 3 0 0 0 5 5 0 0 0 3 0 5 0 0 0 0 2 "
+                     "1 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 1 0 1 0 0 0 0 0 ";
+
+std::filesystem::path WriteSav(const std::string& name, const std::string& bytes) {
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string SavBytes(const std::string& numbers) {
+    std::istringstream in(numbers);
+    std::string bytes;
+    for (int v; in >> v;)
+        bytes += static_cast<char>(v);
+    return bytes;
+}
+
+} // namespace
+
+TEST(AnalyseJudgement, ChoiceOddsAndCubeDecisions) {
+    // Computer to move 6-5 from the start, cube in use and centred, 5-point match at 2-0.
+    const std::string line = std::string(kStart) + "6 5 0 0 0 0 0 1 0 1 match=5 pscore=2";
+    const std::string report = AnalyseLine(line);
+    EXPECT_NE(report.find("\"choice\":\"24-6, 18-5\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"odds\":{\"pw\":50,\"cw\":50,"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"pmo\":0.69999999999999996"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"double\":{\"win\":50,\"gammon\":0,\"offers\":false}"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("\"take\":{\"win\":50,\"takes\":true}"), std::string::npos) << report;
+
+    // The Player on the bar against a closed board: nothing to play.
+    const std::string closed = "2 2 2 2 2 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 14 "
+                               "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 "
+                               "6 6 1 0 0 1 0 1 0 0";
+    EXPECT_NE(AnalyseLine(closed).find("\"choice\":\"\""), std::string::npos);
+}
+
+TEST(HintCommand, AdviceInWordsFromAPositionFile) {
+    // The Player to move 3-1 at the start; cube not in use, so its value byte (0) is ignored.
+    const auto path =
+        WriteSav("dorvanta_hint_test.sav", SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 0 0 0"));
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHint(path.string(), out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "Player to move with 3-1.\n"
+                         "Pips: Player 167, Computer 167.\n"
+                         "Best play: 8/5 6/5\n"
+                         "Winning chances: Player 50.0 %, Computer 50.0 %.\n"
+                         "Gammon chances: Player 50.0 %, Computer 50.0 %.\n");
+    std::filesystem::remove(path);
+}
+
+TEST(HintCommand, RefusesShortAndDamagedFiles) {
+    struct Case {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 0 0"), "shorter than 58 bytes"},
+        {SavBytes(std::string(kStart) + "7 1 1 0 0 0 0 0 0 0"), "die 1 out of range"},
+        {SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 3 0 1"), "cube value"},
+    };
+    for (const Case& c : cases) {
+        const auto path = WriteSav("dorvanta_hint_bad.sav", c.bytes);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunHint(path.string(), out, err), 1);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty());
+        std::filesystem::remove(path);
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHint("/nonexistent/dorvanta.sav", out, err), 1);
+}
+
+TEST(BenchCommand, SignatureOfEveryChoiceAndOddsIsPinned) {
+    // Any change to a choice, an odds figure or a cube estimate over the bench set changes this.
+    const TBenchResult r = RunBenchSet();
+    EXPECT_EQ(r.Positions, 408);
+    EXPECT_EQ(r.Signature, 0x9fb6462d12472b4bull);
+}

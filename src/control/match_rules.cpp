@@ -89,6 +89,12 @@ bool ComputerMayDouble(const TMatchState& m, const TSettings& s, bool autoFinish
     return !autoFinish && DoublingRulesAllow(m, s, false);
 }
 
+void EnforceCubeSetting(TMatchState& m, const TSettings& s) {
+    if (s.DoublingCube) return;
+    m.CubeValue = 1;
+    m.CubeOwner = 0;
+}
+
 void AcceptDouble(TMatchState& m, bool playerTakes) {
     m.CubeValue = static_cast<uint8_t>(m.CubeValue * 2);
     m.CubeOwner = playerTakes ? PlayerSide : ComputerSide;

@@ -57,6 +57,9 @@ CubeClick PlayerCubeClick(const TMatchState& m, const TSettings& s);
 // (ComputerOffersDouble) decides afterwards. Never while it finishes a game by itself.
 bool ComputerMayDouble(const TMatchState& m, const TSettings& s, bool autoFinish);
 
+// With the doubling cube off the cube stays centred at 1 (done before every redraw of the board).
+void EnforceCubeSetting(TMatchState& m, const TSettings& s);
+
 // A double taken: the stake doubles and the taker owns the cube.
 void AcceptDouble(TMatchState& m, bool playerTakes);
 

@@ -227,6 +227,15 @@ TEST(Doubling, TakeDoublesAndHandsOverTheCubeDropCarriesTheWinner) {
     EXPECT_EQ(m.CubeValue, 8);
     EXPECT_EQ(m.CubeOwner, PlayerSide);
 
+    TSettings cubeOn;
+    EnforceCubeSetting(m, cubeOn);
+    EXPECT_EQ(m.CubeValue, 8);
+    TSettings cubeOff;
+    cubeOff.DoublingCube = 0;
+    EnforceCubeSetting(m, cubeOff);
+    EXPECT_EQ(m.CubeValue, 1);
+    EXPECT_EQ(m.CubeOwner, 0);
+
     for (bool playerDrops : {true, false}) {
         TMainBoard b;
         b.PlayerPips = 0;

@@ -67,16 +67,16 @@ TEST(CubeEstimates, BarAgainstAClosedBoardCostsFifty) {
 }
 
 TEST(CubeEstimates, ShotsMoveTheTwoEstimatesDifferently) {
-    // Player: a blot on point 1, 14 on 24 (38 pips, phase 2). Computer: a blot on 5, 14 on 6
-    // (89 pips, phase 3). Base 100 x 38 / 127. The Player hits the blot on 5 with a 4: s1 = 1;
-    // the Computer hits the blot on 1 from 5 and from 6: s2 = 2. The Player's blot faces the
-    // made 6-point: trap t2 = 1, +1/3.
-    // Take: -s1/3 + (s2 - s1)/3 = (s2 - 2 s1)/3 = 0, plus the trap.
-    // Double: (s2 - s1)/3 - s2/3 = -s1/3, plus the trap.
-    const Both e = Estimates(MakeBoard({{1, 1}, {24, 14}}, {{5, 1}, {6, 14}}));
-    const double base = 100.0 * 38 / 127;
-    EXPECT_NEAR(e.forTake.CubeWinChance, base + 0.0 + 1.0 / 3, 1e-9);
-    EXPECT_NEAR(e.forDouble.CubeWinChance, base - 1.0 / 3 + 1.0 / 3, 1e-9);
+    // Player: a blot on point 1, 14 on 24 (38 pips, phase 2). Computer: two on 4, a blot on 5,
+    // twelve on 6 (85 pips, phase 3). Base 100 x 38 / 123. The Player hits the blot on 5 with a
+    // 4: s1 = 1; the Computer hits the blot on 1 from 4, 5 and 6: s2 = 3. The Player's blot faces
+    // the made 4- and 6-points: trap t2 = 2, +2/3 for both estimates.
+    // Take: -s1/3 + (s2 - s1)/3 = (s2 - 2 s1)/3 = +1/3.
+    // Double: (s2 - s1)/3 - s2/3 = -s1/3 = -1/3.
+    const Both e = Estimates(MakeBoard({{1, 1}, {24, 14}}, {{4, 2}, {5, 1}, {6, 12}}));
+    const double base = 100.0 * 38 / 123;
+    EXPECT_NEAR(e.forTake.CubeWinChance, base + 1.0 / 3 + 2.0 / 3, 1e-9);
+    EXPECT_NEAR(e.forDouble.CubeWinChance, base - 1.0 / 3 + 2.0 / 3, 1e-9);
     EXPECT_EQ(e.forDouble.CubeGammonChance, 0); // the Computer has not started bearing off
 }
 

@@ -1,11 +1,12 @@
 // A complete Computer decision (game plan, probe pass, scoring pass, arrangement) over the
-// Computer-to-move positions of the fixed bench set. Each position is timed on its own; the
+// Computer-to-move positions of the fixed bench set. Each position is timed on its own, in CPU
+// time of the thread (the machine is shared, wall time would count the other programs); the
 // counters give, per kind of roll, the median and the worst of the per-position median times in
 // microseconds. Every repetition must make the same choices.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,12 @@
 using namespace dv;
 
 namespace {
+
+double ThreadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -34,11 +41,9 @@ void BM_ComputerDecision(benchmark::State& state) {
 
     for (auto _ : state) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = ThreadMicroseconds();
             const TPlay play = ChooseComputerPlay(*search, positions[i], match, {}, noBook);
-            const std::chrono::duration<double, std::micro> t =
-                std::chrono::steady_clock::now() - t0;
-            times[i].push_back(t.count());
+            times[i].push_back(ThreadMicroseconds() - t0);
             if (firstRound)
                 first[i] = play;
             else if (!(play == first[i]))

@@ -13,6 +13,8 @@
 namespace dv {
 
 constexpr size_t PositionFileSize = 58;
+// The position the editor hands over to the game, in the "Saved" folder.
+inline constexpr std::string_view HandOverFileName = "current_position.sav";
 
 // The file's bytes; with the match numbers the game number and the Crawford game follow.
 std::string PositionBytes(const TTurnSnapshot& s, bool withMatchNumbers, uint8_t gameNumber,

@@ -19,6 +19,12 @@ bool SameSnapshot(const TTurnSnapshot& a, const TTurnSnapshot& b) {
     return PositionBytes(a, false, 0, 0) == PositionBytes(b, false, 0, 0);
 }
 
+// Writes the bytes as a position file and loads it into the game.
+bool LoadBytes(test::LoadFixture& game, const std::string& bytes) {
+    test::TempFolder dir;
+    return WriteFileAtomically(dir / "p.sav", bytes) && LoadPositionFile(dir / "p.sav", game.target);
+}
+
 }  // namespace
 
 TEST(PositionFile, WritesTheSnapshotFieldByFieldIn58Bytes) {
@@ -55,13 +61,11 @@ TEST(PositionFile, WrittenFileReadsBackAndWritesAgainTheSameBytes) {
 }
 
 TEST(PositionFile, LoadPutsThePositionIntoTheGame) {
-    test::TempFolder dir;
     test::LoadFixture game;
     game.settings.DoublingCube = 0;
     game.settings.AutomaticPlayerDice = 1;
     game.match.PlayerTurn = 0;
-    ASSERT_TRUE(WriteFileAtomically(dir / "p.sav", PositionBytes(MidGameSnapshot(), false, 0, 0)));
-    ASSERT_TRUE(LoadPositionFile(dir / "p.sav", game.target));
+    ASSERT_TRUE(LoadBytes(game, PositionBytes(MidGameSnapshot(), false, 0, 0)));
 
     const TMainBoard& b = game.board;
     EXPECT_EQ(b.PointCount[1], 1);
@@ -83,12 +87,10 @@ TEST(PositionFile, LoadPutsThePositionIntoTheGame) {
 }
 
 TEST(PositionFile, DoublesLeaveFourDiceToPlay) {
-    test::TempFolder dir;
     test::LoadFixture game;
     TTurnSnapshot s = MidGameSnapshot();
     s.SnapDice1 = s.SnapDice2 = 4;
-    ASSERT_TRUE(WriteFileAtomically(dir / "p.sav", PositionBytes(s, false, 0, 0)));
-    ASSERT_TRUE(LoadPositionFile(dir / "p.sav", game.target));
+    ASSERT_TRUE(LoadBytes(game, PositionBytes(s, false, 0, 0)));
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.board.DiceLeft[k], 4);
 }
 
@@ -125,10 +127,8 @@ TEST(PositionFile, RangeChecksDecideBetweenAcceptingAndTheErrorClick) {
         {"15 checkers on every point", std::string(24, '\x0f') + good.substr(24), true, 0},
     };
     for (const Case& c : cases) {
-        test::TempFolder dir;
         test::LoadFixture game;
-        ASSERT_TRUE(WriteFileAtomically(dir / "p.sav", c.bytes));
-        EXPECT_EQ(LoadPositionFile(dir / "p.sav", game.target), c.accepted) << c.what;
+        EXPECT_EQ(LoadBytes(game, c.bytes), c.accepted) << c.what;
         EXPECT_EQ(game.sounds.Count, c.sounds) << c.what;
         if (c.sounds) {
             EXPECT_EQ(game.sounds.Played.back(), "AudioPlayer7") << c.what;
@@ -141,15 +141,13 @@ TEST(PositionFile, RangeChecksDecideBetweenAcceptingAndTheErrorClick) {
 }
 
 TEST(PositionFile, CubeNotInUseLeavesTheCubeCentred) {
-    test::TempFolder dir;
     test::LoadFixture game;
     TTurnSnapshot s = MidGameSnapshot();
     s.DoublingCube = 0;
     s.CubeValue = 3;
     s.CubeOwner = 1;
     game.settings.AutomaticPlayerDice = 1;
-    ASSERT_TRUE(WriteFileAtomically(dir / "p.sav", PositionBytes(s, false, 0, 0)));
-    ASSERT_TRUE(LoadPositionFile(dir / "p.sav", game.target));
+    ASSERT_TRUE(LoadBytes(game, PositionBytes(s, false, 0, 0)));
     EXPECT_EQ(game.settings.DoublingCube, 0);
     EXPECT_EQ(game.settings.AutomaticPlayerDice, 1);
     EXPECT_EQ(game.match.CubeValue, 1);
@@ -163,8 +161,7 @@ TEST(PositionFile, ErrorClickNeedsSoundFxAndMissingFilesAreSilent) {
     game.settings.SoundFx = 0;
     std::string bytes = PositionBytes(MidGameSnapshot(), false, 0, 0);
     bytes[48] = 7;
-    ASSERT_TRUE(WriteFileAtomically(dir / "p.sav", bytes));
-    EXPECT_FALSE(LoadPositionFile(dir / "p.sav", game.target));
+    EXPECT_FALSE(LoadBytes(game, bytes));
     EXPECT_FALSE(LoadPositionFile(dir / "none.sav", game.target));
     EXPECT_FALSE(LoadPositionFile(dir.path, game.target));  // a folder
     EXPECT_EQ(game.sounds.Count, 0);

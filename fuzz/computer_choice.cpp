@@ -1,0 +1,98 @@
+// Any position the bytes describe (each side's fifteen checkers placed anywhere, bar and borne
+// off included, any roll, either side to move): the computer's choice for the side to move is
+// one of the longest legal plays, leaves a sound board, and the odds and cube estimates stay
+// within their ranges.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "ai/cube_decisions.h"
+#include "ai/play_choice.h"
+#include "ai/race_odds.h"
+#include "cli/play_walk.h"
+#include "engine/movegen.h"
+
+using namespace dv;
+
+namespace {
+
+// Byte b sends a checker to 0 (bar), 1..24 or 25 (borne off).
+TBoardState PositionFrom(const uint8_t* data) {
+    TBoardState b;
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < CheckersPerSide; ++i) {
+            const int where = data[side * CheckersPerSide + i] % 26;
+            const bool player = side == 0;
+            const uint8_t owner = player ? PlayerSide : ComputerSide;
+            if (where == 0) {
+                ++(player ? b.PlayerBar : b.ComputerBar);
+            } else if (where == 25 || (b.PointCount[where] > 0 && b.PointOwner[where] != owner)) {
+                ++(player ? b.PlayerOff : b.ComputerOff);
+            } else {
+                ++b.PointCount[where];
+                b.PointOwner[where] = owner;
+            }
+        }
+    return b;
+}
+
+// The same pairs in any order (the Computer's play is reordered for execution).
+bool SamePairs(TPlay a, TPlay b) {
+    auto key = [](const TMove& m) { return m.Point * 16 + m.Die; };
+    auto less = [&](const TMove& x, const TMove& y) { return key(x) < key(y); };
+    std::sort(a.Pair, a.Pair + 4, less);
+    std::sort(b.Pair, b.Pair + 4, less);
+    return a == b;
+}
+
+bool IsLongestLegalPlay(PlaySearch& s, const TPlay& play, bool player) {
+    s.CollectPlays = true;
+    s.PlayCount = 0;
+    s.LongestPlay = TPlay{};
+    s.GenerateBothOrders(player);
+    s.CollectPlays = false;
+    if (PlayIsEmpty(s.LongestPlay)) return PlayIsEmpty(play);
+    if (PlayDiceTotal(play) != PlayDiceTotal(s.LongestPlay)) return false;
+    for (int i = 1; i <= s.PlayCount; ++i)
+        if (SamePairs(s.PlayList[i], play)) return true;
+    return s.PlayCount == PlayListSize; // a full list may have lost the play
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2 * CheckersPerSide + 3) return 0;
+    const TBoardState board = PositionFrom(data);
+    TMainBoard main;
+    static_cast<TBoardState&>(main) = board;
+    main.Dice1 = static_cast<uint8_t>(data[30] % 6 + 1);
+    main.Dice2 = static_cast<uint8_t>(data[31] % 6 + 1);
+    const bool player = data[32] % 2 == 1;
+    TTurnSnapshot snap;
+    TakeSnapshot(snap, main, 1, player ? 1 : 0, 0, 0);
+
+    static auto search = std::make_unique<PlaySearch>();
+    const Random100 random = [] { return 0; };
+    const TMatchContext match;
+    const TPlay play = player ? ChoosePlayerPlay(*search, snap, match, {}, random)
+                              : ChooseComputerPlay(*search, snap, match, {}, random);
+    if (!IsLongestLegalPlay(*search, play, player)) std::abort();
+    TBoardState after = board;
+    ApplyPlay(after, play, player);
+    if (!BoardIsConsistent(after)) std::abort();
+
+    TRaceOdds o;
+    p005(board, match, o);
+    if (!(o.PlayerWinChance >= 0 && o.PlayerWinChance <= 100) ||
+        !(o.ComputerGammonChance >= 0 && o.ComputerGammonChance <= 100) ||
+        !(o.PlayerCubeEquity >= 0 && o.PlayerCubeEquity <= 0.98 + 1e-9))
+        std::abort();
+    TCubeEstimate e;
+    ComputerOffersDouble(board, e);
+    if (!(e.CubeWinChance >= 0 && e.CubeWinChance <= 100) || !(e.CubeGammonChance <= 100))
+        std::abort();
+    ComputerTakes(board, e);
+    if (!(e.CubeWinChance >= 0 && e.CubeWinChance <= 100)) std::abort();
+    return 0;
+}

@@ -1,14 +1,9 @@
 #include "cli/position_file_reader.h"
 
 #include "records/file_store.h"
+#include "records/position_file.h"
 
 namespace dv {
-
-namespace {
-constexpr std::size_t kSnapshotBytes = 58;
-constexpr std::size_t kCubeValueByte = 55;
-constexpr std::size_t kCubeInUseByte = 57;
-} // namespace
 
 bool ReadPositionFile(const std::filesystem::path& path, AnalysisInput& out, std::string& error) {
     std::string bytes;
@@ -16,18 +11,25 @@ bool ReadPositionFile(const std::filesystem::path& path, AnalysisInput& out, std
         error = "cannot read " + path.string();
         return false;
     }
-    if (bytes.size() < kSnapshotBytes) {
+    TTurnSnapshot s;
+    switch (ReadPositionBytes(bytes, s)) {
+    case PositionRead::TooShort:
         error = path.string() + " is not a position file (shorter than 58 bytes)";
         return false;
+    case PositionRead::OutOfRange:
+        error = path.string() + " holds a value out of range";
+        return false;
+    case PositionRead::Accepted:
+        break;
+    }
+    if (!s.DoublingCube) { // as a load does: the cube centred whatever the file held
+        s.CubeValue = 1;
+        s.CubeOwner = 0;
     }
     std::string line;
-    for (std::size_t i = 0; i < kSnapshotBytes; ++i) {
-        unsigned value = static_cast<unsigned char>(bytes[i]);
-        if (i == kCubeValueByte && bytes[kCubeInUseByte] == 0) value = 1; // cube not in use
-        line += std::to_string(value) + ' ';
-    }
-    line += "inmatch=0";
-    return ParseAnalysisLine(line, out, error);
+    for (unsigned char c : PositionBytes(s, false, 0, 0))
+        line += std::to_string(c) + ' ';
+    return ParseAnalysisLine(line + "inmatch=0", out, error);
 }
 
 } // namespace dv

@@ -1,7 +1,7 @@
 #pragma once
-// Reads a position file (".sav": the 58 bytes of a turn snapshot) for the command-line tool.
-// A position from a file is played outside any match; the cube value is only checked while the
-// cube is in use.
+// Reads a position file (".sav": the 58 bytes of a turn snapshot) for the command-line tool,
+// with the game's own checks, and refuses a position without fifteen checkers a side. A position
+// from a file is played outside any match.
 #include <filesystem>
 #include <string>
 

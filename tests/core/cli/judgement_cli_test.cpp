@@ -71,8 +71,8 @@ TEST(HintCommand, RefusesShortAndDamagedFiles) {
         const char* message;
     } cases[] = {
         {SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 0 0"), "shorter than 58 bytes"},
-        {SavBytes(std::string(kStart) + "7 1 1 0 0 0 0 0 0 0"), "die 1 out of range"},
-        {SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 3 0 1"), "cube value"},
+        {SavBytes(std::string(kStart) + "7 1 1 0 0 0 0 0 0 0"), "out of range"},
+        {SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 3 0 1"), "out of range"},
     };
     for (const Case& c : cases) {
         const auto path = WriteSav("dorvanta_hint_bad.sav", c.bytes);
@@ -82,7 +82,14 @@ TEST(HintCommand, RefusesShortAndDamagedFiles) {
         EXPECT_TRUE(out.str().empty());
         std::filesystem::remove(path);
     }
+    // Every value in range but 16 checkers for the Player.
+    const auto path =
+        WriteSav("dorvanta_hint_bad.sav",
+                 SavBytes("3" + std::string(kStart).substr(1) + "3 1 1 0 0 0 0 1 0 0"));
     std::ostringstream out, err;
+    EXPECT_EQ(RunHint(path.string(), out, err), 1);
+    EXPECT_NE(err.str().find("15 checkers"), std::string::npos) << err.str();
+    std::filesystem::remove(path);
     EXPECT_EQ(RunHint("/nonexistent/dorvanta.sav", out, err), 1);
 }
 

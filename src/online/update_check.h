@@ -1,0 +1,32 @@
+#pragma once
+// The update check (TForm1.gets without the window): asks the maker's server for the newest
+// version number and decides what the update window says.
+#include <string>
+#include <string_view>
+
+#include "control/http_get.h"
+
+namespace dv {
+
+inline constexpr std::string_view kProgramVersion = "8.5";
+
+// What the Yes button of the update window does.
+enum class UpdateMode { NoNotice = 0, NewVersion = 1, NoNewVersion = 2, ConnectionError = 3 };
+
+struct TUpdateNotice {
+    UpdateMode Mode = UpdateMode::NoNotice;  // NoNotice: the window stays hidden
+    std::string Line1, Line2;
+};
+
+// A valid answer contains "version" and starts with the newest version number ("8.6 ...").
+// A newer version is always offered; the other outcomes are told only when the Player asked.
+TUpdateNotice ReadUpdateAnswer(std::string_view answer, bool updateAsked);
+
+// GET the version file, then ReadUpdateAnswer.
+TUpdateNotice CheckForUpdate(HttpGet& http, const std::string& versionAddress, bool updateAsked);
+
+// The automatic check at start-up runs one start in thirty: when a random whole number below
+// 30 comes out as 1.
+inline bool AutomaticUpdateCheckDue(int randomBelow30) { return randomBelow30 == 1; }
+
+}  // namespace dv

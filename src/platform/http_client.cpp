@@ -1,0 +1,91 @@
+#include "platform/http_client.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace dv {
+
+namespace {
+
+bool IsWebAddress(const QUrl& address) {
+    const QString scheme = address.scheme();
+    return address.isValid() && !address.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// Shows the wait cursor for as long as it lives.
+class WaitCursor {
+public:
+    WaitCursor() {
+        shown_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+        if (shown_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor() {
+        if (shown_) QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace
+
+std::string QtHttpGet::Get(const std::string& url) {
+    const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+    if (!IsWebAddress(address)) return {};
+
+    // A client made for this request alone; it and its reply go when the function returns.
+    QNetworkAccessManager manager;
+    QNetworkRequest request(address);
+    request.setTransferTimeout(limits_.TransferTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(3);
+    QNetworkReply* reply = manager.get(request);
+
+    QByteArray body;
+    bool failed = false;
+    auto giveUp = [&] {
+        failed = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limits_.MaxBodyBytes) giveUp();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        body += reply->read(limits_.MaxBodyBytes + 1 - body.size());
+        if (body.size() > limits_.MaxBodyBytes) giveUp();
+    });
+
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, giveUp);
+    deadline.start(limits_.TotalDeadlineMs);
+    {
+        WaitCursor cursor;
+        if (!reply->isFinished()) loop.exec();
+    }
+    deadline.stop();
+    if (!failed && reply->isOpen()) {
+        body += reply->read(limits_.MaxBodyBytes + 1 - body.size());
+        failed = body.size() > limits_.MaxBodyBytes;
+    }
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (failed || reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
+        return {};
+    return body.toStdString();
+}
+
+}  // namespace dv

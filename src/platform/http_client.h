@@ -1,0 +1,29 @@
+#pragma once
+// The game's HTTP client: one GET of a full http or https address, made on the user-interface
+// thread. The window keeps painting while it waits (a local event loop runs), the wait cursor
+// is shown, and the request always ends: after a silence of TransferTimeoutMs, after
+// TotalDeadlineMs in all, or when the body grows past MaxBodyBytes. Any failure, an error
+// status included, is the empty answer.
+#include <cstdint>
+#include <string>
+
+#include "control/http_get.h"
+
+namespace dv {
+
+struct HttpLimits {
+    int TransferTimeoutMs = 4000;
+    int TotalDeadlineMs = 6000;
+    std::int64_t MaxBodyBytes = 256 * 1024;
+};
+
+class QtHttpGet : public HttpGet {
+public:
+    explicit QtHttpGet(HttpLimits limits = {}) : limits_(limits) {}
+    std::string Get(const std::string& url) override;
+
+private:
+    HttpLimits limits_;
+};
+
+}  // namespace dv

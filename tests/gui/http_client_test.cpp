@@ -1,0 +1,101 @@
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "local_http_server.h"
+#include "platform/http_client.h"
+
+namespace {
+
+dv::HttpLimits Short() { return {.TransferTimeoutMs = 300, .TotalDeadlineMs = 1500, .MaxBodyBytes = 1000}; }
+
+TEST(HttpClient, ReturnsTheBodyOfASuccessfulAnswer) {
+    LocalHttpServer server;
+    server.AnswerAll(200, "5\n2\n6\n");
+    EXPECT_EQ(dv::QtHttpGet().Get(server.Base() + "/integers/?num=100&min=1"), "5\n2\n6\n");
+    ASSERT_EQ(server.Targets().size(), 1u);
+    EXPECT_EQ(server.Targets()[0], "/integers/?num=100&min=1");
+}
+
+TEST(HttpClient, AnErrorStatusIsTheEmptyAnswer) {
+    for (int status : {404, 500, 302 /* a redirect that leads nowhere */}) {
+        LocalHttpServer server;
+        server.AnswerAll(status, "<html>Not here</html>");
+        EXPECT_EQ(dv::QtHttpGet(Short()).Get(server.Base() + "/t20.txt"), "") << status;
+    }
+}
+
+TEST(HttpClient, BodiesUpToTheCapPassAndLargerOnesFail) {
+    LocalHttpServer server;
+    for (int size : {999, 1000}) {
+        server.AnswerAll(200, QByteArray(size, 'x'));
+        EXPECT_EQ(dv::QtHttpGet(Short()).Get(server.Base() + "/").size(), size_t(size));
+    }
+    server.AnswerAll(200, QByteArray(1001, 'x'));
+    EXPECT_EQ(dv::QtHttpGet(Short()).Get(server.Base() + "/"), "");
+    // Without a length in the head the body is counted as it comes.
+    server.OnRequest([](const QByteArray&, QTcpSocket* s) {
+        s->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(5000, 'y'));
+        s->disconnectFromHost();
+    });
+    EXPECT_EQ(dv::QtHttpGet(Short()).Get(server.Base() + "/"), "");
+}
+
+TEST(HttpClient, ATenMegabyteAnswerIsRefusedWithTheDefaultLimits) {
+    LocalHttpServer server;
+    server.AnswerAll(200, QByteArray(10 * 1024 * 1024, '6'));
+    EXPECT_EQ(dv::QtHttpGet().Get(server.Base() + "/big"), "");
+}
+
+TEST(HttpClient, AServerThatNeverAnswersEndsInTheEmptyAnswerWhileTheWindowKeepsRunning) {
+    LocalHttpServer server;
+    server.OnRequest([](const QByteArray&, QTcpSocket*) {});
+    int ticks = 0;
+    QTimer paint;
+    QObject::connect(&paint, &QTimer::timeout, [&] { ++ticks; });
+    paint.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(dv::QtHttpGet(Short()).Get(server.Base() + "/t20.txt"), "");
+    EXPECT_LT(clock.elapsed(), 10000);  // it ends; it does not hang
+    EXPECT_GT(ticks, 3);                // timers (and painting) ran during the wait
+}
+
+TEST(HttpClient, ADrippingAnswerIsCutByTheTotalDeadline) {
+    LocalHttpServer server;
+    server.OnRequest([](const QByteArray&, QTcpSocket* s) {
+        s->write(LocalHttpServer::Head(200, 900));
+        auto* drip = new QTimer(s);
+        QObject::connect(drip, &QTimer::timeout, s, [s] { s->write("1"); });
+        drip->start(50);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(dv::QtHttpGet(Short()).Get(server.Base() + "/"), "");
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+TEST(HttpClient, AConnectionClosedInTheMiddleOfTheBodyIsTheEmptyAnswer) {
+    LocalHttpServer server;
+    server.OnRequest([](const QByteArray&, QTcpSocket* s) {
+        s->write(LocalHttpServer::Head(200, 200) + QByteArray(60, '3'));
+        s->disconnectFromHost();
+    });
+    EXPECT_EQ(dv::QtHttpGet(Short()).Get(server.Base() + "/"), "");
+}
+
+TEST(HttpClient, RefusesAddressesThatAreNotWebAddresses) {
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "", "http://", "not a url"})
+        EXPECT_EQ(dv::QtHttpGet(Short()).Get(url), "") << url;
+}
+
+TEST(HttpClient, ANothingListeningPortIsTheEmptyAnswer) {
+    std::string base;
+    {
+        LocalHttpServer gone;
+        base = gone.Base();
+    }
+    EXPECT_EQ(dv::QtHttpGet(Short()).Get(base + "/t20.txt"), "");
+}
+
+}  // namespace

@@ -16,4 +16,4 @@ std::string ListCheckSum(std::string_view text) {
     return std::to_string(std::uint64_t{x} + s);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -9,4 +9,4 @@ namespace dv {
 
 std::string ListCheckSum(std::string_view text);
 
-}  // namespace dv
+} // namespace dv

@@ -267,22 +267,27 @@ constexpr Country kCountries[] = {
     {"ZW", "ZWE", "Zimbabwe"},
 };
 static_assert(std::is_sorted(std::begin(kCountries), std::end(kCountries),
-                             [](const Country& a, const Country& b) { return a.Alpha3 < b.Alpha3; }));
+                             [](const Country& a, const Country& b) {
+                                 return a.Alpha3 < b.Alpha3;
+                             }));
 
 const Country* Find(std::string_view alpha3) {
-    const auto* it = std::lower_bound(std::begin(kCountries), std::end(kCountries), alpha3,
-                                      [](const Country& c, std::string_view code) { return c.Alpha3 < code; });
+    const auto* it =
+        std::lower_bound(std::begin(kCountries), std::end(kCountries), alpha3,
+                         [](const Country& c, std::string_view code) { return c.Alpha3 < code; });
     return it != std::end(kCountries) && it->Alpha3 == alpha3 ? it : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view CountryName(std::string_view alpha3) {
     const Country* c = Find(alpha3);
     return c ? c->Name : std::string_view();
 }
 
-bool IsCountryCode(std::string_view alpha3) { return Find(alpha3) != nullptr; }
+bool IsCountryCode(std::string_view alpha3) {
+    return Find(alpha3) != nullptr;
+}
 
 std::string UserCountry(std::string_view alpha2) {
     if (alpha2.size() == 2) {
@@ -293,4 +298,4 @@ std::string UserCountry(std::string_view alpha2) {
     return "None";
 }
 
-}  // namespace dv
+} // namespace dv

@@ -16,4 +16,4 @@ bool IsCountryCode(std::string_view alpha3);
 // alpha-2 code ("de" or "DE" -> "DEU"), or "None" when the system gives none that we know.
 std::string UserCountry(std::string_view alpha2);
 
-}  // namespace dv
+} // namespace dv

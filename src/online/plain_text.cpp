@@ -12,7 +12,7 @@ bool AllDigits(std::string_view text) {
     return !text.empty();
 }
 
-}  // namespace
+} // namespace
 
 bool ParseDecimal(std::string_view text, double& value) {
     const auto point = text.find('.');
@@ -45,4 +45,4 @@ std::string AsciiUpper(std::string_view text) {
     return upper;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -19,4 +19,4 @@ std::string ShortestDecimal(double value);
 bool IsAsciiAlnum(char ch);
 std::string AsciiUpper(std::string_view text);
 
-}  // namespace dv
+} // namespace dv

@@ -22,7 +22,7 @@ std::string SumOfFields(const TTop20Entry& e) {
     return ListCheckSum(e.UserId + e.Name + e.Rating + e.Experience + e.Country + e.Extra);
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatTop20Line(const TTop20Entry& e) {
     return e.UserId + '/' + e.Name + '/' + e.Rating + '/' + e.Experience + '/' + e.Country + '/' +
@@ -68,7 +68,8 @@ TTop20View ReadTop20(std::string_view text) {
     for (TTop20Entry& row : rows) {
         const std::size_t end = text.find('\n', start);
         const bool last = end == std::string_view::npos;
-        if ((last && start > text.size()) || !ParseTop20Line(text.substr(start, end - start), row)) {
+        if ((last && start > text.size()) ||
+            !ParseTop20Line(text.substr(start, end - start), row)) {
             view.Status = kFileError;
             return view;
         }
@@ -90,4 +91,4 @@ std::string Top20RowHint(std::string_view levelName, std::string_view countryCod
     return hint += CountryName(AsciiUpper(countryCode));
 }
 
-}  // namespace dv
+} // namespace dv

@@ -39,7 +39,7 @@ void SortTop20(std::span<TTop20Entry> entries);
 // What the Top 20 screen shows: 20 rows, or an empty table whose first cell says what failed.
 struct TTop20View {
     bool Valid = false;
-    std::string Status;  // "Server error!", "File error!" or empty
+    std::string Status; // "Server error!", "File error!" or empty
     std::array<TTop20Entry, kTop20Rows> Rows{};
 };
 
@@ -56,4 +56,4 @@ TTop20View DownloadTop20(HttpGet& http, const std::string& base);
 // rating has no level. The caller gives the level name of the row's rating.
 std::string Top20RowHint(std::string_view levelName, std::string_view countryCode);
 
-}  // namespace dv
+} // namespace dv

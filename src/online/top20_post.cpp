@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::uint32_t kNoExperience = 999999999;
 
-TStatusLine Refuse(std::string_view text) { return {std::string(text), kCopper, true}; }
+TStatusLine Refuse(std::string_view text) {
+    return {std::string(text), kCopper, true};
+}
 
 struct Standing {
     double Rating = 0;
@@ -27,9 +29,11 @@ bool Better(const Standing& a, const Standing& b) {
     return a.Rating > b.Rating || (a.Rating == b.Rating && a.Experience < b.Experience);
 }
 
-bool IsDefaultName(std::string_view name) { return name.empty() || AsciiUpper(name) == "PLAYER"; }
+bool IsDefaultName(std::string_view name) {
+    return name.empty() || AsciiUpper(name) == "PLAYER";
+}
 
-}  // namespace
+} // namespace
 
 TPostPlan PlanPost(const TTop20View& list, std::span<const TLocalPlayer> players,
                    std::string_view userId) {
@@ -44,11 +48,11 @@ TPostPlan PlanPost(const TTop20View& list, std::span<const TLocalPlayer> players
         if (plan.BestRow < 0 || Better(s, best)) plan.BestRow = int(k), best = s;
     }
     const TTop20Entry& last = list.Rows[kTop20Rows - 1];
-    const bool lowOnItsOwn =
-        plan.BestRow < 0 || !(best.Rating > 1500) || best.Experience == 0 || best.Experience == kNoExperience;
-    const bool belowLast = last.RatingValue == 0 || last.ExperienceValue == 0 ||
-                           best.Rating < last.RatingValue ||
-                           (best.Rating == last.RatingValue && best.Experience > last.ExperienceValue);
+    const bool lowOnItsOwn = plan.BestRow < 0 || !(best.Rating > 1500) || best.Experience == 0 ||
+                             best.Experience == kNoExperience;
+    const bool belowLast =
+        last.RatingValue == 0 || last.ExperienceValue == 0 || best.Rating < last.RatingValue ||
+        (best.Rating == last.RatingValue && best.Experience > last.ExperienceValue);
     if (lowOnItsOwn || belowLast) {
         plan.Refusal = Refuse("Your best rating is too low!");
         return plan;
@@ -90,12 +94,14 @@ std::string PostAddress(const std::string& base, const TPostFields& f) {
         ListCheckSum(f.UserId + f.Name + f.Rating + f.Experience + f.Country + f.ReplaceId);
     return base + "/t.php?i=" + EncodeQueryValue(f.UserId) + "&n=" + EncodeQueryValue(f.Name) +
            "&r=" + EncodeQueryValue(f.Rating) + "&e=" + EncodeQueryValue(f.Experience) +
-           "&c=" + EncodeQueryValue(f.Country) + "&d=" + EncodeQueryValue(f.ReplaceId) + "&s=" + sum;
+           "&c=" + EncodeQueryValue(f.Country) + "&d=" + EncodeQueryValue(f.ReplaceId) +
+           "&s=" + sum;
 }
 
 TStatusLine Post(HttpGet& http, const std::string& base, const TPostFields& fields) {
-    if (http.Get(PostAddress(base, fields)) == "OKOK") return {"Your data were sent OK", kGreen, false};
+    if (http.Get(PostAddress(base, fields)) == "OKOK")
+        return {"Your data were sent OK", kGreen, false};
     return Refuse("Sending data error!");
 }
 
-}  // namespace dv
+} // namespace dv

@@ -18,8 +18,8 @@ struct TStatusLine {
     bool ErrorSound = false;
 };
 
-inline constexpr std::uint32_t kCopper = 0xFFC25C3A;  // RGB 194, 92, 58
-inline constexpr std::uint32_t kGreen = 0xFF16C050;   // RGB 22, 192, 80
+inline constexpr std::uint32_t kCopper = 0xFFC25C3A; // RGB 194, 92, 58
+inline constexpr std::uint32_t kGreen = 0xFF16C050;  // RGB 22, 192, 80
 
 // One row of the local players list as the grid holds it.
 struct TLocalPlayer {
@@ -28,8 +28,8 @@ struct TLocalPlayer {
 
 // The outcome of pressing "Post data": a refusal, or the row to post and the entry it replaces.
 struct TPostPlan {
-    TStatusLine Refusal;  // empty text when the post may go on
-    int BestRow = -1;     // index into the players given
+    TStatusLine Refusal; // empty text when the post may go on
+    int BestRow = -1;    // index into the players given
     std::string ReplaceId;
     double BestRating = 0;
 };
@@ -55,4 +55,4 @@ TStatusLine Post(HttpGet& http, const std::string& base, const TPostFields& fiel
 // character as %XX (a space as %20, "." as %2E).
 std::string EncodeQueryValue(std::string_view text);
 
-}  // namespace dv
+} // namespace dv

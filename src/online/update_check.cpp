@@ -14,17 +14,20 @@ bool NewestVersion(std::string_view answer, double& version) {
     return ParseDecimal(head, version);
 }
 
-}  // namespace
+} // namespace
 
 TUpdateNotice ReadUpdateAnswer(std::string_view answer, bool updateAsked) {
     double newest = 0, ours = 0;
     ParseDecimal(kProgramVersion, ours);
-    const bool valid = answer.find("version") != std::string_view::npos && NewestVersion(answer, newest);
+    const bool valid =
+        answer.find("version") != std::string_view::npos && NewestVersion(answer, newest);
     if (valid && newest > ours)
-        return {UpdateMode::NewVersion, "A new game version is available!", "Do you want to download it now?"};
+        return {UpdateMode::NewVersion, "A new game version is available!",
+                "Do you want to download it now?"};
     if (!updateAsked) return {};
     if (valid)
-        return {UpdateMode::NoNewVersion, "There is no new version available.", "Do you want to visit the website?"};
+        return {UpdateMode::NoNewVersion, "There is no new version available.",
+                "Do you want to visit the website?"};
     return {UpdateMode::ConnectionError, "Error connecting to server", "Do you want to try again?"};
 }
 
@@ -32,4 +35,4 @@ TUpdateNotice CheckForUpdate(HttpGet& http, const std::string& versionAddress, b
     return ReadUpdateAnswer(http.Get(versionAddress), updateAsked);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -14,7 +14,7 @@ inline constexpr std::string_view kProgramVersion = "8.5";
 enum class UpdateMode { NoNotice = 0, NewVersion = 1, NoNewVersion = 2, ConnectionError = 3 };
 
 struct TUpdateNotice {
-    UpdateMode Mode = UpdateMode::NoNotice;  // NoNotice: the window stays hidden
+    UpdateMode Mode = UpdateMode::NoNotice; // NoNotice: the window stays hidden
     std::string Line1, Line2;
 };
 
@@ -27,6 +27,8 @@ TUpdateNotice CheckForUpdate(HttpGet& http, const std::string& versionAddress, b
 
 // The automatic check at start-up runs one start in thirty: when a random whole number below
 // 30 comes out as 1.
-inline bool AutomaticUpdateCheckDue(int randomBelow30) { return randomBelow30 == 1; }
+inline bool AutomaticUpdateCheckDue(int randomBelow30) {
+    return randomBelow30 == 1;
+}
 
-}  // namespace dv
+} // namespace dv

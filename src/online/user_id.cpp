@@ -16,22 +16,25 @@ std::string MakeUserId() {
     std::string id;
     for (int k = 0; k < 4; ++k) {
         auto bits = device();
-        for (int n = 0; n < 8; ++n, bits >>= 4) id += kHex[bits & 15];
+        for (int n = 0; n < 8; ++n, bits >>= 4)
+            id += kHex[bits & 15];
     }
     return id;
 }
 
-}  // namespace
+} // namespace
 
 bool IsUserId(std::string_view text) {
-    return text.size() >= 8 && text.size() <= 40 && std::all_of(text.begin(), text.end(), IsAsciiAlnum);
+    return text.size() >= 8 && text.size() <= 40 &&
+           std::all_of(text.begin(), text.end(), IsAsciiAlnum);
 }
 
 std::string LoadOrMakeUserId(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / kUserIdFile;
     std::string text;
     if (ReadWholeFile(file, text, 1024)) {
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
         if (IsUserId(text)) return text;
     }
     std::string id = MakeUserId();
@@ -39,4 +42,4 @@ std::string LoadOrMakeUserId(const std::filesystem::path& dataFolder) {
     return id;
 }
 
-}  // namespace dv
+} // namespace dv

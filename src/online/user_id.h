@@ -17,4 +17,4 @@ bool IsUserId(std::string_view text);
 // none or the file is damaged. Should the file not be writable, the new one serves this run.
 std::string LoadOrMakeUserId(const std::filesystem::path& dataFolder);
 
-}  // namespace dv
+} // namespace dv

@@ -21,7 +21,7 @@ bool IsWebAddress(const QUrl& address) {
 
 // Shows the wait cursor for as long as it lives.
 class WaitCursor {
-public:
+  public:
     WaitCursor() {
         shown_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
         if (shown_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -32,11 +32,11 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
-private:
+  private:
     bool shown_ = false;
 };
 
-}  // namespace
+} // namespace
 
 std::string QtHttpGet::Get(const std::string& url) {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
@@ -88,4 +88,4 @@ std::string QtHttpGet::Get(const std::string& url) {
     return body.toStdString();
 }
 
-}  // namespace dv
+} // namespace dv

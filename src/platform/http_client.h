@@ -18,12 +18,12 @@ struct HttpLimits {
 };
 
 class QtHttpGet : public HttpGet {
-public:
+  public:
     explicit QtHttpGet(HttpLimits limits = {}) : limits_(limits) {}
     std::string Get(const std::string& url) override;
 
-private:
+  private:
     HttpLimits limits_;
 };
 
-}  // namespace dv
+} // namespace dv

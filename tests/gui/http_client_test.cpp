@@ -7,7 +7,9 @@
 
 namespace {
 
-dv::HttpLimits Short() { return {.TransferTimeoutMs = 300, .TotalDeadlineMs = 1500, .MaxBodyBytes = 1000}; }
+dv::HttpLimits Short() {
+    return {.TransferTimeoutMs = 300, .TotalDeadlineMs = 1500, .MaxBodyBytes = 1000};
+}
 
 TEST(HttpClient, ReturnsTheBodyOfASuccessfulAnswer) {
     LocalHttpServer server;
@@ -57,8 +59,8 @@ TEST(HttpClient, AServerThatNeverAnswersEndsInTheEmptyAnswerWhileTheWindowKeepsR
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(dv::QtHttpGet(Short()).Get(server.Base() + "/t20.txt"), "");
-    EXPECT_LT(clock.elapsed(), 10000);  // it ends; it does not hang
-    EXPECT_GT(ticks, 3);                // timers (and painting) ran during the wait
+    EXPECT_LT(clock.elapsed(), 10000); // it ends; it does not hang
+    EXPECT_GT(ticks, 3);               // timers (and painting) ran during the wait
 }
 
 TEST(HttpClient, ADrippingAnswerIsCutByTheTotalDeadline) {
@@ -98,4 +100,4 @@ TEST(HttpClient, ANothingListeningPortIsTheEmptyAnswer) {
     EXPECT_EQ(dv::QtHttpGet(Short()).Get(base + "/t20.txt"), "");
 }
 
-}  // namespace
+} // namespace

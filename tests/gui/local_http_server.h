@@ -10,7 +10,7 @@
 #include <vector>
 
 class LocalHttpServer {
-public:
+  public:
     using Handler = std::function<void(const QByteArray& target, QTcpSocket* socket)>;
 
     LocalHttpServer() {
@@ -25,13 +25,12 @@ public:
         OnRequest([status, body](const QByteArray&, QTcpSocket* s) { Reply(s, status, body); });
     }
 
-    std::string Base() const {
-        return "http://127.0.0.1:" + std::to_string(server_.serverPort());
-    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
     const std::vector<QByteArray>& Targets() const { return targets_; }
 
     static QByteArray Head(int status, qint64 length) {
-        return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/plain\r\n" +
+        return "HTTP/1.1 " + QByteArray::number(status) +
+               " Status\r\nContent-Type: text/plain\r\n" +
                "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
     }
     static void Reply(QTcpSocket* socket, int status, const QByteArray& body) {
@@ -39,7 +38,7 @@ public:
         socket->disconnectFromHost();
     }
 
-private:
+  private:
     void Accept() {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             auto* buffer = new QByteArray;

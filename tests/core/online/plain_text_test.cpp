@@ -10,8 +10,8 @@ TEST(ListCheckSum, IsTheXorPlusTheSumOfTheCharacterCodes) {
     EXPECT_EQ(dv::ListCheckSum("abc"), "390");
     EXPECT_EQ(dv::ListCheckSum(""), "");
     EXPECT_EQ(dv::ListCheckSum("A"), "130");
-    EXPECT_EQ(dv::ListCheckSum("\xE9"), "466");  // codes above 127 count as 8-bit values
-    EXPECT_EQ(dv::ListCheckSum("aa"), "194");    // the exclusive or cancels out
+    EXPECT_EQ(dv::ListCheckSum("\xE9"), "466"); // codes above 127 count as 8-bit values
+    EXPECT_EQ(dv::ListCheckSum("aa"), "194");   // the exclusive or cancels out
 }
 
 TEST(PlainText, ReadsOnlyPlainDecimalNumbers) {
@@ -20,10 +20,19 @@ TEST(PlainText, ReadsOnlyPlainDecimalNumbers) {
         bool ok;
         double value;
     };
-    for (const Case& c : {Case{"1712.35", true, 1712.35}, {"1500", true, 1500}, {"0.5", true, 0.5},
-                          {"", false, 0}, {"1,5", false, 0}, {"-3", false, 0}, {"1e3", false, 0},
-                          {" 12", false, 0}, {"12.", false, 0}, {".5", false, 0}, {"inf", false, 0},
-                          {"1.2.3", false, 0}, {"nan", false, 0}}) {
+    for (const Case& c : {Case{"1712.35", true, 1712.35},
+                          {"1500", true, 1500},
+                          {"0.5", true, 0.5},
+                          {"", false, 0},
+                          {"1,5", false, 0},
+                          {"-3", false, 0},
+                          {"1e3", false, 0},
+                          {" 12", false, 0},
+                          {"12.", false, 0},
+                          {".5", false, 0},
+                          {"inf", false, 0},
+                          {"1.2.3", false, 0},
+                          {"nan", false, 0}}) {
         double value = 0;
         EXPECT_EQ(dv::ParseDecimal(c.text, value), c.ok) << c.text;
         if (c.ok) {
@@ -33,7 +42,8 @@ TEST(PlainText, ReadsOnlyPlainDecimalNumbers) {
     std::uint32_t whole = 0;
     EXPECT_TRUE(dv::ParseWhole("4294967295", whole));
     EXPECT_EQ(whole, 4294967295u);
-    for (const char* bad : {"4294967296", "", "+1", "1.0", "12a"}) EXPECT_FALSE(dv::ParseWhole(bad, whole)) << bad;
+    for (const char* bad : {"4294967296", "", "+1", "1.0", "12a"})
+        EXPECT_FALSE(dv::ParseWhole(bad, whole)) << bad;
 }
 
 TEST(PlainText, WritesTheShortestDecimalForm) {
@@ -57,12 +67,21 @@ TEST(Countries, UserCountryMapsTheSystemTerritoryToItsAlpha3Code) {
     struct Case {
         const char *alpha2, *alpha3;
     };
-    for (const Case& c : {Case{"DE", "DEU"}, {"de", "DEU"}, {"GB", "GBR"}, {"US", "USA"}, {"AX", "ALA"},
-                          {"KP", "PRK"}, {"KR", "KOR"}, {"SS", "SSD"}, {"XK", "None"}, {"", "None"},
-                          {"419", "None"}, {"D", "None"}})
+    for (const Case& c : {Case{"DE", "DEU"},
+                          {"de", "DEU"},
+                          {"GB", "GBR"},
+                          {"US", "USA"},
+                          {"AX", "ALA"},
+                          {"KP", "PRK"},
+                          {"KR", "KOR"},
+                          {"SS", "SSD"},
+                          {"XK", "None"},
+                          {"", "None"},
+                          {"419", "None"},
+                          {"D", "None"}})
         EXPECT_EQ(dv::UserCountry(c.alpha2), c.alpha3) << c.alpha2;
     EXPECT_TRUE(dv::IsCountryCode("SSD"));
     EXPECT_FALSE(dv::IsCountryCode("None"));
 }
 
-}  // namespace
+} // namespace

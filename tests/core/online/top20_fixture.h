@@ -5,20 +5,24 @@
 
 #include "online/top20_list.h"
 
-inline dv::TTop20Entry Entry(std::string id, std::string name, std::string rating, std::string experience,
-                             std::string country = "DEU") {
-    return {std::move(id), std::move(name), std::move(rating), std::move(experience), std::move(country), "7"};
+inline dv::TTop20Entry Entry(std::string id, std::string name, std::string rating,
+                             std::string experience, std::string country = "DEU") {
+    return {std::move(id),         std::move(name),    std::move(rating),
+            std::move(experience), std::move(country), "7"};
 }
 
 // Twenty valid lines: the entries given, then fillers at 1500.00 with experience 1.
 inline std::vector<dv::TTop20Entry> Twenty(std::vector<dv::TTop20Entry> entries = {}) {
     while (entries.size() < 20)
-        entries.push_back(Entry("filler" + std::to_string(entries.size()), "Vacant", "1500.00", "1", "None"));
+        entries.push_back(
+            Entry("filler" + std::to_string(entries.size()), "Vacant", "1500.00", "1", "None"));
     return entries;
 }
 
-inline std::string ListText(const std::vector<dv::TTop20Entry>& entries, const std::string& end = "\n") {
+inline std::string ListText(const std::vector<dv::TTop20Entry>& entries,
+                            const std::string& end = "\n") {
     std::string text;
-    for (const auto& e : entries) text += dv::FormatTop20Line(e) + end;
+    for (const auto& e : entries)
+        text += dv::FormatTop20Line(e) + end;
     return text;
 }

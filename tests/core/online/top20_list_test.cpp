@@ -8,14 +8,15 @@ namespace {
 
 std::vector<std::string> Names(const dv::TTop20View& view) {
     std::vector<std::string> names;
-    for (const auto& row : view.Rows) names.push_back(row.Name);
+    for (const auto& row : view.Rows)
+        names.push_back(row.Name);
     return names;
 }
 
 TEST(Top20List, ReadsTwentyCheckedLinesAndIgnoresCarriageReturnsAndLaterLines) {
     auto entries = Twenty({Entry("u1", "Anna", "1800.50", "120", "AUT")});
     std::string text = ListText(entries, "\r\n") + "garbage line\n";
-    text.insert(text.find("Anna") + 2, "\r");  // a CR inside a field is ignored too
+    text.insert(text.find("Anna") + 2, "\r"); // a CR inside a field is ignored too
     const dv::TTop20View view = dv::ReadTop20(text);
     ASSERT_TRUE(view.Valid) << view.Status;
     EXPECT_EQ(view.Status, "");
@@ -36,9 +37,10 @@ TEST(Top20List, TheLastLineNeedsNoLineEndAndTextAfterTheSeventhFieldIsIgnored) {
 
 TEST(Top20List, AnyFaultIsAFileErrorAndAnEmptyTextAServerError) {
     const std::string good = ListText(Twenty());
-    auto line = [&](int k) {  // start of line k (0-based)
+    auto line = [&](int k) { // start of line k (0-based)
         std::size_t at = 0;
-        for (int n = 0; n < k; ++n) at = good.find('\n', at) + 1;
+        for (int n = 0; n < k; ++n)
+            at = good.find('\n', at) + 1;
         return at;
     };
     std::string nineteen = good.substr(0, line(19));
@@ -48,15 +50,16 @@ TEST(Top20List, AnyFaultIsAFileErrorAndAnEmptyTextAServerError) {
     std::string wrongCheck = good;
     wrongCheck[good.find('\n', line(5)) - 1] ^= 1;
     std::string emptyField = good;
-    emptyField.insert(line(2), "/");  // user id empty
+    emptyField.insert(line(2), "/"); // user id empty
     std::string wordRating = dv::FormatTop20Line(Entry("u", "Bob", "high", "3"));
     std::string badRating = good;
     badRating.replace(0, line(1) - 1, wordRating);
     std::string blankLine = good;
     blankLine.insert(line(10), "\r\n");
 
-    for (const std::string& text : {nineteen, nineteenAndBlank, sixFields, wrongCheck, emptyField,
-                                    badRating, blankLine, std::string("\n"), std::string("Not Found")}) {
+    for (const std::string& text :
+         {nineteen, nineteenAndBlank, sixFields, wrongCheck, emptyField, badRating, blankLine,
+          std::string("\n"), std::string("Not Found")}) {
         const dv::TTop20View view = dv::ReadTop20(text);
         EXPECT_FALSE(view.Valid) << text;
         EXPECT_EQ(view.Status, "File error!") << text;
@@ -66,9 +69,10 @@ TEST(Top20List, AnyFaultIsAFileErrorAndAnEmptyTextAServerError) {
 }
 
 TEST(Top20List, SortsByRatingThenLessExperienceAndKeepsTheOrderOfFullTies) {
-    auto entries = Twenty({Entry("a", "Fifty", "1700.00", "50"), Entry("b", "Twenty", "1700.00", "20"),
-                           Entry("c", "Top", "2100.10", "900"), Entry("d", "TwinOne", "1650.00", "10"),
-                           Entry("e", "TwinTwo", "1650.00", "10"), Entry("f", "Low", "1499.99", "3")});
+    auto entries =
+        Twenty({Entry("a", "Fifty", "1700.00", "50"), Entry("b", "Twenty", "1700.00", "20"),
+                Entry("c", "Top", "2100.10", "900"), Entry("d", "TwinOne", "1650.00", "10"),
+                Entry("e", "TwinTwo", "1650.00", "10"), Entry("f", "Low", "1499.99", "3")});
     const dv::TTop20View view = dv::ReadTop20(ListText(entries));
     ASSERT_TRUE(view.Valid);
     const auto names = Names(view);
@@ -90,4 +94,4 @@ TEST(Top20List, RowHintTellsTheLevelAndTheCountry) {
     EXPECT_EQ(dv::Top20RowHint("Good", "None"), "Good player, from ");
 }
 
-}  // namespace
+} // namespace

@@ -13,16 +13,17 @@ dv::TTop20View List(std::vector<dv::TTop20Entry> entries = {}) {
 }
 
 TEST(Top20Post, ChoosesTheBestLocalPlayerAndTheEntryToReplace) {
-    const auto plan = dv::PlanPost(List(), std::vector<dv::TLocalPlayer>{{"Player", "1500.00", "0"},
-                                                                         {"Anna", "1620.00", "40"},
-                                                                         {"Bert", "1620.00", "30"},
-                                                                         {"Cleo", "1620.00", "30"},
-                                                                         {"Dan", "oops", "1"}},
+    const auto plan = dv::PlanPost(List(),
+                                   std::vector<dv::TLocalPlayer>{{"Player", "1500.00", "0"},
+                                                                 {"Anna", "1620.00", "40"},
+                                                                 {"Bert", "1620.00", "30"},
+                                                                 {"Cleo", "1620.00", "30"},
+                                                                 {"Dan", "oops", "1"}},
                                    kMe);
     EXPECT_EQ(plan.Refusal.Text, "");
-    EXPECT_EQ(plan.BestRow, 2);  // equal ratings: less experience; full tie: the first row
+    EXPECT_EQ(plan.BestRow, 2); // equal ratings: less experience; full tie: the first row
     EXPECT_EQ(plan.BestRating, 1620.0);
-    EXPECT_EQ(plan.ReplaceId, "filler19");  // not on the list: the 20th entry makes room
+    EXPECT_EQ(plan.ReplaceId, "filler19"); // not on the list: the 20th entry makes room
 }
 
 TEST(Top20Post, RefusesWithTheRightMessage) {
@@ -35,23 +36,43 @@ TEST(Top20Post, RefusesWithTheRightMessage) {
         std::string refusal;
     };
     const Case cases[] = {
-        {"invalid list", dv::ReadTop20("Not Found"), {{"Anna", "1800.00", "10"}}, "Top 20 data are not valid!"},
+        {"invalid list",
+         dv::ReadTop20("Not Found"),
+         {{"Anna", "1800.00", "10"}},
+         "Top 20 data are not valid!"},
         {"rating 1500.00", List(), {{"Anna", "1500.00", "10"}}, "Your best rating is too low!"},
         {"no experience", List(), {{"Anna", "1600.00", "0"}}, "Your best rating is too low!"},
-        {"unreadable experience", List(), {{"Anna", "1600.00", "x"}}, "Your best rating is too low!"},
+        {"unreadable experience",
+         List(),
+         {{"Anna", "1600.00", "x"}},
+         "Your best rating is too low!"},
         {"no players", List(), {}, "Your best rating is too low!"},
-        {"below the 20th", List(std::vector(20, Entry("y", "Y", "1650.00", "5"))),
-         {{"Anna", "1649.99", "1"}}, "Your best rating is too low!"},
-        {"equal to the 20th, more experience", List(std::vector(20, Entry("y", "Y", "1650.00", "5"))),
-         {{"Anna", "1650.00", "6"}}, "Your best rating is too low!"},
-        {"equal to the 20th in both", List(std::vector(20, Entry("y", "Y", "1650.00", "5"))),
-         {{"Anna", "1650.00", "5"}}, ""},
-        {"20th entry with rating 0", List(std::vector(20, Entry("y", "Y", "0", "5"))),
-         {{"Anna", "1650.00", "5"}}, "Your best rating is too low!"},
+        {"below the 20th",
+         List(std::vector(20, Entry("y", "Y", "1650.00", "5"))),
+         {{"Anna", "1649.99", "1"}},
+         "Your best rating is too low!"},
+        {"equal to the 20th, more experience",
+         List(std::vector(20, Entry("y", "Y", "1650.00", "5"))),
+         {{"Anna", "1650.00", "6"}},
+         "Your best rating is too low!"},
+        {"equal to the 20th in both",
+         List(std::vector(20, Entry("y", "Y", "1650.00", "5"))),
+         {{"Anna", "1650.00", "5"}},
+         ""},
+        {"20th entry with rating 0",
+         List(std::vector(20, Entry("y", "Y", "0", "5"))),
+         {{"Anna", "1650.00", "5"}},
+         "Your best rating is too low!"},
         {"default name", strong, {{"pLaYeR", "1600.00", "10"}}, "Please change the Player name!"},
         {"empty name", strong, {{"", "1600.00", "10"}}, "Please change the Player name!"},
-        {"own entry is higher", List({mine}), {{"Anna", "1649.00", "10"}}, "Your Top 20 rating is equal or higher!"},
-        {"own entry is equal", List({mine}), {{"Anna", "1650.00", "40"}}, "Your Top 20 rating is equal or higher!"},
+        {"own entry is higher",
+         List({mine}),
+         {{"Anna", "1649.00", "10"}},
+         "Your Top 20 rating is equal or higher!"},
+        {"own entry is equal",
+         List({mine}),
+         {{"Anna", "1650.00", "40"}},
+         "Your Top 20 rating is equal or higher!"},
         {"own entry, same rating, less experience", List({mine}), {{"Anna", "1650.00", "39"}}, ""},
         {"own entry, higher rating", List({mine}), {{"Anna", "1650.01", "400"}}, ""},
     };
@@ -63,8 +84,10 @@ TEST(Top20Post, RefusesWithTheRightMessage) {
             EXPECT_TRUE(plan.Refusal.ErrorSound) << c.what;
         }
     }
-    EXPECT_EQ(dv::PlanPost(List({mine}), std::vector<dv::TLocalPlayer>{{"Anna", "1700.00", "5"}}, kMe).ReplaceId,
-              kMe);
+    EXPECT_EQ(
+        dv::PlanPost(List({mine}), std::vector<dv::TLocalPlayer>{{"Anna", "1700.00", "5"}}, kMe)
+            .ReplaceId,
+        kMe);
 }
 
 TEST(Top20Post, EncodesSpacesAndPointsWhileTheCheckSumCoversTheRawTexts) {
@@ -100,4 +123,4 @@ TEST(Top20Post, OnlyOKOKIsSuccess) {
     }
 }
 
-}  // namespace
+} // namespace

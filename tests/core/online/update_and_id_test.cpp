@@ -28,7 +28,8 @@ TEST(UpdateCheck, DecidesWhatTheUpdateWindowSays) {
         {"8.4 version", true, M::NoNewVersion, "There is no new version available."},
         {"<html>404 Not Found</html>", true, M::ConnectionError, "Error connecting to server"},
         {"<html>404 Not Found</html>", false, M::NoNotice, ""},
-        {"9.0 Version", true, M::ConnectionError, "Error connecting to server"},  // the word is "version"
+        {"9.0 Version", true, M::ConnectionError,
+         "Error connecting to server"}, // the word is "version"
         {"new version soon", true, M::ConnectionError, "Error connecting to server"},
         {"", true, M::ConnectionError, "Error connecting to server"},
         {"", false, M::NoNotice, ""},
@@ -49,15 +50,17 @@ TEST(UpdateCheck, FetchesTheVersionFileAndRunsOneStartInThirty) {
     EXPECT_EQ(dv::CheckForUpdate(http, "http://h/v.txt", false).Mode, dv::UpdateMode::NewVersion);
     EXPECT_EQ(http.Asked, std::vector<std::string>{"http://h/v.txt"});
     int due = 0;
-    for (int r = 0; r < 30; ++r) due += dv::AutomaticUpdateCheckDue(r);
+    for (int r = 0; r < 30; ++r)
+        due += dv::AutomaticUpdateCheckDue(r);
     EXPECT_EQ(due, 1);
 }
 
 class UserIdTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("dv_userid_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("dv_userid_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "a");
         std::filesystem::create_directories(folder / "b");
@@ -75,7 +78,8 @@ TEST_F(UserIdTest, IsMadeOnceKeptAndDifferentBetweenInstallations) {
 }
 
 TEST_F(UserIdTest, ADamagedFileIsReplacedAndAnUnwritableFolderStillGivesAnId) {
-    for (const char* damaged : {"", "short", "has/slash/inside", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
+    for (const char* damaged :
+         {"", "short", "has/slash/inside", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
         ASSERT_TRUE(dv::WriteFileAtomically(folder / "a" / dv::kUserIdFile, damaged));
         const std::string id = dv::LoadOrMakeUserId(folder / "a");
         EXPECT_TRUE(dv::IsUserId(id)) << damaged;
@@ -84,4 +88,4 @@ TEST_F(UserIdTest, ADamagedFileIsReplacedAndAnUnwritableFolderStillGivesAnId) {
     EXPECT_TRUE(dv::IsUserId(dv::LoadOrMakeUserId(folder / "missing" / "folder")));
 }
 
-}  // namespace
+} // namespace

@@ -2,30 +2,15 @@
 
 #include <charconv>
 
+#include "records/text_number.h"
+
 namespace dv {
 
-namespace {
-
-bool AllDigits(std::string_view text) {
-    for (char ch : text)
-        if (ch < '0' || ch > '9') return false;
-    return !text.empty();
-}
-
-} // namespace
-
-bool ParseDecimal(std::string_view text, double& value) {
-    const auto point = text.find('.');
-    if (!AllDigits(text.substr(0, point))) return false;
-    if (point != std::string_view::npos && !AllDigits(text.substr(point + 1))) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-bool ParseWhole(std::string_view text, std::uint32_t& value) {
-    if (!AllDigits(text)) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+bool ParseCount(std::string_view text, std::uint32_t& value) {
+    std::int64_t v = 0;
+    if (!ParseWholeNumberIn(text, 0, UINT32_MAX, v)) return false;
+    value = std::uint32_t(v);
+    return true;
 }
 
 std::string ShortestDecimal(double value) {

@@ -5,6 +5,7 @@
 #include "online/check_sum.h"
 #include "online/countries.h"
 #include "online/plain_text.h"
+#include "records/text_number.h"
 
 namespace dv {
 
@@ -41,7 +42,7 @@ bool ParseTop20Line(std::string_view rawLine, TTop20Entry& entry) {
         start = slash + 1;
     }
     TTop20Entry e{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
-    if (!ParseDecimal(e.Rating, e.RatingValue) || !ParseWhole(e.Experience, e.ExperienceValue))
+    if (!ParseDecimal(e.Rating, e.RatingValue) || !ParseCount(e.Experience, e.ExperienceValue))
         return false;
     if (SumOfFields(e) != fields[6]) return false;
     entry = std::move(e);

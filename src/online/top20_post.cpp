@@ -2,6 +2,7 @@
 
 #include "online/check_sum.h"
 #include "online/plain_text.h"
+#include "records/text_number.h"
 
 namespace dv {
 
@@ -21,7 +22,7 @@ struct Standing {
 Standing StandingOf(const TLocalPlayer& p) {
     Standing s;
     if (!ParseDecimal(p.Rating, s.Rating)) s.Rating = 0;
-    if (!ParseWhole(p.Experience, s.Experience)) s.Experience = kNoExperience;
+    if (!ParseCount(p.Experience, s.Experience)) s.Experience = kNoExperience;
     return s;
 }
 

@@ -1,6 +1,6 @@
 #include "online/update_check.h"
 
-#include "online/plain_text.h"
+#include "records/text_number.h"
 
 namespace dv {
 
@@ -9,9 +9,7 @@ namespace {
 // The number formed by the answer's first three characters ("8.6", "10."); false when they
 // are no number.
 bool NewestVersion(std::string_view answer, double& version) {
-    std::string_view head = answer.substr(0, 3);
-    if (head.ends_with('.')) head.remove_suffix(1);
-    return ParseDecimal(head, version);
+    return ParseDecimal(answer.substr(0, 3), version);
 }
 
 } // namespace

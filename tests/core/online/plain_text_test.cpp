@@ -14,36 +14,12 @@ TEST(ListCheckSum, IsTheXorPlusTheSumOfTheCharacterCodes) {
     EXPECT_EQ(dv::ListCheckSum("aa"), "194");   // the exclusive or cancels out
 }
 
-TEST(PlainText, ReadsOnlyPlainDecimalNumbers) {
-    struct Case {
-        const char* text;
-        bool ok;
-        double value;
-    };
-    for (const Case& c : {Case{"1712.35", true, 1712.35},
-                          {"1500", true, 1500},
-                          {"0.5", true, 0.5},
-                          {"", false, 0},
-                          {"1,5", false, 0},
-                          {"-3", false, 0},
-                          {"1e3", false, 0},
-                          {" 12", false, 0},
-                          {"12.", false, 0},
-                          {".5", false, 0},
-                          {"inf", false, 0},
-                          {"1.2.3", false, 0},
-                          {"nan", false, 0}}) {
-        double value = 0;
-        EXPECT_EQ(dv::ParseDecimal(c.text, value), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-    }
-    std::uint32_t whole = 0;
-    EXPECT_TRUE(dv::ParseWhole("4294967295", whole));
-    EXPECT_EQ(whole, 4294967295u);
-    for (const char* bad : {"4294967296", "", "+1", "1.0", "12a"})
-        EXPECT_FALSE(dv::ParseWhole(bad, whole)) << bad;
+TEST(PlainText, CountsAreWholeNumbersWithin32Bits) {
+    std::uint32_t count = 0;
+    EXPECT_TRUE(dv::ParseCount("4294967295", count));
+    EXPECT_EQ(count, 4294967295u);
+    for (const char* bad : {"4294967296", "-1", "", "+1", "1.0", "12a", " 1"})
+        EXPECT_FALSE(dv::ParseCount(bad, count)) << bad;
 }
 
 TEST(PlainText, WritesTheShortestDecimalForm) {

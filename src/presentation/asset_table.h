@@ -1,0 +1,65 @@
+#pragma once
+// Where every picture and sound clip of the game lives. The picture list is addressed by index
+// (the roles of the board drawing), the other pictures and the clips by name; each entry names
+// its file under assets/ (compiled in as a Qt resource) and the size or format it must have.
+// The asset generator (tools/assetgen) writes exactly these files.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+// Number of slots in the picture list; colour-variant slots hold no picture.
+inline constexpr int PictureListSize = 157;
+
+struct PictureAsset {
+    int index;              // slot in the picture list
+    std::string_view file;  // path under assets/, e.g. "pictures/board-wood-2.png"
+    int width;
+    int height;
+};
+
+// Pictures outside the list: background tiles, window backgrounds and titles, the editor board.
+struct NamedPicture {
+    std::string_view name;  // e.g. "tile-rosu", "background-settings", "editor-board"
+    std::string_view file;
+    int width;
+    int height;
+};
+
+// A round image button with four glyph states, each a picture of the button's size.
+enum class GlyphState { Normal, Hover, Pressed, Disabled };
+inline constexpr GlyphState AllGlyphStates[] = {GlyphState::Normal, GlyphState::Hover,
+                                                GlyphState::Pressed, GlyphState::Disabled};
+
+struct ButtonAsset {
+    std::string_view name;  // e.g. "menu", "intro-play", "ok"
+    int width;
+    int height;
+};
+
+// A sound clip: 16-bit stereo PCM WAV at `rate`, about `seconds` long.
+struct ClipAsset {
+    std::string_view name;  // the clip name the game plays, e.g. "AudioPlayer6", "one"
+    std::string_view file;
+    int rate;
+    double seconds;
+};
+
+std::span<const PictureAsset> PictureAssets();
+const PictureAsset* FindPicture(int index);  // nullptr for an empty slot or out of range
+
+std::span<const NamedPicture> NamedPictures();
+const NamedPicture* FindNamedPicture(std::string_view name);
+
+std::span<const ButtonAsset> ButtonAssets();
+const ButtonAsset* FindButton(std::string_view name);
+std::string ButtonFile(std::string_view name, GlyphState state);  // "buttons/menu-hover.png"
+
+std::span<const ClipAsset> ClipAssets();
+const ClipAsset* FindClip(std::string_view name);
+
+// The Qt resource path of a file under assets/: ":/assets/" + file.
+std::string AssetResourcePath(std::string_view file);
+
+}  // namespace dv

@@ -1,0 +1,32 @@
+// assetgen: paints the pictures and makes the sound clips of the game.
+//   assetgen [--only TEXT]             write every asset (or those whose file contains TEXT)
+//   assetgen --contact-sheet FILE      all pictures on one sheet
+//   assetgen --preview DIR             boards with checkers placed by the geometry tables
+#include "catalogue.h"
+#include "output.h"
+#include "preview.h"
+#include "sounds.h"
+
+#include "presentation/asset_table.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    auto option = [&](const QString& name) {
+        int i = args.indexOf(name);
+        return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+    };
+    if (args.contains("--contact-sheet")) return ag::WriteContactSheet(option("--contact-sheet")) ? 0 : 1;
+    if (args.contains("--preview")) return ag::WritePreviews(option("--preview")) ? 0 : 1;
+    const QString only = option("--only");
+    const QString root = "assets";
+    bool ok = ag::WritePictures(root, only);
+    if (!args.contains("--pictures-only")) ok = ag::WriteClips(root, only) && ok;
+    if (only.isEmpty()) ok = ag::WriteResourceFile(root) && ok;
+    std::fprintf(stderr, ok ? "done\n" : "FAILED\n");
+    return ok ? 0 : 1;
+}

@@ -1,6 +1,6 @@
 // assetgen: paints the pictures and makes the sound clips of the game.
 //   assetgen [--only TEXT]             write every asset (or those whose file contains TEXT)
-//   assetgen --contact-sheet FILE      all pictures on one sheet
+//   assetgen --contact-sheet FILE      all pictures on one sheet (--only TEXT: some, enlarged)
 //   assetgen --preview DIR             boards with checkers placed by the geometry tables
 #include "catalogue.h"
 #include "output.h"
@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
         int i = args.indexOf(name);
         return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
     };
-    if (args.contains("--contact-sheet")) return ag::WriteContactSheet(option("--contact-sheet")) ? 0 : 1;
-    if (args.contains("--preview")) return ag::WritePreviews(option("--preview")) ? 0 : 1;
     const QString only = option("--only");
+    if (args.contains("--contact-sheet")) return ag::WriteContactSheet(option("--contact-sheet"), only) ? 0 : 1;
+    if (args.contains("--preview")) return ag::WritePreviews(option("--preview")) ? 0 : 1;
     const QString root = "assets";
     bool ok = ag::WritePictures(root, only);
     if (!args.contains("--pictures-only")) ok = ag::WriteClips(root, only) && ok;

@@ -49,8 +49,7 @@ void DrawStack(QPainter& p, const QImage& pic, bool b3, int slot, int count) {
 const char* kBoardNames[] = {"blue", "red", "wood-1", "wood-2", "wood-3"};
 const char* kSetNames[] = {"new", "classic", "simple", "modern"};
 
-QImage Preview(BoardSkin skin, bool b3, CheckerSet set, bool flip) {
-    QImage img = b3 ? Board3D(skin) : FlatBoard(skin);
+QImage Preview(QImage img, bool b3, CheckerSet set, bool flip) {
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
@@ -94,18 +93,20 @@ bool WritePreviews(const QString& dir) {
     QDir().mkpath(dir);
     bool ok = true;
     for (int b = 0; b < 5; ++b)
-        for (int b3 = 0; b3 < 2; ++b3)
+        for (int b3 = 0; b3 < 2; ++b3) {
+            const QImage board = b3 ? Board3D(BoardSkin(b)) : FlatBoard(BoardSkin(b));
             for (int s = 0; s < 4; ++s) {
                 QString name = QString("%1/preview-%2%3-%4.png").arg(dir, kBoardNames[b], b3 ? "-3d" : "", kSetNames[s]);
-                ok = SavePng(Preview(BoardSkin(b), b3, CheckerSet(s), false), name) && ok;
+                ok = SavePng(Preview(board, b3, CheckerSet(s), false), name) && ok;
             }
-    for (int b3 = 0; b3 < 2; ++b3)
-        ok = SavePng(Preview(BoardSkin::Wood1, b3, CheckerSet::Classic, true),
-                     QString("%1/preview-wood-1%2-flipped.png").arg(dir, b3 ? "-3d" : "")) && ok;
+            if (BoardSkin(b) == BoardSkin::Wood1)
+                ok = SavePng(Preview(board, b3, CheckerSet::Classic, true),
+                             QString("%1/preview-wood-1%2-flipped.png").arg(dir, b3 ? "-3d" : "")) && ok;
+        }
     return ok;
 }
 
-bool WriteContactSheet(const QString& file) {
+bool WriteContactSheet(const QString& file, const QString& only) {
     const PictureMakers makers = AllPictureMakers();
     const int sheetW = 2200, pad = 14, label = 16, maxW = 360;
     struct Cell {
@@ -115,10 +116,10 @@ bool WriteContactSheet(const QString& file) {
     std::vector<Cell> cells;
     for (const PictureFile& f : AllPictureFiles()) {
         auto it = makers.find(f.file);
-        if (it == makers.end()) continue;
+        if (it == makers.end() || !QString::fromStdString(f.file).contains(only)) continue;
         QImage img = it->second();
         if (img.width() > maxW) img = img.scaledToWidth(maxW, Qt::SmoothTransformation);
-        else if (img.width() <= 30 && img.height() <= 30) img = img.scaled(img.size() * 2);
+        else if (!only.isEmpty() || (img.width() <= 30 && img.height() <= 30)) img = img.scaled(img.size() * 2);
         QString name = QString::fromStdString(f.file).section('/', -1).section('.', 0, 0);
         cells.push_back({img, name});
     }

@@ -5,7 +5,8 @@
 
 namespace ag {
 
-bool WriteContactSheet(const QString& file);
+// Every picture (whose path contains `only`; those shown twice as large) on one sheet.
+bool WriteContactSheet(const QString& file, const QString& only = {});
 bool WritePreviews(const QString& dir);
 
 }  // namespace ag

@@ -32,28 +32,35 @@ bool IsCubeValue(long v) {
 }
 
 bool ParseContext(const std::string& token, AnalysisInput& in, std::string& error) {
-    const auto eq = token.find('=');
     long v = 0;
-    if (eq == std::string::npos || !ParseInt(token.substr(eq + 1), v)) {
-        error = "unknown token '" + token + "'";
+    if (ParseInt(token, v)) {
+        error = "more than 58 numbers";
         return false;
     }
-    const std::string key = token.substr(0, eq);
-    if (key == "match" && v >= 1 && v <= 25)
-        in.MatchLength = static_cast<int>(v);
-    else if (key == "pscore" && v >= 0)
-        in.PlayerScore = static_cast<int>(v);
-    else if (key == "cscore" && v >= 0)
-        in.ComputerScore = static_cast<int>(v);
-    else if (key == "jacoby" && (v == 0 || v == 1))
-        in.Jacoby = v == 1;
-    else if (key == "inmatch" && (v == 0 || v == 1))
-        in.InMatch = v == 1;
-    else {
-        error = "bad context token '" + token + "'";
-        return false;
+    struct ContextKey {
+        const char* name;
+        long lo, hi;
+        int* number;
+        bool* flag;
+    };
+    const ContextKey keys[] = {
+        {"match", 1, 25, &in.MatchLength, nullptr},    {"pscore", 0, 24, &in.PlayerScore, nullptr},
+        {"cscore", 0, 24, &in.ComputerScore, nullptr}, {"jacoby", 0, 1, nullptr, &in.Jacoby},
+        {"inmatch", 0, 1, nullptr, &in.InMatch},
+    };
+    const auto eq = token.find('=');
+    for (const ContextKey& k : keys) {
+        if (eq == std::string::npos || token.compare(0, eq, k.name) != 0) continue;
+        if (!ParseInt(token.substr(eq + 1), v) || v < k.lo || v > k.hi) {
+            error = "bad value in context token '" + token + "'";
+            return false;
+        }
+        if (k.number) *k.number = static_cast<int>(v);
+        if (k.flag) *k.flag = v == 1;
+        return true;
     }
-    return true;
+    error = "unknown token '" + token + "'";
+    return false;
 }
 
 } // namespace

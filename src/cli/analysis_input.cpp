@@ -27,6 +27,15 @@ constexpr FieldRule kRules[] = {
     {55, 1, 1, 64, "cube value"},   {56, 1, 0, 1, "cube owner"},   {57, 1, 0, 1, "doubling cube"},
 };
 
+// A token as an error message shows it: quoted, cut short, anything but printable ASCII as '?'.
+std::string Quoted(const std::string& token) {
+    constexpr size_t kShown = 40;
+    std::string shown = token.substr(0, kShown);
+    for (char& c : shown)
+        if (c < 0x20 || c > 0x7e) c = '?';
+    return "'" + shown + (token.size() > kShown ? "...'" : "'");
+}
+
 bool IsCubeValue(long v) {
     return v >= 1 && v <= 64 && (v & (v - 1)) == 0;
 }
@@ -52,14 +61,14 @@ bool ParseContext(const std::string& token, AnalysisInput& in, std::string& erro
     for (const ContextKey& k : keys) {
         if (eq == std::string::npos || token.compare(0, eq, k.name) != 0) continue;
         if (!ParseInt(token.substr(eq + 1), v) || v < k.lo || v > k.hi) {
-            error = "bad value in context token '" + token + "'";
+            error = "bad value in context token " + Quoted(token);
             return false;
         }
         if (k.number) *k.number = static_cast<int>(v);
         if (k.flag) *k.flag = v == 1;
         return true;
     }
-    error = "unknown token '" + token + "'";
+    error = "unknown token " + Quoted(token);
     return false;
 }
 
@@ -77,7 +86,7 @@ bool ParseAnalysisLine(const std::string& line, AnalysisInput& out, std::string&
     long v[58];
     for (int i = 0; i < 58; ++i) {
         if (!ParseInt(tokens[i], v[i])) {
-            error = "token " + std::to_string(i + 1) + " '" + tokens[i] + "' is not a number";
+            error = "token " + std::to_string(i + 1) + " " + Quoted(tokens[i]) + " is not a number";
             return false;
         }
     }

@@ -92,6 +92,8 @@ TEST(AnalyseCommand, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
         {five + " jacoby=2", "bad value in context token 'jacoby=2'"},
         {five + " colour=red", "unknown token 'colour=red'"},
         {five + " red", "unknown token 'red'"},
+        {five + " \x01\xc3\xa9" + std::string(50, 'z'),
+         "unknown token '???" + std::string(37, 'z') + "...'"},
         {five + " match=7 pscore=6 cscore=2 jacoby=1 inmatch=0", fiveAnswer},
         {five + " inmatch=1 cscore=0 match=1", fiveAnswer},
         {five + "\r", fiveAnswer},

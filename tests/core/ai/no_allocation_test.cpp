@@ -2,38 +2,11 @@
 // this test program is counted while a choice runs.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "../allocation_counter.h"
 #include "ai/play_choice.h"
 #include "cli/bench_positions.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace dv;
 
@@ -44,15 +17,15 @@ TEST(NoAllocation, ChoosingAPlayAllocatesNothing) {
     const TMatchContext match;
     int doubles = 0;
     for (const TTurnSnapshot& snap : positions) {
-        const long before = g_allocations.load();
+        const long before = dv::test::AllocationCount();
         const TPlay play = snap.PlayerTurn ? ChoosePlayerPlay(*search, snap, match, {}, random)
                                            : ChooseComputerPlay(*search, snap, match, {}, random);
-        EXPECT_EQ(g_allocations.load(), before) << FormatPlayPairs(play);
+        EXPECT_EQ(dv::test::AllocationCount(), before) << FormatPlayPairs(play);
         doubles += snap.SnapDice1 == snap.SnapDice2;
     }
     EXPECT_GT(doubles, 0);
 
-    const long before = g_allocations.load();
+    const long before = dv::test::AllocationCount();
     const auto counted = std::make_unique<TPlay>(); // the counter does see allocations
-    EXPECT_EQ(g_allocations.load(), before + 1);
+    EXPECT_EQ(dv::test::AllocationCount(), before + 1);
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Every operator new in the test program is counted, so that a test can show that some work
+// allocates nothing.
+
+namespace dv::test {
+
+long AllocationCount();
+
+} // namespace dv::test

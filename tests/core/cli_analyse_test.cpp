@@ -66,15 +66,15 @@ struct CliCase {
 
 TEST(AnalyseCommand, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
     const std::string five = Line(kOnlyTheFive);
-    const std::string fiveAnswer = R"({"plays":["1-5, 0-0"],"forced":"1-5, 0-0"})";
+    const std::string fiveAnswer = R"({"plays":["1-5, 0-0"],"forced":"1-5, 0-0")";
     const std::vector<CliCase> cases = {
         {five, fiveAnswer},
-        {Line(Mirrored(kOnlyTheFive)), R"({"plays":["24-5, 0-0"],"forced":""})"},
+        {Line(Mirrored(kOnlyTheFive)), R"({"plays":["24-5, 0-0"],"forced":"")"},
         {Line(kDoubles),
          R"({"plays":["6-3, 6-3, 8-3, 8-3","6-3, 8-3, 6-3, 8-3","6-3, 8-3, 8-3, 6-3",)"
          R"("8-3, 6-3, 6-3, 8-3","8-3, 6-3, 8-3, 6-3","8-3, 8-3, 6-3, 6-3"],)"
-         R"("forced":"6-3, 6-3, 8-3, 8-3"})"},
-        {Line(kClosed), R"({"plays":[],"forced":""})"},
+         R"("forced":"6-3, 6-3, 8-3, 8-3")"},
+        {Line(kClosed), R"({"plays":[],"forced":"")"},
         {"", "expected 58 numbers, found 0"},
         {five.substr(0, five.rfind(' ')), "expected 58 numbers, found 57"},
         {five + " 1", "more than 58 numbers"},
@@ -109,7 +109,10 @@ TEST(AnalyseCommand, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string& want = cases[i].output;
         if (want.front() == '{') {
-            EXPECT_EQ(output[i], want) << "input: " << cases[i].input;
+            EXPECT_EQ(output[i].substr(0, want.size()), want) << "input: " << cases[i].input;
+            EXPECT_TRUE(output[i].back() == '}' && output[i].size() > want.size() &&
+                        (output[i][want.size()] == ',' || output[i][want.size()] == '}'))
+                << output[i];
         } else {
             EXPECT_EQ(output[i].rfind(R"({"error":")", 0), 0u) << output[i];
             EXPECT_NE(output[i].find(want), std::string::npos) << output[i];

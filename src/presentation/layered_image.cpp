@@ -5,16 +5,27 @@
 
 namespace dv {
 
+QImage KeyedOut(const QImage& picture, QRgb key) {
+    QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    key |= 0xFF000000u;
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            line[x] = (line[x] | 0xFF000000u) == key ? 0u : (line[x] | 0xFF000000u);
+    }
+    return img;
+}
+
 LayeredImage::LayeredImage(QSize size)
     : background_(size, QImage::Format_ARGB32_Premultiplied),
       surface_(size, QImage::Format_ARGB32_Premultiplied) {
-    background_.fill(Qt::black);
+    background_.fill(Qt::transparent);
     dirty_ = QRegion(surface_.rect());
 }
 
 void LayeredImage::SetBackground(const QImage& picture) {
     background_ = QImage(surface_.size(), QImage::Format_ARGB32_Premultiplied);
-    background_.fill(Qt::black);
+    background_.fill(Qt::transparent);
     if (!picture.isNull()) {
         QPainter p(&background_);
         p.drawImage(0, 0, picture);
@@ -32,12 +43,14 @@ void LayeredImage::RemoveLayer(int index) {
     layers_.erase(layers_.begin() + index);
 }
 
-void LayeredImage::RaiseToTop(int index) {
-    if (index == LayerCount() - 1) return;
-    Layer moving = std::move(layers_[index]);
-    layers_.erase(layers_.begin() + index);
-    layers_.push_back(std::move(moving));
-    Touch(layers_.back().Rect);
+void LayeredImage::MoveLayer(int from, int to) {
+    if (from == to) return;
+    // Rotating the range keeps every other layer in its order.
+    if (from < to)
+        std::rotate(layers_.begin() + from, layers_.begin() + from + 1, layers_.begin() + to + 1);
+    else
+        std::rotate(layers_.begin() + to, layers_.begin() + from, layers_.begin() + from + 1);
+    Touch(layers_[to].Rect);
 }
 
 void LayeredImage::SetPicture(int index, const QImage& picture) {
@@ -91,16 +104,11 @@ void LayeredImage::Prepare(Layer& l) {
         l.Prepared = QImage();
         return;
     }
-    QImage img = l.Source.convertToFormat(QImage::Format_ARGB32);
-    if (l.Key) {
-        // Pixels of the key colour become fully transparent, every other pixel fully opaque.
-        const QRgb key = *l.Key | 0xFF000000u;
-        for (int y = 0; y < img.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x)
-                line[x] = (line[x] | 0xFF000000u) == key ? 0u : (line[x] | 0xFF000000u);
-        }
+    if (!l.Key && !l.Mirrored) {
+        l.Prepared = l.Source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return;
     }
+    QImage img = l.Key ? KeyedOut(l.Source, *l.Key) : l.Source;
     if (l.Mirrored) img = img.mirrored(true, false);
     l.Prepared = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

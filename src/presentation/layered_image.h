@@ -14,6 +14,10 @@ namespace dv {
 
 enum class Resampling { Nearest, Linear };
 
+// A picture drawn with a transparent key colour: pixels of that colour become fully transparent,
+// every other pixel fully opaque.
+QImage KeyedOut(const QImage& picture, QRgb key);
+
 class LayeredImage {
   public:
     explicit LayeredImage(QSize size);
@@ -25,8 +29,9 @@ class LayeredImage {
     int AddLayer();
     void RemoveLayer(int index);
     int LayerCount() const { return static_cast<int>(layers_.size()); }
-    // Moves a layer to the top of the list; the layers above it move down by one.
-    void RaiseToTop(int index);
+    // Moves a layer to position `to`; the layers in between shift by one.
+    void MoveLayer(int from, int to);
+    void RaiseToTop(int index) { MoveLayer(index, LayerCount() - 1); }
 
     void SetPicture(int index, const QImage& picture);
     void SetRect(int index, const QRectF& rect);

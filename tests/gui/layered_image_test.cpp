@@ -103,6 +103,6 @@ TEST(LayeredImage, UpdatesAreGatheredAndRepaintedOnce) {
     EXPECT_EQ(immediate, 1);
     EXPECT_EQ(li.RepaintCount(), 1);
     EXPECT_EQ(shown, QRect(10, 10, 30, 30)); // both places the layer has been
-    EXPECT_EQ(At(li, 15, 15), 0xFF000000u);
+    EXPECT_EQ(At(li, 15, 15), 0u);           // no background: transparent
     EXPECT_EQ(At(li, 35, 35), QColor(Qt::red).rgb());
 }

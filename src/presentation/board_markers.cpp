@@ -1,0 +1,90 @@
+// The count badges and the slot markers of the board surface.
+#include <cstring>
+
+#include "presentation/board_scene.h"
+#include "presentation/board_skins.h"
+#include "presentation/board_text.h"
+
+namespace dv {
+
+namespace {
+
+constexpr QRgb LightCountColour = 0xFFC0C0C0;
+constexpr QRgb DarkCountColour = 0xFF000000;
+constexpr QRgb UnmarkedColour = 0xFF141414;
+enum BarDisplayCode { ShowNothing = 0, ShowDots = 1, ShowNumbers = 2 };
+
+QRgb HighlightColour(int board) {
+    if (board == 1 || board == 2) return 0xFFB1B1B8;
+    if (board == 3 || board == 4) return 0xFFCAE289;
+    return 0xFFE0CF9F;
+}
+
+QRectF Shown(const BoardRect& r) {
+    return QRectF(r.Left, r.Top, r.Width, r.Height);
+}
+QRectF Collapsed(const BoardRect& r) {
+    return QRectF(r.Left, r.Top, 0, 0);
+}
+
+} // namespace
+
+void BoardScene::DrawCountBadges() {
+    const TMainBoard& b = *model_.Board;
+    const int counts[4] = {b.PlayerBar, b.ComputerBar, b.PlayerOff, b.ComputerOff};
+    const uint8_t sides[4] = {PlayerSide, ComputerSide, PlayerSide, ComputerSide};
+    const QFont font = BoardFont(1056);
+    for (int i = 0; i < 4; ++i) {
+        const int l = FirstBadgeLayer + i;
+        const BoardRect r = BadgeRect(Flat(), model_.Flip(), i);
+        if (!model_.GameInProgress() || counts[i] == 0) {
+            surface_.SetRect(l, Collapsed(r));
+            continue;
+        }
+        const QRgb colour =
+            IsLightSide(sides[i], model_.Inversion()) ? LightCountColour : DarkCountColour;
+        // Drawn twice: the second pass darkens the anti-aliased edges.
+        surface_.SetPicture(l, PlateWithText(pictures_.At(Picture::BadgePlate), QSize(20, 20),
+                                             QString::number(counts[i]), 1, colour, font, 2));
+        surface_.SetRect(l, Shown(r));
+    }
+}
+
+bool BoardScene::p021(bool sigur) {
+    const uint8_t display = model_.Settings->BarDisplay;
+    uint8_t marks[25];
+    for (int i = 0; i < 25; ++i)
+        marks[i] = model_.Marked(i) ? 1 : 0;
+    const bool changed = !markersDrawn_ || display != lastBarDisplay_ ||
+                         std::memcmp(marks, lastMarks_, sizeof marks) != 0;
+    if (!changed && !sigur) return false;
+    markersDrawn_ = true;
+    lastBarDisplay_ = display;
+    std::memcpy(lastMarks_, marks, sizeof marks);
+
+    const QRgb highlight = HighlightColour(model_.Settings->Board);
+    const QFont numberFont = BoardFont(960), starFont = BoardFont(1248, true);
+    for (int i = 0; i < 25; ++i) {
+        const int l = FirstMarkerLayer + i, slot = i + 1;
+        const BoardRect r = MarkerRect(Flat(), model_.Flip(), slot);
+        surface_.SetAlpha(l, 255);
+        MarkerTexts[i].clear();
+        if (display == ShowNothing) {
+            surface_.SetRect(l, Collapsed(r));
+        } else if (display == ShowDots) {
+            surface_.SetPicture(l, pictures_.At(Picture::MarkerDot));
+            surface_.SetRect(l, marks[i] ? Shown(r) : Collapsed(r));
+        } else {
+            const bool tray = slot == BearOffMarker;
+            MarkerTexts[i] = tray ? QStringLiteral("*") : QString::number(order_[slot]);
+            surface_.SetPicture(l, PlateWithText(pictures_.At(Picture::BadgePlate), QSize(20, 20),
+                                                 MarkerTexts[i], 1,
+                                                 marks[i] ? highlight : UnmarkedColour,
+                                                 tray ? starFont : numberFont));
+            surface_.SetRect(l, Shown(r));
+        }
+    }
+    return true;
+}
+
+} // namespace dv

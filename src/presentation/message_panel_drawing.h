@@ -1,0 +1,23 @@
+#pragma once
+// The picture of the message panel: the panel plate with its title, up to three lines of text
+// and its icon, drawn as the game's one way of asking and telling the Player something.
+#include <QImage>
+
+#include "control/board_view.h"
+#include "presentation/picture_list.h"
+
+namespace dv {
+
+// Panel icon number -> picture index; 0 when the number has no icon.
+int PanelIconPicture(int icon);
+// Top-left corner of the panel on the board surface, and the top of its yes / no buttons.
+QPoint PanelPlace(bool flat);
+int PanelButtonTop(bool flat);
+// Lefts of the buttons: one button at 432; two at 390 (yes) and 478 (no).
+constexpr int SingleButtonLeft = 432;
+constexpr int YesButtonLeft = 390;
+constexpr int NoButtonLeft = 478;
+
+QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel);
+
+} // namespace dv

@@ -1,0 +1,180 @@
+#include "presentation/qt_board_view.h"
+
+#include "presentation/animation_tables.h"
+#include "presentation/message_panel_drawing.h"
+
+namespace dv {
+
+namespace {
+// Opens a begin/end update of the board surface for one operation.
+class SurfaceUpdate {
+  public:
+    explicit SurfaceUpdate(LayeredImage& s) : s_(s) { s_.BeginUpdate(); }
+    ~SurfaceUpdate() { s_.EndUpdate(); }
+
+  private:
+    LayeredImage& s_;
+};
+
+int CubeTopFor(bool flat, CubeSpot spot) {
+    switch (spot) {
+    case CubeSpot::PlayerSide:
+        return CubeTop(flat, 2, dv::PlayerSide);
+    case CubeSpot::ComputerSide:
+        return CubeTop(flat, 2, dv::ComputerSide);
+    default:
+        return CubeTop(flat, 1, dv::ComputerSide);
+    }
+}
+
+CubeSpot SpotOf(const TMatchState& m) {
+    if (m.CubeValue <= 1) return CubeSpot::Centre;
+    return m.CubeOwner == PlayerSide ? CubeSpot::PlayerSide : CubeSpot::ComputerSide;
+}
+} // namespace
+
+QtBoardView::QtBoardView(Waiter& waiter)
+    : waiter_(waiter), scene_(surface_, pictures_), dice_(scene_, waiter), glide_(scene_, waiter),
+      plates_(pictures_), status_(pictures_) {
+    scene_.BuildLayers();
+}
+
+void QtBoardView::BindModel(const SceneModel& model) {
+    SurfaceUpdate update(surface_);
+    scene_.Bind(model);
+}
+
+void QtBoardView::p111() {
+    {
+        SurfaceUpdate update(surface_);
+        scene_.p002();
+        scene_.PlaceAllFromModel();
+        scene_.SetCheckerAlpha(0);
+        scene_.SetCubeAt(CubeTopFor(scene_.Flat(), CubeSpot::Centre));
+    }
+    p013();
+    Repaint();
+}
+
+void QtBoardView::p112(bool cum) {
+    {
+        SurfaceUpdate update(surface_);
+        scene_.p002();
+        scene_.SetCubeAt(CubeTopFor(scene_.Flat(), SpotOf(*Model().Match)));
+        plates_.Draw(Model());
+        scene_.DrawCountBadges();
+        scene_.PlaceAllFromModel();
+        scene_.SetCheckerAlpha(cum ? 255 : 0);
+    }
+    const TMainBoard& b = *Model().Board;
+    dice_.p053(Model().SideToMove(), b.Dice1, b.Dice2, 0, 0, false);
+    scene_.p021(true);
+    Repaint();
+}
+
+void QtBoardView::p013() {
+    plates_.Draw(Model());
+    scene_.DrawCountBadges();
+    Repaint();
+}
+
+void QtBoardView::p021(bool sigur) {
+    if (scene_.p021(sigur)) Repaint();
+}
+
+void QtBoardView::Fade(int firstAlpha, int step, int steps) {
+    const int dice = Model().SideToMove() == PlayerSide ? PlayerDiceLayer : ComputerDiceLayer;
+    for (int i = 0; i < steps; ++i) {
+        const int alpha = firstAlpha + step * i;
+        scene_.SetCheckerAlpha(alpha);
+        surface_.SetAlpha(dice, alpha);
+        surface_.SetAlpha(dice + 1, alpha);
+        Repaint();
+        waiter_.p001(FadeStepWaitMs);
+    }
+}
+
+void QtBoardView::p040() {
+    waiter_.p001(FadeStepWaitMs);
+    Fade(30, 25, 10);
+}
+
+void QtBoardView::p041() {
+    Fade(250, -25, 11);
+}
+
+void QtBoardView::SetGameButtons() {
+    plates_.Draw(Model());
+    if (OnGameButtons) OnGameButtons();
+}
+
+void QtBoardView::PlaceDice(bool lift) {
+    dice_.PlaceDice(lift);
+    Repaint();
+}
+
+void QtBoardView::ShowCube(CubeSpot spot, bool slide) {
+    const bool flat = scene_.Flat();
+    const int target = CubeTopFor(flat, spot);
+    if (!slide) {
+        scene_.SetCubeAt(target);
+        Repaint();
+        return;
+    }
+    int top = scene_.CubeRect().Top;
+    scene_.SetCubeAt(top); // the new face first
+    while (top != target) {
+        top = top < target ? std::min(top + CubeSlideStep, target)
+                           : std::max(top - CubeSlideStep, target);
+        scene_.SetCubeAt(top);
+        Repaint();
+        waiter_.p001(CubeSlideWaitMs);
+    }
+    Repaint();
+}
+
+void QtBoardView::ShowMessagePanel(const MessagePanel& panel) {
+    if (panelLayer_ < 0) panelLayer_ = surface_.AddLayer();
+    const QPoint at = PanelPlace(scene_.Flat());
+    const QImage img = DrawMessagePanel(pictures_, panel);
+    surface_.SetPicture(panelLayer_, img);
+    surface_.SetRect(panelLayer_, QRectF(at, img.size()));
+    Repaint();
+    if (OnPanelButtons) OnPanelButtons(panel.Buttons, PanelButtonTop(scene_.Flat()));
+}
+
+void QtBoardView::RedrawMessagePanel(const MessagePanel& panel) {
+    if (panelLayer_ < 0) return;
+    surface_.SetPicture(panelLayer_, DrawMessagePanel(pictures_, panel));
+    Repaint();
+}
+
+void QtBoardView::HideMessagePanel() {
+    if (OnPanelButtons) OnPanelButtons(0, PanelButtonTop(scene_.Flat()));
+    if (panelLayer_ < 0) return;
+    surface_.RemoveLayer(panelLayer_);
+    panelLayer_ = -1;
+    Repaint();
+}
+
+void QtBoardView::ShowTip(const std::string& text) {
+    status_.ShowTip(QString::fromStdString(text));
+}
+void QtBoardView::ShowClock(const std::string& text) {
+    status_.ShowClock(QString::fromStdString(text));
+}
+void QtBoardView::AdvanceTextCountdowns() {
+    status_.Advance(Model().GameInProgress());
+}
+
+int QtBoardView::PointAt(int x, int y) const {
+    return dv::PointAt(scene_.Flat(), x, y);
+}
+
+int QtBoardView::HoverSlot() {
+    if (!CursorOnBoard) return 0;
+    const std::optional<QPoint> at = CursorOnBoard();
+    return at ? PointAt(at->x(), at->y()) : 0;
+}
+
+} // namespace dv

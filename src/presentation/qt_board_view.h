@@ -1,0 +1,96 @@
+#pragma once
+// The board the game draws on: the layered board surface with its checkers, dice, cube, markers
+// and badges, the side plates, the status texts and the message panel, driven through the
+// BoardView port. It reads the model and never changes it.
+#include <QPoint>
+#include <functional>
+#include <optional>
+
+#include "control/board_view.h"
+#include "control/waiter.h"
+#include "presentation/board_scene.h"
+#include "presentation/checker_glide.h"
+#include "presentation/dice_drawing.h"
+#include "presentation/layered_image.h"
+#include "presentation/picture_list.h"
+#include "presentation/side_plates.h"
+#include "presentation/status_texts.h"
+
+namespace dv {
+
+class QtBoardView : public BoardView {
+  public:
+    explicit QtBoardView(Waiter& waiter);
+
+    // The model the drawing reads (Bind fills it from the game's state).
+    void BindModel(const SceneModel& model);
+    const SceneModel& Model() const { return scene_.Model(); }
+
+    void p111() override;
+    void p112(bool cum) override;
+    void p013() override;
+    void p021(bool sigur) override;
+    void p040() override;
+    void p041() override;
+    void SetGameButtons() override;
+    void MoveChecker(int fromSlot, int toSlot) override { glide_.MoveChecker(fromSlot, toSlot); }
+    void EnterFromBar(int slot, uint8_t side) override { glide_.EnterFromBar(slot, side); }
+    void BearOffChecker(int fromSlot) override { glide_.BearOffChecker(fromSlot); }
+    void HitToBar(int slot) override { glide_.HitToBar(slot); }
+    void StepGlide() override { glide_.StepGlide(); }
+    void p053(uint8_t side, int v1, int v2, int a1, int a2, bool ani) override {
+        dice_.p053(side, v1, v2, a1, a2, ani);
+    }
+    void ShowOpeningRoll(int playerDie, int computerDie) override {
+        dice_.ShowOpeningRoll(playerDie, computerDie);
+    }
+    void PlaceDice(bool lift) override;
+    void ShowCube(CubeSpot spot, bool slide) override;
+    void ShowMessagePanel(const MessagePanel& panel) override;
+    void RedrawMessagePanel(const MessagePanel& panel) override;
+    void HideMessagePanel() override;
+    void ShowTip(const std::string& text) override;
+    void ShowClock(const std::string& text) override;
+    void AdvanceTextCountdowns() override;
+    int HoverSlot() override;
+
+    // Board queries for the Player's clicks.
+    int PointAt(int x, int y) const;
+    bool CubeAt(int x, int y) const { return scene_.CubeAt(x, y); }
+    int DieAt(int x, int y) const { return dv::DieAt(dice_.PlayerDieOrigin, x, y); }
+    // After a change of board type, Flip sides, checker type or inversion.
+    void ApplyBoardType() { scene_.ApplyBoardType(); }
+
+    LayeredImage& Surface() { return surface_; }
+    BoardScene& Scene() { return scene_; }
+    const BoardScene& Scene() const { return scene_; }
+    DiceDrawing& Dice() { return dice_; }
+    CheckerGlide& Glide() { return glide_; }
+    SidePlates& Plates() { return plates_; }
+    StatusTexts& Status() { return status_; }
+    PictureList& Pictures() { return pictures_; }
+    bool PanelOpen() const { return panelLayer_ >= 0; }
+
+    // The main screen's part: the round game buttons' states, and the panel's yes / no buttons
+    // (count 0..2 and their top on the board surface).
+    std::function<void()> OnGameButtons;
+    std::function<void(int buttons, int top)> OnPanelButtons;
+    // The mouse cursor on the board surface, for HoverSlot (none: no slot).
+    std::function<std::optional<QPoint>()> CursorOnBoard;
+
+  private:
+    void Fade(int firstAlpha, int step, int steps);
+    void Repaint() { surface_.RepaintNow(); }
+
+    Waiter& waiter_;
+    LayeredImage surface_{QSize(SurfaceWidth, SurfaceHeight)};
+    PictureList pictures_;
+    BoardScene scene_;
+    DiceDrawing dice_;
+    CheckerGlide glide_;
+    SidePlates plates_;
+    StatusTexts status_;
+    int panelLayer_ = -1;
+};
+
+} // namespace dv

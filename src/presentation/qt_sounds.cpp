@@ -1,0 +1,66 @@
+#include "presentation/qt_sounds.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+#include <cmath>
+
+#include "control/sound_rules.h"
+#include "presentation/asset_paths.h"
+
+namespace dv {
+
+QtSounds::QtSounds(int speakIntervalMs, QObject* parent) : QObject(parent) {
+    speakTimer_.setInterval(speakIntervalMs);
+    connect(&speakTimer_, &QTimer::timeout, this, [this] { SpeakNext(); });
+}
+
+QtSounds::~QtSounds() = default;
+
+QtSounds::ClipPlayer& QtSounds::Player(std::string_view clip) {
+    auto it = clips_.find(clip);
+    if (it != clips_.end()) return it->second;
+    ClipPlayer& player = clips_[std::string(clip)];
+    player.LengthMs = static_cast<int>(std::lround(ClipSeconds(clip) * 1000));
+    const QString path = ClipResource(clip);
+    if (!path.isEmpty()) {
+        player.Effect = std::make_unique<QSoundEffect>();
+        player.Effect->setSource(QUrl(QStringLiteral("qrc") + path));
+        player.Effect->setVolume(clip == Clip::MusicVoice ? 0.65f : 1.0f);
+    }
+    return player;
+}
+
+bool QtSounds::IsPlaying(std::string_view clip) const {
+    auto it = clips_.find(clip);
+    if (it == clips_.end() || it->second.Starts == 0) return false;
+    const ClipPlayer& p = it->second;
+    // The clip's own length counts too: without an audio device the effect never plays.
+    return (p.Effect && p.Effect->isPlaying()) || p.Started.elapsed() < p.LengthMs;
+}
+
+int QtSounds::TimesStarted(std::string_view clip) const {
+    auto it = clips_.find(clip);
+    return it == clips_.end() ? 0 : it->second.Starts;
+}
+
+void QtSounds::PlayClip(std::string_view clip) {
+    if (clip.empty() || IsPlaying(clip)) return;
+    ClipPlayer& player = Player(clip);
+    ++player.Starts;
+    player.Started.start();
+    if (player.Effect) player.Effect->play();
+}
+
+void QtSounds::SpeakPlayerDice(int d1, int d2) {
+    dice_[0] = d1;
+    dice_[1] = d2;
+    spoken_ = 0;
+    speakTimer_.start();
+}
+
+void QtSounds::SpeakNext() {
+    SayDie(*this, dice_[spoken_]);
+    if (++spoken_ == 2) speakTimer_.stop();
+}
+
+} // namespace dv

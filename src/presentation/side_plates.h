@@ -1,0 +1,37 @@
+#pragma once
+// The small plates beside the board: the pip counts, the match scores, the two side buttons and
+// the Player's stars. Each is a small layered image with one layer; the main screen places them.
+#include "presentation/layered_image.h"
+#include "presentation/picture_list.h"
+#include "presentation/scene_model.h"
+
+namespace dv {
+
+class SidePlates {
+  public:
+    explicit SidePlates(PictureList& pictures);
+
+    // The surfaces by their window names.
+    LayeredImage Image325{QSize(52, 30)}; // the Player's pips
+    LayeredImage Image326{QSize(52, 30)}; // the Computer's pips
+    LayeredImage Image327{QSize(52, 30)}; // the Computer's match score
+    LayeredImage Image328{QSize(52, 30)}; // the Player's match score
+    LayeredImage Image329{QSize(51, 51)}; // the Computer's side button
+    LayeredImage Image330{QSize(51, 51)}; // the Player's side button
+    LayeredImage Image331{QSize(51, 51)}; // the Player's stars
+
+    // Redraws the six plates from the model (the badges are the board's).
+    void Draw(const SceneModel& model);
+    // Picture index shown by each side button and the stars plate, and the texts of the four
+    // number plates, as last drawn.
+    int ComputerButtonPicture = 0;
+    int PlayerButtonPicture = 0;
+    int StarsPicture = 0;
+    QString Texts[4]; // 325, 326, 327, 328
+
+  private:
+    void SetPlate(LayeredImage& plate, const QImage& picture);
+    PictureList& pictures_;
+};
+
+} // namespace dv

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "presentation/board_skins.h"
+
+using namespace dv;
+
+TEST(BoardDrawing, RedrawPlacesEveryCheckerWhereTheGeometrySays) {
+    for (int boardType : {5, 6})
+        for (bool flip : {false, true}) {
+            BoardFixture f(boardType, flip);
+            f.board.PointCount[19] = 3; // one on the bar and one borne off from 19
+            f.board.PlayerBar = 1;
+            f.board.PlayerOff = 1;
+            f.board.PointCount[6] = 2;
+            f.board.ComputerBar = 1;
+            f.board.ComputerOff = 2;
+            f.view.p112(true);
+            EXPECT_TRUE(f.view.Scene().SpritesMatchModel()) << boardType << " " << flip;
+            f.ExpectSpritesAtTheirPlaces();
+            for (int l = FirstCheckerLayer; l <= LastCheckerLayer; ++l)
+                EXPECT_EQ(f.view.Surface().Alpha(l), 255);
+        }
+}
+
+TEST(BoardDrawing, DealingLeavesTheCheckersHiddenForTheFadeIn) {
+    BoardFixture f;
+    f.view.p111();
+    EXPECT_TRUE(f.view.Scene().SpritesMatchModel());
+    for (int l = FirstCheckerLayer; l <= LastCheckerLayer; ++l)
+        EXPECT_EQ(f.view.Surface().Alpha(l), 0);
+    // Model point 1 (the Player's two) at slot 12, top right, without Flip sides.
+    EXPECT_EQ(f.RectOf(PlayerSide, 1, 1), QRectF(758, 38, 60, 60));
+    EXPECT_EQ(f.RectOf(PlayerSide, 1, 2), QRectF(758, 89, 60, 60));
+}
+
+TEST(BoardDrawing, BottomRowStacksSoThatLowerPositionsAreInFront) {
+    BoardFixture f;
+    f.board.PointCount[19] = 6; // slot 18, bottom row
+    f.board.PointCount[17] = 2;
+    f.view.p112(true);
+    const int p1 = f.LayerOf(PlayerSide, 19, 1), p2 = f.LayerOf(PlayerSide, 19, 2),
+              p5 = f.LayerOf(PlayerSide, 19, 5), p6 = f.LayerOf(PlayerSide, 19, 6);
+    EXPECT_GT(p6, p1);
+    EXPECT_GT(p6, p2);
+    EXPECT_GT(p1, p2);
+    EXPECT_GT(p2, p5);
+    // On the top row the newest checker stays on top.
+    EXPECT_GT(f.LayerOf(PlayerSide, 12, 5), f.LayerOf(PlayerSide, 12, 1));
+}
+
+TEST(BoardDrawing, BadgesShowCountsOnlyDuringAGame) {
+    BoardFixture f;
+    f.board.PlayerBar = 2;
+    f.board.ComputerOff = 3;
+    f.match.GameInProgress = 0;
+    f.view.p013();
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(f.view.Surface().Rect(FirstBadgeLayer + b).width(), 0);
+    f.match.GameInProgress = 1;
+    f.view.p013();
+    EXPECT_EQ(f.view.Surface().Rect(FirstBadgeLayer + PlayerBarBadge), QRectF(450, 13, 20, 20));
+    EXPECT_EQ(f.view.Surface().Rect(FirstBadgeLayer + ComputerOffBadge), QRectF(853, 299, 20, 20));
+    EXPECT_EQ(f.view.Surface().Rect(FirstBadgeLayer + ComputerBarBadge).width(), 0);
+}
+
+TEST(BoardDrawing, CubeFollowsValueAndOwnerAndHidesWhenOff) {
+    BoardFixture f;
+    f.match.CubeValue = 4;
+    f.match.CubeOwner = PlayerSide;
+    f.view.p112(true);
+    EXPECT_EQ(f.view.Surface().Rect(CubeLayer), QRectF(429, 370, 62, 63));
+    EXPECT_EQ(f.view.Surface().Alpha(CubeLayer), 255);
+    EXPECT_TRUE(f.view.CubeAt(491, 433));
+    EXPECT_FALSE(f.view.CubeAt(492, 433));
+    // With the cube off the game has reset it to 1 / Computer: centred and invisible.
+    f.settings.DoublingCube = 0;
+    f.match.CubeValue = 1;
+    f.match.CubeOwner = ComputerSide;
+    f.view.p112(true);
+    EXPECT_EQ(f.view.Surface().Rect(CubeLayer), QRectF(429, 310, 62, 63));
+    EXPECT_EQ(f.view.Surface().Alpha(CubeLayer), 0);
+    EXPECT_FALSE(f.view.CubeAt(450, 330));
+}
+
+TEST(BoardDrawing, CubeSlidesTwoPixelsAStep) {
+    BoardFixture f(6);
+    f.view.ShowCube(CubeSpot::Centre, false);
+    f.match.CubeValue = 2;
+    f.match.CubeOwner = ComputerSide;
+    f.waiter.WaitedMs = 0;
+    f.view.ShowCube(CubeSpot::ComputerSide, true);
+    EXPECT_EQ(f.view.Surface().Rect(CubeLayer), QRectF(430, 248, 61, 71));
+    EXPECT_EQ(f.waiter.WaitedMs, (308 - 248) / 2 * 4);
+}
+
+TEST(BoardDrawing, MarkersShowModelPointNumbersAndRedrawOnlyOnChange) {
+    BoardFixture f;
+    f.settings.BarDisplay = 2;
+    f.view.p021(true);
+    const BoardScene& scene = f.view.Scene();
+    EXPECT_EQ(scene.MarkerTexts[0], "12");  // top-left slot
+    EXPECT_EQ(scene.MarkerTexts[23], "13"); // bottom-left slot
+    EXPECT_EQ(scene.MarkerTexts[24], "*");
+    EXPECT_EQ(f.view.Surface().Rect(FirstMarkerLayer), QRectF(123, 13, 20, 20));
+    const int repaints = f.view.Surface().RepaintCount();
+    f.view.p021(false);
+    EXPECT_EQ(f.view.Surface().RepaintCount(), repaints);
+    // Dots: only the marked slots show.
+    f.settings.BarDisplay = 1;
+    f.marks[4] = 1;
+    f.view.p021(false);
+    EXPECT_EQ(f.view.Surface().RepaintCount(), repaints + 1);
+    EXPECT_EQ(f.view.Surface().Rect(FirstMarkerLayer + 4).width(), 20);
+    EXPECT_EQ(f.view.Surface().Rect(FirstMarkerLayer + 5).width(), 0);
+    f.settings.BarDisplay = 0;
+    f.view.p021(false);
+    EXPECT_EQ(f.view.Surface().Rect(FirstMarkerLayer + 4).width(), 0);
+}
+
+TEST(BoardDrawing, SidePlatesShowTheStateOfTheGame) {
+    BoardFixture f;
+    f.board.PlayerPips = 167;
+    f.board.ComputerPips = 150;
+    f.match.PlayerScore = 2;
+    f.match.PlayerTurn = 0;
+    f.stars = 3;
+    f.view.p013();
+    SidePlates& p = f.view.Plates();
+    EXPECT_EQ(p.Texts[0], "167");
+    EXPECT_EQ(p.Texts[1], "150");
+    EXPECT_EQ(p.Texts[3], "2");
+    EXPECT_EQ(p.ComputerButtonPicture, Picture::ComputerButtonToMove);
+    EXPECT_EQ(p.PlayerButtonPicture, Picture::PlayerButton);
+    EXPECT_EQ(p.StarsPicture, 152);
+    f.match.GameInProgress = 0;
+    f.view.p013();
+    EXPECT_EQ(p.ComputerButtonPicture, Picture::ComputerButtonNoGame);
+    EXPECT_EQ(p.PlayerButtonPicture, Picture::PlayerButtonNoGame);
+    EXPECT_EQ(p.StarsPicture, Picture::StarsPlate);
+    f.settings.RatedMatches = 0;
+    f.view.p013();
+    EXPECT_EQ(p.StarsPicture, Picture::StarsPlateUnrated);
+}
+
+TEST(BoardDrawing, MessagePanelIsTheTopLayerWhileOpen) {
+    BoardFixture f(6);
+    int buttons = -1, top = 0;
+    f.view.OnPanelButtons = [&](int b, int t) { buttons = b, top = t; };
+    MessagePanel panel;
+    panel.Title = "Playing";
+    panel.Line1 = "Do you want to resign?";
+    panel.Buttons = 2;
+    panel.Icon = 1;
+    f.view.ShowMessagePanel(panel);
+    EXPECT_EQ(f.view.Surface().LayerCount(), 65);
+    EXPECT_EQ(f.view.Surface().Rect(64), QRectF(261, 159, 404, 264));
+    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(top, 338);
+    // Checkers placed meanwhile stay below the panel.
+    f.view.p112(true);
+    EXPECT_EQ(f.view.Surface().Rect(64), QRectF(261, 159, 404, 264));
+    f.view.HideMessagePanel();
+    EXPECT_EQ(f.view.Surface().LayerCount(), 64);
+    EXPECT_EQ(buttons, 0);
+}

@@ -1,0 +1,49 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include "presentation/picture_list.h"
+#include "presentation/qt_sounds.h"
+#include "presentation/status_texts.h"
+
+using namespace dv;
+
+TEST(QtSounds, PlaysWithoutADeviceAndSpeaksTheDiceOnItsTimer) {
+    QtSounds sounds(5);
+    sounds.PlayClip("AudioPlayer6"); // silent without a device or a recording, and no error
+    EXPECT_EQ(sounds.TimesStarted("AudioPlayer6"), 1);
+    sounds.SpeakPlayerDice(3, 6);
+    EXPECT_TRUE(sounds.SpeakingDice());
+    EXPECT_EQ(sounds.TimesStarted("three"), 0); // nothing before the first period
+    QElapsedTimer t;
+    t.start();
+    while (sounds.SpeakingDice() && t.elapsed() < 2000)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(sounds.SpeakingDice());
+    EXPECT_EQ(sounds.TimesStarted("three"), 1);
+    EXPECT_EQ(sounds.TimesStarted("six"), 1);
+}
+
+TEST(StatusTexts, TipsCountDownThenTheBubbleTellsWhetherAGameRuns) {
+    PictureList pictures;
+    StatusTexts status(pictures);
+    EXPECT_EQ(status.BubbleText(), "Welcome");
+    status.ShowTip("Undo");
+    EXPECT_EQ(status.TipTicks(), 25);
+    status.Advance(true);
+    status.ShowTip("Undo"); // the same tip again: not restarted
+    EXPECT_EQ(status.TipTicks(), 24);
+    for (int i = 0; i < 16; ++i)
+        status.Advance(true);
+    EXPECT_EQ(status.Image324.Alpha(0), 255); // 8 ticks left
+    status.Advance(true);
+    EXPECT_EQ(status.Image324.Alpha(0), 32 * 7);
+    for (int i = 0; i < 7; ++i)
+        status.Advance(true);
+    EXPECT_EQ(status.BubbleText(), "Playing");
+    EXPECT_EQ(status.Image324.Alpha(0), 255);
+    // A game ending switches the bubble on the next tick.
+    status.Advance(false);
+    status.Advance(false);
+    EXPECT_EQ(status.BubbleText(), "Paused");
+}

@@ -100,22 +100,31 @@ QImage StartPicture() {
         b.drawImage(DieRect(true, true, 1), Die3D(6, true).mirrored(true, false));
         b.drawImage(DieRect(true, true, 2), Die3D(3, true).mirrored(true, false));
     }
-    QImage part = board.copy(0, 40, 926, 650).scaled(430, 302, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 6; ++i) {
-        p.setBrush(QColor(0, 0, 0, 30));
-        p.drawRoundedRect(QRectF(350 - i, 110 - i + 8, 430 + 2 * i, 302 + 2 * i), 8, 8);
+    // only the board itself, without the flat surround it is painted on
+    board = board.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < board.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
+        for (int x = 0; x < board.width(); ++x)
+            if (line[x] == qRgb(0x12, 0x10, 0x0f)) line[x] = 0;
     }
-    p.drawImage(QPointF(350, 110), part);
+    QImage part = board.copy(0, 40, 926, 650).scaled(420, 295, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage shadow = part;
+    {
+        QPainter sp(&shadow);
+        sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        sp.fillRect(shadow.rect(), QColor(0, 0, 0, 60));
+    }
+    for (int i = 1; i <= 6; ++i) p.drawImage(QPointF(362 + i * 0.6, 118 + i * 1.2), shadow);
+    p.drawImage(QPointF(362, 112), part);
     // the name and the game
-    CopperText(p, QRectF(30, 150, 320, 90), "Dorvanta", 60, Qt::AlignCenter);
+    CopperText(p, QRectF(20, 150, 320, 90), "Dorvanta", 54, Qt::AlignCenter);
     QFont f("DejaVu Sans");
     f.setPixelSize(17);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 7);
     p.setFont(f);
     p.setPen(QColor(0xa8, 0xa2, 0x9a));
-    p.drawText(QRectF(30, 240, 320, 30), Qt::AlignCenter, "BACKGAMMON");
-    Ornament(p, 285, 70, 310);
+    p.drawText(QRectF(20, 240, 320, 30), Qt::AlignCenter, "BACKGAMMON");
+    Ornament(p, 285, 60, 300);
     return img;
 }
 

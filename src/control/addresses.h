@@ -14,4 +14,11 @@ inline constexpr std::string_view DiceServiceLabel = "random.org";
 // The request for one hundred dice, one number per line.
 std::string RemoteDiceAddress();
 
-}  // namespace dv
+// The list server and the product's web site share one base address, kept scrambled in the
+// program (environment DORVANTA_LIST_BASE). The version file and the installer lie below it.
+std::string ListServerBase();
+std::string WebPageAddress();
+std::string VersionFileAddress();
+std::string InstallerAddress();
+
+} // namespace dv

@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "online/plain_text.h"
 #include "online/top20_list.h"
+#include "records/text_number.h"
 
+// An entry with its numbers read as the list reader reads them (0 when they do not read).
 inline dv::TTop20Entry Entry(std::string id, std::string name, std::string rating,
                              std::string experience, std::string country = "DEU") {
-    return {std::move(id),         std::move(name),    std::move(rating),
-            std::move(experience), std::move(country), "7"};
+    dv::TTop20Entry e{std::move(id),         std::move(name),    std::move(rating),
+                      std::move(experience), std::move(country), "7"};
+    dv::ParseDecimal(e.Rating, e.RatingValue);
+    dv::ParseCount(e.Experience, e.ExperienceValue);
+    return e;
 }
 
 // Twenty valid lines: the entries given, then fillers at 1500.00 with experience 1.

@@ -2,6 +2,7 @@
 // the turn); and the commands Undo, Move and the D key.
 #include "control/drawing_guard.h"
 #include "control/game.h"
+#include "control/match_rules.h"
 
 namespace dv {
 
@@ -61,28 +62,22 @@ void Game::CubeClick() {
     if (!IsIdle() || !m.GameInProgress || !f.CubeClickReady) return;
     f.CubeClickReady = 0;
     ClickSound();
-    const bool mine = m.CubeValue == 1 || m.CubeOwner == 1;
-    if (!S.Settings.DoublingCube || m.PlayerTurn == 1 || m.CubeValue == 64 ||
-        m.CubeValue + m.PlayerScore >= m.MatchLength) {
-        ErrorClick();
-    } else if (!(S.Settings.CrawfordRule && m.GameNumber == m.CrawfordGame)) {
-        if (mine) {
-            if (S.Settings.VoiceAlerts) {
-                Clip("AudioPlayer11");
-                p001(100);
-            }
-            ShowMessagePanel(10, 'a', 4, 2, "", "current stake of the game?",
-                             "Do you want to double the", 4);
-            return;
+    switch (PlayerCubeClick(m, S.Settings)) {
+    case dv::CubeClick::OfferDouble:
+        if (S.Settings.VoiceAlerts) {
+            Clip("AudioPlayer11");
+            p001(100);
         }
+        ShowMessagePanel(10, 'a', 4, 2, "", "current stake of the game?",
+                         "Do you want to double the", 4);
+        return;  // the answer makes the cube ready again
+    case dv::CubeClick::CrawfordNotice:
+        ShowMessagePanel(11, 'a', 9, 1, "", "due to the Crawford rule!", "You cannot double now",
+                         9);
+        return;
+    case dv::CubeClick::Refused:
         ErrorClick();
-    } else {
-        if (mine) {
-            ShowMessagePanel(11, 'a', 9, 1, "", "due to the Crawford rule!",
-                             "You cannot double now", 9);
-            return;
-        }
-        ErrorClick();
+        break;
     }
     f.CubeClickReady = 1;
 }

@@ -128,6 +128,8 @@ public:
     virtual void HideMessagePanel() = 0;
     // A hover text in the status bubble for 25 game-timer ticks (not redrawn when unchanged).
     virtual void ShowTip(const std::string& text) = 0;
+    // The hourglass cursor while a roll waits for the remote dice service (true), and back.
+    virtual void ShowWaitCursor(bool waiting) { (void)waiting; }
     // The clock plate with text ("hh:mm").
     virtual void ShowClock(const std::string& text) = 0;
     // One game-timer step of the status bubble's and the caption line's countdowns; when the

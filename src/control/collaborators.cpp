@@ -2,50 +2,119 @@
 // cube judgement, the players file, the history and the statistics.
 #include "ai/cube_decisions.h"
 #include "control/game.h"
+#include "control/game_result.h"
+#include "control/match_rules.h"
+#include "control/roll_dice.h"
 
 namespace dv {
 
+namespace {
+
+// What a roll asks of the game: forget the die choice, store the resume data, show the wait
+// cursor while the remote service answers.
+class GameRollHooks : public RollHooks {
+public:
+    GameRollHooks(GameState& s, BoardView& view, std::function<void()> storeResume)
+        : s_(s), view_(view), storeResume_(std::move(storeResume)) {}
+    void ClearDieChoice() override {
+        s_.Input.SelectedDie = 0;
+        s_.Input.DieSelected = 0;
+        s_.Input.DiceShown = 0;
+    }
+    void StoreResumeData() override { storeResume_(); }
+    void ShowWaiting(bool waiting) override { view_.ShowWaitCursor(waiting); }
+
+private:
+    GameState& s_;
+    BoardView& view_;
+    std::function<void()> storeResume_;
+};
+
+}  // namespace
+
 void Game::RollTheDice(bool withSound, bool opening) {
-    (void)opening;
-    S.Input.SelectedDie = 0;
-    S.Input.DieSelected = 0;
-    S.Input.DiceShown = 0;
-    auto next = [this] {
-        random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint8_t>((random_ >> 33) % 6 + 1);
-    };
-    S.Board.Dice1 = next();
-    S.Board.Dice2 = next();
-    SetDiceLeft(S.Board);
-    if (S.Match.GameInProgress)
-        TakeSnapshot(S.Snapshot, S.Board, S.Match.CubeValue, S.Match.PlayerTurn,
-                     S.Match.CubeOwner, S.Settings.DoublingCube);
-    if (S.Match.MatchInProgress) StoreResumeData();
-    S.PlayerPlay = TPlay{};
-    if (withSound) FxClip(S.Match.PlayerTurn ? "AudioPlayer8" : "AudioPlayer4");
+    GameRollHooks hooks(S, ports_.View, [this] { StoreResumeData(); });
+    RollContext c{S.Board, S.Match, S.Settings, S.Snapshot, S.PlayerPlay, S.Flags.Busy,
+                  S.Dice,  ports_.Http, ports_.Sound, hooks};
+    RollDice(c, withSound, opening);
 }
 
-void Game::CountTheRoll() { ++(S.Match.PlayerTurn ? S.PlayerRolls : S.ComputerRolls); }
+void Game::CountTheRoll() {
+    const bool player = S.Match.PlayerTurn;
+    const uint16_t n = ++(player ? S.PlayerRolls : S.ComputerRolls);
+    CountRoll(player ? S.PlayerDice : S.ComputerDice, n, S.Board.Dice1, S.Board.Dice2);
+}
 
-void Game::NotePips() {}
-void Game::ClearMatchDiceFigures() {}
-void Game::ResetGameDiceFigures() {}
-void Game::SetMatchDiceFiguresToGame() {}
-void Game::AddGameToMatchDiceFigures() {}
-void Game::SpeakPlayerDice() {}
-void Game::StoreResumeData() {}
-void Game::ClearResumeData() { S.Profile.ResumeData.clear(); }
-void Game::StorePlayers() { p001(2); }
-void Game::StoreStatistics() {}
-void Game::AddHistoryRow() {}
+void Game::SpeakPlayerDice() {
+    if (SpeaksPlayerDice(S.Settings)) S.Voice.Start(S.Board.Dice1, S.Board.Dice2);
+}
+
+void Game::Timer5Timer() {
+    const std::string_view clip = S.Voice.Tick();
+    if (!clip.empty()) Clip(clip);
+}
+
+void Game::NotePips() {
+    NoteMaximumPips(S.PlayerDice, S.Board.PlayerPips);
+    NoteMaximumPips(S.ComputerDice, S.Board.ComputerPips);
+}
+
+void Game::ClearMatchDiceFigures() {
+    ClearMatchFigures(S.PlayerDice);
+    ClearMatchFigures(S.ComputerDice);
+}
+
+void Game::ResetGameDiceFigures() {
+    ResetGameFigures(S.PlayerDice);
+    ResetGameFigures(S.ComputerDice);
+}
+
+void Game::SetMatchDiceFiguresToGame() {
+    SetMatchFiguresToGame(S.PlayerDice);
+    SetMatchFiguresToGame(S.ComputerDice);
+}
+
+void Game::AddGameToMatchDiceFigures() {
+    AddGameToMatchFigures(S.PlayerDice, S.Match.GameNumber);
+    AddGameToMatchFigures(S.ComputerDice, S.Match.GameNumber);
+}
+
+void Game::LoadRecords() {
+    const std::filesystem::path& folder = ports_.Paths.DataFolder;
+    S.Statistics.Counters = LoadStatistics(folder);
+    LoadPlayers(folder, S.Players, S.Profile, S.Match, gridRandom_);
+    LoadHistory(folder, S.History);
+}
+
+void Game::StoreResumeData() { StorePlayers(); }
+
+void Game::ClearResumeData() {
+    S.Profile.ResumeData.clear();
+    StorePlayers();
+}
+
+void Game::StorePlayers() {
+    dv::StorePlayers(S.Players.Grid, S.Profile, S.Match, ports_.Paths.DataFolder, gridRandom_);
+}
+
+void Game::StoreStatistics() { p003sta(ports_.Paths.DataFolder, S.Statistics.Counters); }
+
+void Game::AddHistoryRow() {
+    const TDateTime now = ports_.Time.Now();
+    THistoryEntry entry;
+    entry.Name = S.Profile.Name;
+    entry.PlayerScore = S.Match.PlayerScore;
+    entry.ComputerScore = S.Match.ComputerScore;
+    entry.MatchLength = S.Match.MatchLength;
+    entry.End = now;
+    entry.DurationMs = now.ToMilliseconds() - S.MatchStartTime.ToMilliseconds();
+    entry.Rating = S.Profile.Rating;
+    entry.Experience = S.Profile.Experience;
+    hsave(S.History, entry, ports_.Paths.DataFolder, gridRandom_);
+}
 
 bool Game::ComputerMayDoubleNow() {
-    const TMatchState& m = S.Match;
-    const TSettings& s = S.Settings;
-    if (!s.DoublingCube || S.Flags.AutoFinish) return false;
-    if (m.CubeValue != 1 && m.CubeOwner != 0) return false;
-    if (m.CubeValue + m.ComputerScore >= m.MatchLength) return false;
-    if (s.CrawfordRule && m.GameNumber == m.CrawfordGame) return false;
+    if (!ComputerMayDouble(S.Match, S.Settings, S.Flags.AutoFinish)) return false;
     TCubeEstimate e;
     return ComputerOffersDouble(S.Board, e);
 }
@@ -56,30 +125,9 @@ bool Game::ComputerTakesNow() {
 }
 
 bool Game::ComputerResignsNow() {
-    const TMainBoard& b = S.Board;
     const ControllerFlags& f = S.Flags;
-    if (b.ComputerPips == 0 || f.ReplayActive || !S.Match.GameInProgress || f.Drawing ||
-        f.Animating || f.MessageOpen)
-        return false;
-    int lowestPlayer = 25, highestComputer = b.ComputerBar ? 25 : 0;
-    for (int p = 1; p <= 24; ++p)
-        if (b.PlayerHolds(p)) {
-            lowestPlayer = p;
-            break;
-        }
-    for (int p = 24; p >= 1 && highestComputer == 0; --p)
-        if (b.ComputerHolds(p)) highestComputer = p;
-    if (lowestPlayer < highestComputer || b.ComputerOff < 1 || b.PlayerPhase < 3) return false;
-    const int P = b.PlayerPips, PO = b.PlayerOff, C = b.ComputerPips, CO = b.ComputerOff;
-    const bool resigns = (P <= 3 && PO >= 13) || (P <= 6 && PO >= 11 && !(C <= 24 && CO > 10)) ||
-                         (P <= 9 && PO >= 9 && !(C <= 48 && CO > 6)) ||
-                         (P <= 12 && PO >= 7 && !(C <= 72 && CO > 2));
-    if (!resigns) return false;
-    S.Board.PlayerPips = 0;
-    S.Board.PlayerBar = 0;
-    S.Match.CubeRefused = 0;
-    S.Match.ComputerResigned = 1;
-    return true;
+    return ComputerResigns(S.Board, S.Match,
+                           f.ReplayActive || f.Drawing || f.Animating || f.MessageOpen);
 }
 
 bool Game::ChooseComputerPlay() {

@@ -2,6 +2,7 @@
 // Computer's to the Player's (message 10).
 #include "control/drawing_guard.h"
 #include "control/game.h"
+#include "control/match_rules.h"
 
 namespace dv {
 
@@ -10,8 +11,7 @@ void Game::ComputerDoubleAnswered(bool accepted) {
     TMatchState& m = S.Match;
     f.Busy = 1;
     if (accepted) {
-        m.CubeValue *= 2;
-        m.CubeOwner = 1;
+        AcceptDouble(m, true);
         Stream("Computer doubles, accepted");
         SetColumns("  Doubles => " + std::to_string(m.CubeValue), "  Takes");
         Flush();
@@ -27,9 +27,7 @@ void Game::ComputerDoubleAnswered(bool accepted) {
     Stream("Computer doubles, denied");
     SetColumns("  Doubles => " + std::to_string(2 * m.CubeValue), "  Drops");
     Flush();
-    S.Board.ComputerPips = 0;
-    if (S.Board.PlayerPips == 0) S.Board.PlayerPips = 1;
-    m.CubeRefused = 1;
+    DeclineDouble(S.Board, m, true);
     FinishGame();
     f.Busy = 0;
 }
@@ -40,8 +38,7 @@ void Game::PlayerDoubleAnswered() {
     f.CubeClickReady = 1;
     const bool takes = ComputerTakesNow();
     if (takes) {
-        m.CubeValue *= 2;
-        m.CubeOwner = 0;
+        AcceptDouble(m, false);
         DrawingGuard drawing(f);
         ports_.View.ShowCube(CubeSpot::ComputerSide, true);
     }
@@ -52,9 +49,7 @@ void Game::PlayerDoubleAnswered() {
     Flush();
     if (S.Match.MatchInProgress) S.Record.ComputerColumn = takes ? "  Takes" : "  Drops";
     if (!takes) {
-        S.Board.PlayerPips = 0;
-        if (S.Board.ComputerPips == 0) S.Board.ComputerPips = 1;
-        m.CubeRefused = 1;
+        DeclineDouble(S.Board, m, false);
         FinishGame();
         return;
     }

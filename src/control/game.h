@@ -9,11 +9,13 @@
 
 #include "control/board_view.h"
 #include "control/file_dialogs.h"
+#include "control/game_result.h"
 #include "control/game_state.h"
 #include "control/http_get.h"
 #include "control/sounds.h"
 #include "control/waiter.h"
 #include "engine/movegen.h"
+#include "records/grid_file.h"
 #include "records/game_records.h"
 
 namespace dv {
@@ -61,6 +63,10 @@ public:
     bool IdleWorkPending() const;
     // Not replaying, finishing, showing a panel, drawing, animating or processing a turn.
     bool IsIdle() const;
+    void Timer5Timer();  // every 1000 ms: speaks the Player's dice
+    // What start-up reads for the game: the statistics, the players list (choosing the current
+    // player and the saved score) and the history.
+    void LoadRecords();
 
     // --- Commands --------------------------------------------------------------------------
     void PlayClick();    // the Play button and its Enter key
@@ -179,14 +185,12 @@ private:
     // The panel's answers and the ends of a game.
     void ClosePanel();
     void Dispatch();
-    void GiveGameToComputer();
-    void LoseGame();
+    void LoseGame(GiveUp how);
     void ResignOrConcede(bool concedeKey);
     void ComputerDoubleAnswered(bool accepted);
     void PlayerDoubleAnswered();
     void CubeClick();
     std::string ResultMessage(bool computerWins) const;
-    uint8_t ResultKind(bool computerWins) const;
     void WriteResultRecords(bool computerWins);
     void AnnounceWinner(bool playerWins);
 
@@ -216,7 +220,7 @@ private:
     GamePorts ports_;
     GameRecords records_;
     std::unique_ptr<PlaySearch> search_;
-    uint64_t random_;
+    GridRandom gridRandom_;  // the random numbers of the grid files' check values
     int mainStepNesting_ = 0;
     std::string lastClock_;
     std::string lastPanelTime_;

@@ -6,13 +6,19 @@
 #include <string>
 
 #include "control/board_view.h"
+#include "control/dice.h"
 #include "control/match_state.h"
 #include "control/settings.h"
+#include "control/spoken_dice.h"
 #include "control/waiter.h"
 #include "engine/board.h"
 #include "engine/play.h"
 #include "engine/snapshot.h"
 #include "records/game_records.h"
+#include "records/history.h"
+#include "records/player_profile.h"
+#include "records/players.h"
+#include "records/statistics.h"
 
 namespace dv {
 
@@ -66,25 +72,6 @@ struct TReplayState {
     std::string CurrentLine;
 };
 
-// Stand-ins for the player's profile and the statistics records until they join the program.
-struct TProfileStandIn {
-    std::string Name = "Player";
-    double Rating = 1500.0;
-    uint32_t Experience = 0;
-    uint8_t Stars = 0;
-    uint8_t WinRun = 0;
-    uint8_t BestWinRun = 0;
-    std::string ResumeData;
-};
-struct TStatisticsStandIn {
-    int32_t PlayerGamesWon = 0;
-    int32_t ComputerGamesWon = 0;
-    int32_t PlayerMatchesWon = 0;
-    int32_t ComputerMatchesWon = 0;
-    int32_t GamesPlayed = 0;
-    int32_t MatchesPlayed = 0;
-};
-
 struct GameState {
     TMainBoard Board;
     TTurnSnapshot Snapshot;
@@ -102,8 +89,14 @@ struct GameState {
     uint16_t ComputerRolls = 0;
     TDateTime MatchStartTime;
     TDateTime GameStartTime;
-    TProfileStandIn Profile;
-    TStatisticsStandIn Statistics;
+    DiceSources Dice;          // the general generator, RANMAR, remote and external dice
+    SpokenDice Voice;          // the spoken Player's dice (Timer5)
+    TPlayerProfile Profile;    // the current player
+    TPlayers Players;          // the players list ("users.txt")
+    TGrid History{HistoryColumnCount, HistoryRowCount};  // "history.txt"
+    TStatisticsRecord Statistics;  // the all-time counters ("stati.dat")
+    TDiceFigures PlayerDice;   // dice figures of the running game and match
+    TDiceFigures ComputerDice;
     uint8_t NewStar = 0;       // the stars just won at a match end (shown in the panel title)
     MessagePanel OpenPanel;    // the panel shown last
     int64_t MovesMade = 0;     // single checker moves carried out since the game object began

@@ -2,6 +2,7 @@
 // act by that code. What had to ask first waits in PendingAction.
 #include "control/drawing_guard.h"
 #include "control/game.h"
+#include "control/game_result.h"
 #include "records/rating.h"
 #include "records/time_text.h"
 
@@ -73,15 +74,12 @@ void Game::yesClick() {
         }
         break;
     case 2:
-    case 3: LoseGame(); break;
+    case 3: LoseGame(GiveUp::Abandon); break;
     case 4:
         SpeedButtonRound7Click();
         Dispatch();
         break;
-    case 7:
-        m.PlayerResigned = 1;
-        LoseGame();
-        break;
+    case 7: LoseGame(GiveUp::Resign); break;
     case 8:
         if (m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength) {
             m.PlayerScore = 0;
@@ -107,9 +105,7 @@ void Game::yesClick() {
         break;
     case 77:
         // The Computer wins the game in progress, or (between games) only the match.
-        m.PlayerResigned = 1;
-        m.CubeRefused = 0;
-        GiveGameToComputer();
+        PlayerGivesUp(S.Board, m, GiveUp::Concede);
         FinishGame();
         break;
     default: Dispatch(); break;
@@ -148,14 +144,8 @@ void Game::Dispatch() {
     }
 }
 
-void Game::GiveGameToComputer() {
-    S.Board.ComputerPips = 0;
-    if (S.Board.PlayerPips == 0) S.Board.PlayerPips = 1;
-}
-
-void Game::LoseGame() {
-    GiveGameToComputer();
-    S.Match.CubeRefused = 0;
+void Game::LoseGame(GiveUp how) {
+    PlayerGivesUp(S.Board, S.Match, how);
     Flush();
     FinishGame();
 }

@@ -4,6 +4,7 @@
 
 #include "control/drawing_guard.h"
 #include "control/game.h"
+#include "control/match_rules.h"
 
 namespace dv {
 
@@ -31,21 +32,15 @@ void Game::NewGame() {
         p001(200);
     }
     if (!m.MatchInProgress) {
-        m.GameNumber = 0;
-        m.CrawfordGame = 0;
         S.MatchStartTime = ports_.Time.Now();
         ClearMatchDiceFigures();
         WriteLog("******** Match of " + std::to_string(m.MatchLength) + " started at: " +
                  NowText());
         WriteLog(S.Profile.Name + " - Computer");
     }
-    m.MatchInProgress = 1;
-    ++m.GameNumber;
+    BeginGame(m);
     f.PlayerPassed = 0;
     f.ComputerPassed = 0;
-    if ((m.PlayerScore + 1 == m.MatchLength || m.ComputerScore + 1 == m.MatchLength) &&
-        m.CrawfordGame == 0)
-        m.CrawfordGame = m.GameNumber;
     S.GameStartTime = ports_.Time.Now();
     SetUpGameStart();
     WhoStarts();
@@ -84,22 +79,17 @@ void Game::SetUpGameStart() {
 
 void Game::WhoStarts() {
     TMatchState& m = S.Match;
+    ChooseStarter(m, S.Settings, S.Board, [this](bool withSound) { RollTheDice(withSound, true); });
     if (S.Settings.AlternateFirstMove) {
-        RollTheDice(true, true);
-        m.PlayerTurn = !m.PlayerStartedLast;
-        m.PlayerStartedLast = !m.PlayerStartedLast;
         if (m.PlayerTurn) SpeakPlayerDice();
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, true);
     } else {
-        do RollTheDice(false, true);
-        while (S.Board.Dice1 == S.Board.Dice2);
         FxClip("AudioPlayer4");
         {
             DrawingGuard drawing(S.Flags);
             ports_.View.ShowOpeningRoll(S.Board.Dice1, S.Board.Dice2);
         }
         p001(1000);
-        m.PlayerTurn = S.Board.Dice2 < S.Board.Dice1;
         if (m.PlayerTurn) SpeakPlayerDice();
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
     }

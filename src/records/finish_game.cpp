@@ -5,6 +5,7 @@
 
 #include "control/drawing_guard.h"
 #include "control/game.h"
+#include "control/game_result.h"
 #include "records/rating.h"
 
 namespace dv {
@@ -28,22 +29,6 @@ std::string Game::ResultMessage(bool computerWins) const {
     return computerWins ? "Computer wins the game" : "Player wins the game";
 }
 
-uint8_t Game::ResultKind(bool computerWins) const {
-    const TMatchState& m = S.Match;
-    const TMainBoard& b = S.Board;
-    const int loserOff = computerWins ? b.PlayerOff : b.ComputerOff;
-    const int loserPhase = computerWins ? b.PlayerPhase : b.ComputerPhase;
-    uint8_t kind = 1;
-    if (loserOff == 0) kind = (loserPhase == 1 || loserPhase == 2) ? 3 : 2;
-    if (m.CubeRefused) kind = 1;
-    // Jacoby: with the cube in use and never turned only singles count, except that a Player
-    // who resigns pays in full.
-    if (S.Settings.DoublingCube && S.Settings.JacobyRule && m.CubeValue == 1 &&
-        !(computerWins && m.PlayerResigned))
-        kind = 1;
-    return kind;
-}
-
 void Game::WriteResultRecords(bool computerWins) {
     const TMatchState& m = S.Match;
     const std::string points = std::to_string(m.GamePoints);
@@ -61,12 +46,12 @@ void Game::FinishGame() {
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
-    TProfileStandIn& profile = S.Profile;
+    TPlayerProfile& profile = S.Profile;
     if (f.AutoFinish) {
         f.AutoFinish = 0;
         S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
     }
-    const bool computerWins = b.PlayerPips != 0;
+    const bool computerWins = ComputerWonGame(b);
     const std::string message = ResultMessage(computerWins);
     const bool intoRecords = m.MatchInProgress && !(m.ConcedeMatch && !m.GameInProgress);
     m.GameInProgress = 0;
@@ -74,10 +59,7 @@ void Game::FinishGame() {
     p032(b);
     RefreshScoreBar();
 
-    const uint8_t kind = ResultKind(computerWins);
-    m.PlayerResigned = 0;
-    char resultChar = static_cast<char>('0' + kind);
-    m.GamePoints = static_cast<uint8_t>(kind * m.CubeValue);
+    char resultChar = static_cast<char>('0' + ScoreGame(b, m, S.Settings));
     if (intoRecords) WriteResultRecords(computerWins);
 
     const uint32_t playerAfter = m.PlayerScore + (computerWins ? 0 : m.GamePoints);
@@ -89,27 +71,18 @@ void Game::FinishGame() {
     if (!m.MatchInProgress) {
         ShowMessagePanel(8, resultChar, 7, 1, "", message, "", 6);
         SetMatchDiceFiguresToGame();
-        S.Settings.CrawfordRule = S.Settings.SavedCrawfordRule;
-        S.Settings.DoublingCube = S.Settings.SavedDoublingCube;
-        if (S.Settings.DoublingCube) S.Settings.AutomaticPlayerDice = 0;
+        RestoreSavedRules(S.Settings);
         AnnounceWinner(!computerWins);
         return;
     }
 
-    m.PlayerScore = playerAfter;
-    m.ComputerScore = computerAfter;
-    if (m.ConcedeMatch) {
-        m.ConcedeMatch = 0;
-        m.ComputerScore = m.MatchLength;
-        resultChar = '0';
-    }
+    if (m.ConcedeMatch) resultChar = '0';
+    const bool matchOver = AddGameToMatch(m, computerWins);
     const uint32_t n = m.MatchLength;
-    const bool matchOver = m.PlayerScore >= n || m.ComputerScore >= n;
     const bool playerWonMatch = m.PlayerScore >= n;
     const bool rated = S.Settings.RatedMatches;
     std::string changeText;
     if (matchOver) {
-        m.MatchInProgress = 0;
         if (rated) {
             profile.Experience += n;
             const double change =
@@ -121,11 +94,11 @@ void Game::FinishGame() {
         WriteLog(">>>>>>>> Match ended at: " + NowText() + "   " +
                  std::to_string(m.PlayerScore) + " - " + std::to_string(m.ComputerScore));
         WriteLog("");
-        ++(playerWonMatch ? S.Statistics.PlayerMatchesWon : S.Statistics.ComputerMatchesWon);
-        ++S.Statistics.MatchesPlayed;
+        ++(playerWonMatch ? S.Statistics.Counters.PlayerMatchesWon : S.Statistics.Counters.ComputerMatchesWon);
+        ++S.Statistics.Counters.MatchesPlayed;
     }
-    ++(computerWins ? S.Statistics.ComputerGamesWon : S.Statistics.PlayerGamesWon);
-    ++S.Statistics.GamesPlayed;
+    ++(computerWins ? S.Statistics.Counters.ComputerGamesWon : S.Statistics.Counters.PlayerGamesWon);
+    ++S.Statistics.Counters.GamesPlayed;
     RefreshScoreBar();
 
     if (rated) {
@@ -154,6 +127,7 @@ void Game::FinishGame() {
     }
     if (m.GameNumber != 0) AddGameToMatchDiceFigures();
     StoreStatistics();
+    p001(2);
     StorePlayers();
     AnnounceWinner(!computerWins);
 }

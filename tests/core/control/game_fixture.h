@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "control/headless_game.h"
 #include "records/file_store.h"
@@ -17,8 +18,15 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
         static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("dv_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        // Every roll of a match saves the players file: a memory-backed folder keeps that fast.
+        std::error_code ec;
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm, ec) && ::access("/dev/shm", W_OK) == 0
+                ? shm
+                : std::filesystem::temp_directory_path();
+        folder_ = base / ("dv_game_" + std::to_string(::getpid()) + "_" +
+                          std::to_string(counter++));
         std::filesystem::remove_all(folder_);
         DataPaths{folder_, folder_}.EnsureFolders();
         h_ = std::make_unique<HeadlessGame>(folder_, 12345);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 #include <system_error>
 
 #include "control/headless_game.h"
@@ -30,9 +32,12 @@ protected:
         std::filesystem::remove_all(folder_);
         DataPaths{folder_, folder_}.EnsureFolders();
         h_ = std::make_unique<HeadlessGame>(folder_, 12345);
+        h_->G.LoadRecords();
         GameState& s = h_->G.S;
         s.Settings.VoiceAlerts = 0;
         s.Settings.SoundFx = 1;
+        s.Settings.DoublingCube = 0;
+        s.Settings.SavedDoublingCube = 0;
     }
     ~GameFixture() override {
         h_.reset();
@@ -48,6 +53,80 @@ protected:
         return text;
     }
     const std::filesystem::path& Folder() const { return folder_; }
+
+    // A position in the middle of a game outside a match: the checkers by point, the bars and
+    // the trays (the rest of each side borne off).
+    struct Position {
+        std::vector<std::pair<int, int>> Player, Computer;  // (point, checkers)
+        int PlayerBar = 0, ComputerBar = 0;
+    };
+    void SetPosition(const Position& p) {
+        TMainBoard& b = S().Board;
+        static_cast<TBoardState&>(b) = TBoardState{};
+        int player = p.PlayerBar, computer = p.ComputerBar;
+        for (auto [point, n] : p.Player) {
+            b.PointCount[point] = static_cast<uint8_t>(n);
+            b.PointOwner[point] = PlayerSide;
+            player += n;
+        }
+        for (auto [point, n] : p.Computer) {
+            b.PointCount[point] = static_cast<uint8_t>(n);
+            b.PointOwner[point] = ComputerSide;
+            computer += n;
+        }
+        b.PlayerBar = static_cast<uint8_t>(p.PlayerBar);
+        b.ComputerBar = static_cast<uint8_t>(p.ComputerBar);
+        b.PlayerOff = static_cast<uint8_t>(15 - player);
+        b.ComputerOff = static_cast<uint8_t>(15 - computer);
+        S().Match.GameInProgress = 1;
+        Refresh();
+    }
+    // The dice of a side that has just rolled: the turn's snapshot is taken.
+    void Rolled(int side, int d1, int d2) {
+        TMainBoard& b = S().Board;
+        S().Match.PlayerTurn = static_cast<uint8_t>(side);
+        b.Dice1 = static_cast<uint8_t>(d1);
+        b.Dice2 = static_cast<uint8_t>(d2);
+        SetDiceLeft(b);
+        TakeSnapshot(S().Snapshot, b, S().Match.CubeValue, S().Match.PlayerTurn,
+                     S().Match.CubeOwner, S().Settings.DoublingCube);
+        S().PlayerPlay = TPlay{};
+        S().Input.DiceShown = 1;
+        Refresh();
+    }
+    void Refresh() {
+        TMainBoard& b = S().Board;
+        p031(b);
+        p032(b);
+        b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
+        b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
+    }
+    int Slot(int point) { return DisplayOrder(point, S().Settings.FlipSides); }
+    // A click on the board at a model point (0: off the points, 25: the bar), then the timers
+    // run until the game waits again.
+    void Click(int point, int button = LeftButton) {
+        BoardHit hit;
+        hit.Slot = point == 25 ? 25 : Slot(point);
+        G().Image321MouseDown(button, hit);
+        ASSERT_TRUE(H().Settle());
+    }
+    int Count(const std::string& clip) {
+        int n = 0;
+        for (const auto& c : H().Sound.Played) n += c == clip;
+        return n;
+    }
+    std::vector<std::string> Lines(const std::string& relative) {
+        std::vector<std::string> lines;
+        const std::string text = Read(relative);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            lines.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        return lines;
+    }
 
     // Play, then "End game", until the result panel shows.
     void PlayGameToTheEnd() {

@@ -1,0 +1,102 @@
+#include "game_fixture.h"
+
+namespace dv::test {
+
+using GameFlow = GameFixture;
+
+TEST_F(GameFlow, PlayDuringAGameAsksToResignThenStartsTheNextGame) {
+    S().Match.MatchLength = 5;
+    G().PlayClick();
+    ASSERT_TRUE(H().Settle());
+    ASSERT_EQ(S().Match.GameNumber, 1);
+    G().PlayClick();
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    EXPECT_EQ(S().Flags.MessageCode, 3);
+    EXPECT_EQ(S().OpenPanel.Line2, "Do you want to resign?");
+    G().yesClick();  // the game is lost
+    ASSERT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().OpenPanel.Title.rfind("Game over", 0), 0u);
+    EXPECT_GE(S().Match.ComputerScore, 1u);
+    G().yesClick();  // OK: the next game of the same match
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(S().Match.GameNumber, 2);
+    EXPECT_TRUE(S().Match.GameInProgress);
+}
+
+TEST_F(GameFlow, ResigningTheLastGameOfAMatchStartsNothing) {
+    S().Match.MatchLength = 1;
+    G().PlayClick();
+    ASSERT_TRUE(H().Settle());
+    G().PlayClick();
+    G().yesClick();
+    ASSERT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().OpenPanel.Title.rfind("Match over", 0), 0u);
+    G().yesClick();
+    ASSERT_TRUE(H().Settle());
+    EXPECT_FALSE(S().Match.GameInProgress);
+    EXPECT_FALSE(S().Match.MatchInProgress);
+}
+
+TEST_F(GameFlow, AutostartFollowsGameOverButNotMatchOver) {
+    S().Settings.GameAutostart = 1;
+    S().Match.MatchLength = 3;
+    int games = 0;
+    PlayGameToTheEnd();
+    while (true) {
+        ++games;
+        const bool matchOver = S().OpenPanel.Title.rfind("Match over", 0) == 0;
+        G().yesClick();
+        ASSERT_TRUE(H().Settle());
+        if (matchOver) break;
+        ASSERT_TRUE(S().Match.GameInProgress) << "game " << games;
+        G().EndGameClick();
+        ASSERT_TRUE(H().Settle());
+        ASSERT_EQ(S().Flags.MessageCode, 8);
+    }
+    EXPECT_FALSE(S().Match.GameInProgress);
+    EXPECT_GE(games, 2);
+}
+
+TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatch) {
+    S().Match.MatchLength = 5;
+    PlayGameToTheEnd();
+    G().yesClick();
+    ASSERT_TRUE(S().Match.MatchInProgress);
+    ASSERT_FALSE(S().Match.GameInProgress);
+    const std::string streamBefore = Read("Games/dvn.gam");
+    const TStatistics before = S().Statistics.Counters;
+    G().StopClick();
+    ASSERT_EQ(S().Flags.MessageCode, 77);
+    EXPECT_EQ(S().OpenPanel.Line1, "Do you want to concede");
+    EXPECT_EQ(S().OpenPanel.Line2, "the current match?");
+    G().yesClick();
+    EXPECT_EQ(S().OpenPanel.Line1, "Player conceded the match");
+    EXPECT_EQ(S().OpenPanel.ResultChar, '0');
+    EXPECT_FALSE(S().Match.MatchInProgress);
+    EXPECT_EQ(Read("Games/dvn.gam"), streamBefore);  // no result line between games
+    const TStatistics& after = S().Statistics.Counters;
+    EXPECT_EQ(after.ComputerGamesWon, before.ComputerGamesWon + 1);
+    EXPECT_EQ(after.GamesPlayed, before.GamesPlayed + 1);
+    EXPECT_EQ(after.ComputerMatchesWon, before.ComputerMatchesWon + 1);
+    EXPECT_EQ(after.MatchesPlayed, before.MatchesPlayed + 1);
+}
+
+TEST_F(GameFlow, TheComputersDoubleDroppedEndsTheGame) {
+    S().Settings.DoublingCube = 1;
+    S().Match.MatchLength = 5;
+    S().Match.MatchInProgress = 1;
+    S().Match.GameNumber = 1;
+    // The Computer far ahead in a race: it doubles before its roll.
+    SetPosition({{{13, 15}}, {{1, 5}, {2, 5}, {3, 5}}});
+    Rolled(PlayerSide, 2, 1);
+    Click(13);
+    Click(13);
+    Click(0);
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    ASSERT_EQ(S().Flags.MessageCode, 12);
+    G().noClick();
+    EXPECT_EQ(S().OpenPanel.Line1, "Player declined the double");
+    EXPECT_EQ(S().Match.ComputerScore, 1u);
+}
+
+}  // namespace dv::test

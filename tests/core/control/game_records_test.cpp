@@ -1,0 +1,123 @@
+#include "game_fixture.h"
+
+namespace dv::test {
+
+using Records = GameFixture;
+
+TEST(RecordColumns, EntriesFromTheBarAndMovesInEachSidesNumbering) {
+    TRecordState r;
+    TPlay fourFour;
+    for (TMove& m : fourFour.Pair) m = TMove{4, 4};
+    GameRecords::AddDiceEntry(r, 1, 4, 4);
+    GameRecords::AddPlayerMoves(r, fourFour, 2);
+    EXPECT_EQ(r.PlayerColumn, " 44: 25/21 25/21 21/17 21/17");
+
+    TPlay computer;
+    computer.Pair[0] = TMove{22, 3};  // 25 - 3: an entry while on the bar
+    computer.Pair[1] = TMove{3, 5};   // borne off
+    GameRecords::AddDiceEntry(r, 0, 3, 5);
+    GameRecords::AddComputerMoves(r, computer, 1);
+    EXPECT_EQ(r.ComputerColumn, " 53: 25/22 3/0");
+}
+
+TEST_F(Records, LinesAreNumberedWithTheirPrefixesUnlessTheyAnnounceAWin) {
+    GameRecords records(DataPaths{Folder(), Folder()});
+    const RecordHeader header{3, 1, 0, 0, "Player"};
+    TRecordState r;
+    for (int n : {9, 10, 100}) {
+        r.RecordLineNumber = static_cast<uint16_t>(n);
+        records.WriteRecordLine(r, header, "x");
+    }
+    records.WriteRecordLine(r, header, "  Wins 2 points");
+    records.WriteRecordLine(r, header, "  Drops  Wins 1 point");
+    const auto lines = Lines("Games/dvn.txt");
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "3 point match");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], " Game 1");
+    EXPECT_EQ(lines[3], " Computer : 0                    Player : 0");
+    EXPECT_EQ(lines[4], "  9)x");
+    EXPECT_EQ(lines[5], " 10)x");
+    EXPECT_EQ(lines[6], "100)x");
+    EXPECT_EQ(lines[7], "      Wins 2 points");
+    EXPECT_EQ(lines[8], "100)  Drops  Wins 1 point");
+    EXPECT_EQ(Read("Games/last.txt"), Read("Games/dvn.txt"));
+}
+
+TEST_F(Records, ATwoGameMatchHasOneHeaderAndASectionPerGame) {
+    S().Match.MatchLength = 3;
+    PlayGameToTheEnd();
+    const std::string firstStream = Read("Games/last.gam");
+    G().yesClick();
+    if (!S().Match.MatchInProgress) GTEST_SKIP() << "the first game ended the match";
+    PlayGameToTheEnd();
+    const auto lines = Lines("Games/dvn.txt");
+    int headers = 0, games = 0, wins = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        headers += lines[i] == "3 point match";
+        if (lines[i].rfind(" Game ", 0) == 0) {
+            ++games;
+            if (games == 2) {
+                EXPECT_EQ(lines[i - 1], "");
+                EXPECT_EQ(lines[i - 2], "");
+                EXPECT_EQ(lines[i], " Game 2");
+                EXPECT_EQ(lines[i + 1].rfind(" Computer : ", 0), 0u);
+                EXPECT_EQ(lines[i + 2].rfind("  1)", 0), 0u);
+            }
+        }
+        wins += lines[i].find("  Wins ") != std::string::npos;
+    }
+    EXPECT_EQ(headers, 1);
+    EXPECT_EQ(games, 2);
+    EXPECT_EQ(wins, 2);
+    EXPECT_EQ(Read("Games/last2.gam"), firstStream);
+    EXPECT_EQ(Read("Games/last.gam"), Read("Games/dvn.gam"));
+}
+
+TEST_F(Records, TheLogIsWrittenOnlyWhenSwitchedOn) {
+    S().Match.MatchLength = 1;
+    PlayGameToTheEnd();
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "dvnlog.txt"));
+    EXPECT_FALSE(Read("Games/dvn.gam").empty());
+    G().yesClick();
+    S().Settings.LogFile = 1;
+    PlayGameToTheEnd();
+    const auto log = Lines("dvnlog.txt");
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log[0].rfind("******** Match of 1 started at: 10:", 0), 0u);
+    EXPECT_EQ(log[0].substr(log[0].size() - 12), ", 03/01/2024");
+    EXPECT_EQ(log[1], "Player - Computer");
+    EXPECT_EQ(log[2].rfind("Game finished at: ", 0), 0u);
+    EXPECT_EQ(log[3].rfind(">>>>>>>> Match ended at: ", 0), 0u);
+    EXPECT_EQ(log[4], "");
+}
+
+TEST_F(Records, ADroppedDoubleEndsTheRecordWithANumberedDropsAndWinsLine) {
+    S().Settings.DoublingCube = 1;
+    S().Match.MatchLength = 5;
+    S().Match.MatchInProgress = 1;
+    S().Match.GameNumber = 1;
+    S().Record.RecordLineNumber = 1;
+    // The Player is far ahead in a race and doubles before the roll.
+    SetPosition({{{23, 5}, {24, 10}}, {{13, 15}}});
+    Rolled(ComputerSide, 3, 1);
+    BoardHit cube;
+    cube.OnCube = true;
+    G().Image321MouseDown(LeftButton, cube);
+    ASSERT_EQ(S().Flags.MessageCode, 10);
+    G().yesClick();
+    ASSERT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().OpenPanel.Line1, "Computer declined the double");
+    EXPECT_EQ(S().Match.PlayerScore, 1u);
+    const auto stream = Lines("Games/dvn.gam");
+    ASSERT_GE(stream.size(), 3u);
+    EXPECT_EQ(stream[stream.size() - 3].rfind("Moves ", 0), 0u);
+    EXPECT_EQ(stream[stream.size() - 2], "Player doubles, denied");
+    EXPECT_EQ(stream.back(), "Player wins 1");
+    const auto record = Lines("Games/dvn.txt");
+    EXPECT_NE(record[record.size() - 2].find("  Doubles => 2"), std::string::npos);
+    EXPECT_EQ(record.back().rfind("  2)  Drops", 0), 0u);
+    EXPECT_NE(record.back().find("  Wins 1 point"), std::string::npos);
+}
+
+}  // namespace dv::test

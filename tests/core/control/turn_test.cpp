@@ -1,0 +1,94 @@
+#include "game_fixture.h"
+
+namespace dv::test {
+
+using Turn = GameFixture;
+
+// C and D can play 6 then 5 (1 -> 7, 2 -> 7); the 5 first (1 -> 6) leaves no 6 to play.
+TEST_F(Turn, UnderusedDiceShowMessage4AndOkRestoresTheTurn) {
+    S().Settings.ForcedMoves = 0;
+    SetPosition({{{1, 1}, {2, 1}, {24, 13}}, {{8, 2}, {12, 2}, {14, 11}}});
+    Rolled(PlayerSide, 6, 5);
+    Click(1, RightButton);
+    ASSERT_EQ(S().Board.PointCount[6], 1);
+    Click(0);
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    EXPECT_EQ(S().Flags.MessageCode, 4);
+    EXPECT_EQ(S().OpenPanel.Line1, "You have to play all the");
+    EXPECT_EQ(S().OpenPanel.Line3, "Restoring position...");
+    G().yesClick();
+    EXPECT_EQ(S().Board.PointCount[1], 1);
+    EXPECT_EQ(S().Board.PointCount[6], 0);
+    EXPECT_EQ(S().Board.DiceLeft[1], 6);
+    EXPECT_EQ(S().Board.DiceLeft[2], 5);
+    EXPECT_EQ(S().Match.PlayerTurn, 1);
+}
+
+class ClosedOut : public GameFixture, public ::testing::WithParamInterface<bool> {};
+
+// The Player on the bar against a closed board, waiting for the roll.
+TEST_P(ClosedOut, ThePlayersTurnPassesWithOrWithoutARoll) {
+    const bool autoPass = GetParam();
+    S().Settings.AutoPassTurn = autoPass;
+    SetPosition({{{24, 14}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 3}}, 1});
+    Rolled(ComputerSide, 3, 1);
+    S().Match.PlayerTurn = 0;
+    const int64_t waited = H().Waiter.WaitedMs;
+    Click(0);
+    EXPECT_EQ(S().PlayerRolls, autoPass ? 0 : 1);
+    EXPECT_EQ(S().ComputerRolls, 1);
+    EXPECT_EQ(S().Match.PlayerTurn, 0);
+    EXPECT_EQ(S().Board.PlayerBar, 1);
+    EXPECT_GE(H().Waiter.WaitedMs - waited, autoPass ? 100 : 1500);
+    EXPECT_GE(Count("AudioPlayer7"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoPassTurn, ClosedOut, ::testing::Bool());
+
+TEST_F(Turn, BothSidesClosedOutDoNotPassForever) {
+    S().Settings.AutoPassTurn = 1;
+    SetPosition({{{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 2}},
+                 {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 2}},
+                 1, 1});
+    Rolled(PlayerSide, 3, 1);
+    Click(0);  // the Player cannot enter: the turn ends and the passes begin
+    EXPECT_FALSE(S().Flags.Busy);
+    EXPECT_TRUE(S().Match.GameInProgress);
+    // "End game" stops too and gives the board back.
+    G().EndGameClick();
+    ASSERT_TRUE(H().Settle());
+    EXPECT_FALSE(S().Flags.AutoFinish);
+    EXPECT_FALSE(S().Flags.Timer3Enabled);
+}
+
+TEST_F(Turn, AutomaticPlayerDiceRollAsSoonAsTheComputerHasLanded) {
+    S().Settings.AutomaticPlayerDice = 1;
+    S().Settings.ForcedMoves = 0;
+    SetPosition({{{1, 2}, {12, 5}, {17, 3}, {19, 5}}, {{24, 2}, {13, 5}, {8, 3}, {6, 5}}});
+    Rolled(PlayerSide, 6, 5);
+    Click(12);
+    Click(12);
+    Click(0);  // ends the turn: the Computer rolls and plays, then the Player's dice follow
+    EXPECT_EQ(S().ComputerRolls, 1);
+    EXPECT_EQ(S().PlayerRolls, 1);
+    EXPECT_EQ(S().Match.PlayerTurn, 1);
+    EXPECT_NE(S().Board.DiceLeft[1], 0);
+}
+
+TEST_F(Turn, EndGameAfterOneMoveTakesItBackAndPlaysTheWholeRoll) {
+    S().Settings.ForcedMoves = 0;
+    SetPosition({{{1, 2}, {12, 5}, {17, 3}, {19, 5}}, {{24, 2}, {13, 5}, {8, 3}, {6, 5}}});
+    Rolled(PlayerSide, 6, 4);
+    Click(12);
+    ASSERT_EQ(S().Board.PointCount[18], 1);
+    G().EndGameClick();
+    // The first step of "End game" replays the Player's turn from its start.
+    EXPECT_EQ(PlayDiceTotal(S().PlayerPlay), 10);
+    EXPECT_EQ(S().Settings.CheckerSpeed, 0);
+    ASSERT_TRUE(H().Settle());
+    EXPECT_FALSE(S().Match.GameInProgress);
+    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Settings.CheckerSpeed, 2);  // given back at the end of the game
+}
+
+}  // namespace dv::test

@@ -5,13 +5,15 @@
 #include "cli/analyse_command.h"
 #include "cli/bench_command.h"
 #include "cli/hint_command.h"
+#include "cli/selfplay.h"
 
 namespace {
 
 int Usage() {
     std::cerr << "usage: dorvanta-cli analyse   < positions\n"
                  "       dorvanta-cli hint FILE.sav\n"
-                 "       dorvanta-cli bench\n";
+                 "       dorvanta-cli bench\n"
+                 "       dorvanta-cli selfplay --matches N --length L --seed S --data-dir DIR\n";
     return 2;
 }
 
@@ -23,5 +25,6 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "hint") == 0 && argc == 3)
         return dv::RunHint(argv[2], std::cout, std::cerr);
     if (std::strcmp(argv[1], "bench") == 0) return dv::RunBench(std::cout);
+    if (std::strcmp(argv[1], "selfplay") == 0) return dv::RunSelfplay(argc, argv, std::cout, std::cerr);
     return Usage();
 }

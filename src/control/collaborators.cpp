@@ -1,6 +1,7 @@
 // Where the turn controller meets the rest of the program: the dice, the Computer's choices and
 // cube judgement, the players file, the history and the statistics.
 #include "ai/cube_decisions.h"
+#include "ai/play_choice.h"
 #include "control/game.h"
 #include "control/game_result.h"
 #include "control/match_rules.h"
@@ -130,21 +131,30 @@ bool Game::ComputerResignsNow() {
                            f.ReplayActive || f.Drawing || f.Animating || f.MessageOpen);
 }
 
+TMatchContext Game::MatchContext() const {
+    TMatchContext c;
+    c.MatchLength = static_cast<int>(S.Match.MatchLength);
+    c.PlayerScore = static_cast<int>(S.Match.PlayerScore);
+    c.ComputerScore = static_cast<int>(S.Match.ComputerScore);
+    c.CubeValue = S.Match.CubeValue;
+    c.CubeOwner = S.Match.CubeOwner;
+    c.DoublingCube = S.Settings.DoublingCube;
+    c.JacobyRule = S.Settings.JacobyRule;
+    c.MatchInProgress = S.Match.MatchInProgress;
+    return c;
+}
+
 bool Game::ChooseComputerPlay() {
-    PlaySearch& s = *search_;
-    s.ScoreForComputer = s.ScoreForPlayer = false;
-    s.LongestPlay = TPlay{};
-    s.GenerateBothOrders(false);
-    S.ChosenPlay = s.LongestPlay;
+    const Random100 random = [this] { return static_cast<int>(S.Dice.General.Integer(100)); };
+    S.ChosenPlay = dv::ChooseComputerPlay(*search_, S.Snapshot, MatchContext(),
+                                          TRollCounts{S.PlayerRolls, S.ComputerRolls}, random);
     return !PlayIsEmpty(S.ChosenPlay);
 }
 
 bool Game::ChoosePlayerPlay() {
-    PlaySearch& s = *search_;
-    s.ScoreForComputer = s.ScoreForPlayer = false;
-    s.LongestPlay = TPlay{};
-    s.GenerateBothOrders(true);
-    S.PlayerPlay = s.LongestPlay;
+    const Random100 random = [this] { return static_cast<int>(S.Dice.General.Integer(100)); };
+    S.PlayerPlay = dv::ChoosePlayerPlay(*search_, S.Snapshot, MatchContext(),
+                                        TRollCounts{S.PlayerRolls, S.ComputerRolls}, random);
     return !PlayIsEmpty(S.PlayerPlay);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/match_context.h"
 #include "control/board_view.h"
 #include "control/file_dialogs.h"
 #include "control/game_result.h"
@@ -203,6 +204,7 @@ private:
     bool ComputerMayDoubleNow();
     bool ComputerTakesNow();
     bool ComputerResignsNow();
+    TMatchContext MatchContext() const;
     bool ChooseComputerPlay();  // fills ChosenPlay; false when no legal move
     bool ChoosePlayerPlay();    // fills PlayerPlay; false when no legal move
     void SpeakPlayerDice();

@@ -1,0 +1,112 @@
+#include "cli/selfplay.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "control/headless_game.h"
+#include "control/invariants.h"
+#include "control/match_rules.h"
+
+namespace dv {
+
+namespace {
+
+// Steps of a game that the self-play gives as the Player would; false when the game did not
+// come to rest or no result panel came.
+bool PlayOneGame(HeadlessGame& h) {
+    Game& g = h.G;
+    g.PlayClick();
+    if (!h.Settle()) return false;
+    if (!g.S.Flags.MessageOpen) {
+        g.EndGameClick();
+        if (!h.Settle()) return false;
+    }
+    if (!g.S.Flags.MessageOpen || g.S.Flags.MessageCode != 8) return false;
+    g.yesClick();
+    return h.Settle();
+}
+
+bool ParseNumber(const char* text, uint64_t& value) {
+    if (!*text) return false;
+    value = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9' || value > (UINT64_MAX - 9) / 10) return false;
+        value = value * 10 + static_cast<uint64_t>(*c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
+    SelfplayResult result;
+    HeadlessGame h(options.DataDir, options.Seed);
+    h.View.Keep = false;
+    h.Sound.Keep = false;
+    Game& g = h.G;
+    g.LoadRecords();
+    g.S.Settings.LogFile = 1;
+    g.S.Match.MatchLength = options.Length;
+    g.AfterEveryMove = [&](const GameState& s) {
+        ++result.Moves;
+        const std::string problem = CheckGameInvariants(s);
+        if (problem.empty()) return;
+        if (result.Violations++ == 0)
+            result.FirstViolation = "move " + std::to_string(result.Moves) + " of game " +
+                                    std::to_string(result.Games + 1) + ": " + problem;
+    };
+    for (int match = 0; match < options.Matches && result.Violations == 0; ++match) {
+        do {
+            if (!PlayOneGame(h)) {
+                ++result.Violations;
+                result.FirstViolation = "game " + std::to_string(result.Games + 1) +
+                                        " did not come to its result panel";
+                return result;
+            }
+            ++result.Games;
+        } while (g.S.Match.MatchInProgress && result.Violations == 0);
+        ++result.Matches;
+    }
+    return result;
+}
+
+int RunSelfplay(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    SelfplayOptions options;
+    for (int i = 2; i < argc; i += 2) {
+        uint64_t value = 0;
+        const bool hasValue = i + 1 < argc;
+        const char* name = argv[i];
+        if (hasValue && std::strcmp(name, "--data-dir") == 0) {
+            options.DataDir = argv[i + 1];
+        } else if (hasValue && ParseNumber(argv[i + 1], value) &&
+                   std::strcmp(name, "--matches") == 0 && value >= 1 && value <= 1000000) {
+            options.Matches = static_cast<int>(value);
+        } else if (hasValue && ParseNumber(argv[i + 1], value) &&
+                   std::strcmp(name, "--length") == 0 && value <= 25 &&
+                   IsMatchLength(static_cast<uint32_t>(value))) {
+            options.Length = static_cast<uint32_t>(value);
+        } else if (hasValue && ParseNumber(argv[i + 1], value) &&
+                   std::strcmp(name, "--seed") == 0) {
+            options.Seed = value;
+        } else {
+            err << "selfplay: bad argument \"" << name << "\"\n";
+            return 2;
+        }
+    }
+    if (options.DataDir.empty()) {
+        err << "selfplay: --data-dir DIR is required\n";
+        return 2;
+    }
+    if (!DataPaths{options.DataDir, options.DataDir}.EnsureFolders()) {
+        err << "selfplay: cannot make the data folder " << options.DataDir << "\n";
+        return 2;
+    }
+    const SelfplayResult r = PlaySelfplay(options);
+    if (r.Violations) err << "selfplay: stopped at the first violation, " << r.FirstViolation
+                          << "\n";
+    out << "selfplay: " << r.Matches << " matches, " << r.Games << " games, " << r.Moves
+        << " moves, " << r.Violations << " invariant violations\n";
+    return r.Violations == 0 ? 0 : 1;
+}
+
+}  // namespace dv

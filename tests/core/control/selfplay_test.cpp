@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "cli/selfplay.h"
+#include "control/file_dialogs.h"
+#include "records/file_store.h"
+#include "records/grid_file.h"
+#include "records/history.h"
+#include "records/players.h"
+#include "records/statistics.h"
+
+namespace dv::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder in memory when the machine has one: every roll saves the players file.
+struct SelfplayFolder {
+    fs::path path;
+    explicit SelfplayFolder(const std::string& name) {
+        const fs::path base = ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
+                                                              : fs::temp_directory_path();
+        path = base / ("dv_selfplay_" + name + "_" + std::to_string(::getpid()));
+        fs::remove_all(path);
+        DataPaths{path, path}.EnsureFolders();
+    }
+    ~SelfplayFolder() { fs::remove_all(path); }
+    std::string Read(const std::string& file) const {
+        std::string text;
+        ReadWholeFile(path / file, text, 64 << 20);
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST(Selfplay, TheDataFolderAgreesWithWhatWasPlayedAndTheSameSeedRepeats) {
+    SelfplayFolder a("a"), b("b");
+    const SelfplayResult r = PlaySelfplay({30, 3, 99, a.path});
+    ASSERT_EQ(r.Violations, 0) << r.FirstViolation;
+    EXPECT_EQ(r.Matches, 30);
+    EXPECT_GE(r.Games, 30);
+
+    const TStatistics stats = LoadStatistics(a.path);
+    EXPECT_EQ(stats.MatchesPlayed, 30);
+    EXPECT_EQ(stats.PlayerMatchesWon + stats.ComputerMatchesWon, 30);
+    EXPECT_EQ(stats.GamesPlayed, r.Games);
+    EXPECT_EQ(stats.PlayerGamesWon + stats.ComputerGamesWon, r.Games);
+
+    TGrid players;
+    ASSERT_TRUE(LSG(players, a.path / "users.txt"));  // the check values hold
+    EXPECT_EQ(players.Cell(ColName, 1), "Player");
+    EXPECT_EQ(players.Cell(ColExperience, 1), "90");
+    EXPECT_EQ(players.Cell(ColResumeData, 1), "");
+
+    TGrid history;
+    ASSERT_TRUE(LSG(history, a.path / "history.txt"));
+    std::string newer = "99/99/9999 99:99:99";
+    for (int row = 1; row <= 22; ++row) {
+        EXPECT_EQ(history.Cell(3, row), "3");
+        const std::string when = history.Cell(4, row) + " " + history.Cell(5, row);
+        EXPECT_LE(when, newer) << "row " << row;  // newest first
+        newer = when;
+    }
+
+    const SelfplayResult again = PlaySelfplay({30, 3, 99, b.path});
+    EXPECT_EQ(again.Moves, r.Moves);
+    EXPECT_EQ(a.Read("Games/dvn.txt"), b.Read("Games/dvn.txt"));
+    EXPECT_EQ(a.Read("dvnlog.txt"), b.Read("dvnlog.txt"));
+    EXPECT_EQ(a.Read("stati.dat"), b.Read("stati.dat"));
+}
+
+TEST(Selfplay, TwoHundredMatchesOfFivePointsWithoutAViolation) {
+    SelfplayFolder dir("cli");
+    const std::string command = std::string(DORVANTA_CLI) +
+                                " selfplay --matches 200 --length 5 --seed 5 --data-dir " +
+                                dir.path.string() + " > " + (dir.path / "out.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string out = dir.Read("out.txt");
+    EXPECT_EQ(out.rfind("selfplay: 200 matches, ", 0), 0u) << out;
+    EXPECT_NE(out.find(" moves, 0 invariant violations\n"), std::string::npos) << out;
+    EXPECT_EQ(LoadStatistics(dir.path).MatchesPlayed, 200);
+}
+
+TEST(Selfplay, BadArgumentsAreRefused) {
+    for (const char* args : {"--matches 0 --data-dir /tmp/x", "--length 4 --data-dir /tmp/x",
+                             "--matches 3", "--seed x --data-dir /tmp/x", "--frobnicate 1"}) {
+        const std::string command =
+            std::string(DORVANTA_CLI) + " selfplay " + args + " > /dev/null 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << args;
+    }
+}
+
+}  // namespace dv::test

@@ -6,6 +6,7 @@
 #include "control/game_result.h"
 #include "control/match_rules.h"
 #include "control/roll_dice.h"
+#include "records/resume_text.h"
 
 namespace dv {
 
@@ -87,7 +88,10 @@ void Game::LoadRecords() {
     LoadHistory(folder, S.History);
 }
 
-void Game::StoreResumeData() { StorePlayers(); }
+void Game::StoreResumeData() {
+    S.Profile.ResumeData = sj(S.Snapshot, S.Match.GameNumber, S.Match.CrawfordGame);
+    StorePlayers();
+}
 
 void Game::ClearResumeData() {
     S.Profile.ResumeData.clear();

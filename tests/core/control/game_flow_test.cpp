@@ -1,4 +1,7 @@
 #include "game_fixture.h"
+#include "records/grid_file.h"
+#include "records/players.h"
+#include "records/resume_text.h"
 
 namespace dv::test {
 
@@ -97,6 +100,47 @@ TEST_F(GameFlow, TheComputersDoubleDroppedEndsTheGame) {
     G().noClick();
     EXPECT_EQ(S().OpenPanel.Line1, "Player declined the double");
     EXPECT_EQ(S().Match.ComputerScore, 1u);
+}
+
+
+TEST_F(GameFlow, EveryRollOfAMatchKeepsTheResumeTextAndTheEndClearsIt) {
+    S().Match.MatchLength = 3;
+    G().PlayClick();
+    ASSERT_TRUE(H().Settle());
+    TGrid players;
+    ASSERT_TRUE(LSG(players, Folder() / "users.txt"));
+    const std::string resume = players.Cell(ColResumeData, 1);
+    EXPECT_EQ(resume, sj(S().Snapshot, 1, 0));
+    G().EndGameClick();
+    ASSERT_TRUE(H().Settle());
+    ASSERT_TRUE(LSG(players, Folder() / "users.txt"));
+    EXPECT_EQ(players.Cell(ColResumeData, 1), "");
+}
+
+TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
+    S().Match.MatchLength = 1;
+    FileDialogAnswer save{true, Folder() / "mine.gam", 1};
+    H().Dialogs.Answers.push_back(save);
+    G().sga();  // no game yet: nothing to copy
+    EXPECT_EQ(Count("AudioPlayer7"), 1);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "mine.gam"));
+    PlayGameToTheEnd();
+    G().yesClick();
+    H().Dialogs.Answers.push_back(save);
+    H().Dialogs.Answers.push_back({true, Folder() / "mine.txt", 2});
+    G().sga();
+    G().sga();
+    EXPECT_EQ(Read("mine.gam"), Read("Games/dvn.gam"));
+    EXPECT_EQ(Read("mine.txt"), Read("Games/dvn.txt"));
+    ASSERT_EQ(H().Dialogs.Requests.size(), 3u);
+    EXPECT_EQ(H().Dialogs.Requests[0].Title, "Save a game / match");
+    EXPECT_TRUE(H().Dialogs.Requests[0].ConfirmOverwrite);
+
+    // A saved stream loads for replay between matches.
+    H().Dialogs.Answers.push_back({true, Folder() / "mine.gam", 1});
+    G().LoadGameForReplay();
+    EXPECT_TRUE(S().Flags.ReplayActive);
+    EXPECT_EQ(H().Dialogs.Requests.back().Title, "Load a game");
 }
 
 }  // namespace dv::test

@@ -7,12 +7,6 @@
 
 namespace dv {
 
-class TestBoardView : public QtBoardView {
-  public:
-    using QtBoardView::QtBoardView;
-    void Bind(const GameState&) override {}
-};
-
 struct BoardFixture {
     explicit BoardFixture(int boardType = 5, bool flip = false) {
         settings.Board = static_cast<uint8_t>(boardType);
@@ -58,7 +52,7 @@ struct BoardFixture {
     uint8_t stars = 0;
     ManualClock clock;
     HeadlessWaiter waiter{clock};
-    TestBoardView view{waiter};
+    QtBoardView view{waiter};
 };
 
 } // namespace dv

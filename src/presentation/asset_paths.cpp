@@ -19,4 +19,4 @@ double ClipSeconds(std::string_view clip) {
     return c ? c->seconds : 0;
 }
 
-}  // namespace dv
+} // namespace dv

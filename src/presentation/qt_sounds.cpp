@@ -14,7 +14,8 @@ QtSounds::QtSounds(int speakIntervalMs, QObject* parent) : QObject(parent) {
     speakTimer_.setInterval(speakIntervalMs);
     connect(&speakTimer_, &QTimer::timeout, this, [this] { SpeakNext(); });
     // Every clip is loaded once, at the start, and kept.
-    for (const ClipAsset& clip : ClipAssets()) Player(clip.name);
+    for (const ClipAsset& clip : ClipAssets())
+        Player(clip.name);
 }
 
 QtSounds::~QtSounds() = default;

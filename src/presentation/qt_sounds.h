@@ -27,7 +27,7 @@ class QtSounds : public QObject, public Sounds {
     // For tests: whether a clip counts as playing, and how often it has been started.
     bool IsPlaying(std::string_view clip) const;
     int TimesStarted(std::string_view clip) const;
-    float Volume(std::string_view clip) const;  // 0 for a clip never asked for
+    float Volume(std::string_view clip) const; // 0 for a clip never asked for
     bool SpeakingDice() const { return speakTimer_.isActive(); }
 
   private:

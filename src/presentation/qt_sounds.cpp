@@ -10,9 +10,7 @@
 
 namespace dv {
 
-QtSounds::QtSounds(int speakIntervalMs, QObject* parent) : QObject(parent) {
-    speakTimer_.setInterval(speakIntervalMs);
-    connect(&speakTimer_, &QTimer::timeout, this, [this] { SpeakNext(); });
+QtSounds::QtSounds() {
     // Every clip is loaded once, at the start, and kept.
     for (const ClipAsset& clip : ClipAssets())
         Player(clip.name);
@@ -61,18 +59,6 @@ void QtSounds::PlayClip(std::string_view clip) {
         player.Effect->setVolume(clip == Clip::MusicVoice ? 0.65f : 1.0f);
         player.Effect->play();
     }
-}
-
-void QtSounds::SpeakPlayerDice(int d1, int d2) {
-    dice_[0] = d1;
-    dice_[1] = d2;
-    spoken_ = 0;
-    speakTimer_.start();
-}
-
-void QtSounds::SpeakNext() {
-    SayDie(*this, dice_[spoken_]);
-    if (++spoken_ == 2) speakTimer_.stop();
 }
 
 } // namespace dv

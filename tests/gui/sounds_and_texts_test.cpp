@@ -8,23 +8,7 @@
 
 using namespace dv;
 
-TEST(QtSounds, PlaysWithoutADeviceAndSpeaksTheDiceOnItsTimer) {
-    QtSounds sounds(5);
-    sounds.PlayClip("AudioPlayer6"); // silent without a device or a recording, and no error
-    EXPECT_EQ(sounds.TimesStarted("AudioPlayer6"), 1);
-    sounds.SpeakPlayerDice(3, 6);
-    EXPECT_TRUE(sounds.SpeakingDice());
-    EXPECT_EQ(sounds.TimesStarted("three"), 0); // nothing before the first period
-    QElapsedTimer t;
-    t.start();
-    while (sounds.SpeakingDice() && t.elapsed() < 2000)
-        QCoreApplication::processEvents();
-    EXPECT_FALSE(sounds.SpeakingDice());
-    EXPECT_EQ(sounds.TimesStarted("three"), 1);
-    EXPECT_EQ(sounds.TimesStarted("six"), 1);
-}
-
-TEST(QtSounds, AClipStillPlayingIsNotRestartedWhileOthersStart) {
+TEST(QtSounds, AClipStillPlayingIsNotRestartedAndNoDeviceIsNoError) {
     QtSounds sounds;
     sounds.PlayClip("AudioPlayer29");  // "Menu", 0.78 s
     sounds.PlayClip("AudioPlayer29");

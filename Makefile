@@ -21,6 +21,7 @@ test: build
 
 bench: build
 	$(BUILD)/dorvanta_bench
+	@if [ -x $(BUILD)/dorvanta_gui_bench ]; then $(BUILD)/dorvanta_gui_bench; fi
 
 clean:
 	rm -rf $(BUILD)

@@ -6,6 +6,9 @@
 #include "cli/bench_command.h"
 #include "cli/hint_command.h"
 #include "cli/selfplay.h"
+#ifdef DORVANTA_RENDER
+#include "presentation/render_command.h"
+#endif
 
 namespace {
 
@@ -13,7 +16,9 @@ int Usage() {
     std::cerr << "usage: dorvanta-cli analyse   < positions\n"
                  "       dorvanta-cli hint FILE.sav\n"
                  "       dorvanta-cli bench\n"
-                 "       dorvanta-cli selfplay --matches N --length L --seed S --data-dir DIR\n";
+                 "       dorvanta-cli selfplay --matches N --length L --seed S --data-dir DIR\n"
+                 "       dorvanta-cli render POSITION.sav --board N [--checkers T] [--flip] "
+                 "[--out FILE.png]\n";
     return 2;
 }
 
@@ -26,5 +31,13 @@ int main(int argc, char** argv) {
         return dv::RunHint(argv[2], std::cout, std::cerr);
     if (std::strcmp(argv[1], "bench") == 0) return dv::RunBench(std::cout);
     if (std::strcmp(argv[1], "selfplay") == 0) return dv::RunSelfplay(argc, argv, std::cout, std::cerr);
+    if (std::strcmp(argv[1], "render") == 0) {
+#ifdef DORVANTA_RENDER
+        return dv::RunRender(argc - 2, argv + 2, std::cout, std::cerr);
+#else
+        std::cerr << "render: this dorvanta-cli is built without Qt\n";
+        return 2;
+#endif
+    }
     return Usage();
 }

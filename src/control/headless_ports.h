@@ -56,11 +56,6 @@ public:
         ++Count;
         if (Keep) Played.emplace_back(clip);
     }
-    // Without a timer the dice are spoken at once, one after the other.
-    void SpeakPlayerDice(int d1, int d2) override {
-        for (int d : {d1, d2})
-            if (!DieClip(d).empty()) PlayClip(DieClip(d));
-    }
     bool Keep = true;
     int64_t Count = 0;
     std::vector<std::string> Played;

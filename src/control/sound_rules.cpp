@@ -1,9 +1,11 @@
 #include "control/sound_rules.h"
 
+#include "control/spoken_dice.h"
+
 namespace dv {
 
 void SayDie(Sounds& sounds, int value) {
-    if (!DieClip(value).empty()) sounds.PlayClip(DieClip(value));
+    if (!DieVoiceClip(value).empty()) sounds.PlayClip(DieVoiceClip(value));
 }
 
 void ClickOrVoice(Sounds& sounds, Waiter& waiter, const TSettings& settings,

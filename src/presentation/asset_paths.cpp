@@ -1,17 +1,22 @@
 #include "presentation/asset_paths.h"
 
+#include "presentation/asset_table.h"
+
 namespace dv {
 
-// The pictures and clips are not part of the program yet: every picture is missing (its layer
-// shows nothing) and every clip is silent.
-QString PictureResource(int) {
-    return {};
+QString PictureResource(int index) {
+    const PictureAsset* p = FindPicture(index);
+    return p ? QString::fromStdString(AssetResourcePath(p->file)) : QString();
 }
-QString ClipResource(std::string_view) {
-    return {};
+
+QString ClipResource(std::string_view clip) {
+    const ClipAsset* c = FindClip(clip);
+    return c ? QString::fromStdString(AssetResourcePath(c->file)) : QString();
 }
-double ClipSeconds(std::string_view) {
-    return 0;
+
+double ClipSeconds(std::string_view clip) {
+    const ClipAsset* c = FindClip(clip);
+    return c ? c->seconds : 0;
 }
 
 } // namespace dv

@@ -1,5 +1,6 @@
 #include "presentation/qt_board_view.h"
 
+#include "control/game_state.h"
 #include "presentation/animation_tables.h"
 #include "presentation/message_panel_drawing.h"
 
@@ -37,6 +38,11 @@ QtBoardView::QtBoardView(Waiter& waiter)
     : waiter_(waiter), scene_(surface_, pictures_), dice_(scene_, waiter), glide_(scene_, waiter),
       plates_(pictures_), status_(pictures_) {
     scene_.BuildLayers();
+}
+
+void QtBoardView::Bind(const GameState& state) {
+    BindModel({&state.Board, &state.Match, &state.Settings, state.Input.PointMarks,
+               &state.Input.SelectedDie, &state.Profile.Stars});
 }
 
 void QtBoardView::BindModel(const SceneModel& model) {

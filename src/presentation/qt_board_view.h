@@ -22,6 +22,7 @@ class QtBoardView : public BoardView {
   public:
     explicit QtBoardView(Waiter& waiter);
 
+    void Bind(const GameState& state) override;
     // The model the drawing reads (Bind fills it from the game's state).
     void BindModel(const SceneModel& model);
     const SceneModel& Model() const { return scene_.Model(); }

@@ -6,12 +6,14 @@
 
 #include "control/sound_rules.h"
 #include "presentation/asset_paths.h"
+#include "presentation/asset_table.h"
 
 namespace dv {
 
-QtSounds::QtSounds(int speakIntervalMs, QObject* parent) : QObject(parent) {
-    speakTimer_.setInterval(speakIntervalMs);
-    connect(&speakTimer_, &QTimer::timeout, this, [this] { SpeakNext(); });
+QtSounds::QtSounds() {
+    // Every clip is loaded once, at the start, and kept.
+    for (const ClipAsset& clip : ClipAssets())
+        Player(clip.name);
 }
 
 QtSounds::~QtSounds() = default;
@@ -25,7 +27,6 @@ QtSounds::ClipPlayer& QtSounds::Player(std::string_view clip) {
     if (!path.isEmpty()) {
         player.Effect = std::make_unique<QSoundEffect>();
         player.Effect->setSource(QUrl(QStringLiteral("qrc") + path));
-        player.Effect->setVolume(clip == Clip::MusicVoice ? 0.65f : 1.0f);
     }
     return player;
 }
@@ -34,8 +35,8 @@ bool QtSounds::IsPlaying(std::string_view clip) const {
     auto it = clips_.find(clip);
     if (it == clips_.end() || it->second.Starts == 0) return false;
     const ClipPlayer& p = it->second;
-    // The clip's own length counts too: without an audio device the effect never plays.
-    return (p.Effect && p.Effect->isPlaying()) || p.Started.elapsed() < p.LengthMs;
+    // By the clip's own length: without an audio device an effect may report playing forever.
+    return p.Started.elapsed() < p.LengthMs;
 }
 
 int QtSounds::TimesStarted(std::string_view clip) const {
@@ -43,24 +44,21 @@ int QtSounds::TimesStarted(std::string_view clip) const {
     return it == clips_.end() ? 0 : it->second.Starts;
 }
 
+float QtSounds::Volume(std::string_view clip) const {
+    auto it = clips_.find(clip);
+    return it == clips_.end() || !it->second.Effect ? 0.0f : it->second.Effect->volume();
+}
+
 void QtSounds::PlayClip(std::string_view clip) {
     if (clip.empty() || IsPlaying(clip)) return;
     ClipPlayer& player = Player(clip);
     ++player.Starts;
     player.Started.start();
-    if (player.Effect) player.Effect->play();
-}
-
-void QtSounds::SpeakPlayerDice(int d1, int d2) {
-    dice_[0] = d1;
-    dice_[1] = d2;
-    spoken_ = 0;
-    speakTimer_.start();
-}
-
-void QtSounds::SpeakNext() {
-    SayDie(*this, dice_[spoken_]);
-    if (++spoken_ == 2) speakTimer_.stop();
+    if (player.Effect) {
+        // Set again each time: the output made for the effect may start at full volume.
+        player.Effect->setVolume(clip == Clip::MusicVoice ? 0.65f : 1.0f);
+        player.Effect->play();
+    }
 }
 
 } // namespace dv

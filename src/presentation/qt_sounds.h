@@ -3,8 +3,6 @@
 // Clips play asynchronously and independently; asking a clip that still plays does nothing.
 // Without an audio device the clips stay silent and nothing fails.
 #include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,19 +13,17 @@ class QSoundEffect;
 
 namespace dv {
 
-class QtSounds : public QObject, public Sounds {
+class QtSounds : public Sounds {
   public:
-    // speakIntervalMs: the period of the spoken Player dice (one second in the game).
-    explicit QtSounds(int speakIntervalMs = 1000, QObject* parent = nullptr);
+    QtSounds();
     ~QtSounds() override;
 
     void PlayClip(std::string_view clip) override;
-    void SpeakPlayerDice(int d1, int d2) override;
 
     // For tests: whether a clip counts as playing, and how often it has been started.
     bool IsPlaying(std::string_view clip) const;
     int TimesStarted(std::string_view clip) const;
-    bool SpeakingDice() const { return speakTimer_.isActive(); }
+    float Volume(std::string_view clip) const; // 0 for a clip without a recording
 
   private:
     struct ClipPlayer {
@@ -37,12 +33,8 @@ class QtSounds : public QObject, public Sounds {
         int Starts = 0;
     };
     ClipPlayer& Player(std::string_view clip);
-    void SpeakNext();
 
     std::map<std::string, ClipPlayer, std::less<>> clips_;
-    QTimer speakTimer_;
-    int dice_[2] = {};
-    int spoken_ = 0;
 };
 
 } // namespace dv

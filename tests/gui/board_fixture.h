@@ -7,11 +7,25 @@
 
 namespace dv {
 
-class TestBoardView : public QtBoardView {
-  public:
-    using QtBoardView::QtBoardView;
-    void Bind(const GameState&) override {}
-};
+// Every placed sprite's layer stands where the geometry puts its place.
+inline void ExpectSpritesAtTheirPlacesOn(QtBoardView& view) {
+    const BoardScene& scene = view.Scene();
+    const bool flat = scene.Flat(), flip = scene.Model().Flip();
+    for (int k = 0; k < CheckerSprites; ++k) {
+        const TCheckerSprite& s = scene.SpriteTable[k];
+        if (s.Stack == 0) continue;
+        BoardRect r;
+        if (s.Point == 0)
+            r = BarPosition(flat, s.Side, s.Stack);
+        else if (s.Point == OffPoint)
+            r = TrayPosition(flat, flip, s.Side, s.Stack);
+        else
+            r = StackPosition(flat, scene.SlotOf(s.Point), s.Stack);
+        EXPECT_EQ(view.Surface().Rect(FirstCheckerLayer + k),
+                  QRectF(r.Left, r.Top, r.Width, r.Height))
+            << "sprite " << k << " point " << int(s.Point) << " stack " << int(s.Stack);
+    }
+}
 
 struct BoardFixture {
     explicit BoardFixture(int boardType = 5, bool flip = false) {
@@ -31,24 +45,7 @@ struct BoardFixture {
     QRectF RectOf(uint8_t side, int point, int stack) {
         return view.Surface().Rect(LayerOf(side, point, stack));
     }
-    // Every placed sprite's layer stands where the geometry puts its place.
-    void ExpectSpritesAtTheirPlaces() {
-        const BoardScene& scene = view.Scene();
-        for (int k = 0; k < CheckerSprites; ++k) {
-            const TCheckerSprite& s = scene.SpriteTable[k];
-            if (s.Stack == 0) continue;
-            BoardRect r;
-            if (s.Point == 0)
-                r = BarPosition(Flat(), s.Side, s.Stack);
-            else if (s.Point == OffPoint)
-                r = TrayPosition(Flat(), settings.FlipSides, s.Side, s.Stack);
-            else
-                r = StackPosition(Flat(), Slot(s.Point), s.Stack);
-            EXPECT_EQ(view.Surface().Rect(FirstCheckerLayer + k),
-                      QRectF(r.Left, r.Top, r.Width, r.Height))
-                << "sprite " << k << " point " << int(s.Point) << " stack " << int(s.Stack);
-        }
-    }
+    void ExpectSpritesAtTheirPlaces() { ExpectSpritesAtTheirPlacesOn(view); }
 
     TMainBoard board;
     TMatchState match;
@@ -58,7 +55,7 @@ struct BoardFixture {
     uint8_t stars = 0;
     ManualClock clock;
     HeadlessWaiter waiter{clock};
-    TestBoardView view{waiter};
+    QtBoardView view{waiter};
 };
 
 } // namespace dv

@@ -8,20 +8,22 @@
 
 using namespace dv;
 
-TEST(QtSounds, PlaysWithoutADeviceAndSpeaksTheDiceOnItsTimer) {
-    QtSounds sounds(5);
-    sounds.PlayClip("AudioPlayer6"); // silent without a device or a recording, and no error
-    EXPECT_EQ(sounds.TimesStarted("AudioPlayer6"), 1);
-    sounds.SpeakPlayerDice(3, 6);
-    EXPECT_TRUE(sounds.SpeakingDice());
-    EXPECT_EQ(sounds.TimesStarted("three"), 0); // nothing before the first period
+TEST(QtSounds, AClipStillPlayingIsNotRestartedAndNoDeviceIsNoError) {
+    QtSounds sounds;
+    sounds.PlayClip("AudioPlayer29");  // "Menu", 0.78 s
+    sounds.PlayClip("AudioPlayer29");
+    sounds.PlayClip("AudioPlayer33");
+    EXPECT_EQ(sounds.TimesStarted("AudioPlayer29"), 1);
+    EXPECT_TRUE(sounds.IsPlaying("AudioPlayer29"));
+    EXPECT_EQ(sounds.TimesStarted("AudioPlayer33"), 1);
+    EXPECT_FLOAT_EQ(sounds.Volume("AudioPlayer33"), 0.65f);
+    EXPECT_FLOAT_EQ(sounds.Volume("AudioPlayer29"), 1.0f);
+    sounds.PlayClip("AudioPlayer6");  // the click is 0.03 s long
     QElapsedTimer t;
     t.start();
-    while (sounds.SpeakingDice() && t.elapsed() < 2000)
-        QCoreApplication::processEvents();
-    EXPECT_FALSE(sounds.SpeakingDice());
-    EXPECT_EQ(sounds.TimesStarted("three"), 1);
-    EXPECT_EQ(sounds.TimesStarted("six"), 1);
+    while (sounds.IsPlaying("AudioPlayer6") && t.elapsed() < 2000) QCoreApplication::processEvents();
+    sounds.PlayClip("AudioPlayer6");
+    EXPECT_EQ(sounds.TimesStarted("AudioPlayer6"), 2);
 }
 
 TEST(StatusTexts, TipsCountDownThenTheBubbleTellsWhetherAGameRuns) {

@@ -33,6 +33,5 @@ TEST(SoundRules, DiceAreSpokenByValue) {
     RecordingSounds sounds;
     for (int v : {0, 1, 4, 6, 7})
         SayDie(sounds, v);
-    sounds.SpeakPlayerDice(5, 2);
-    EXPECT_EQ(sounds.Played, (std::vector<std::string>{"one", "four", "six", "five", "two"}));
+    EXPECT_EQ(sounds.Played, (std::vector<std::string>{"one", "four", "six"}));
 }

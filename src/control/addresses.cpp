@@ -36,10 +36,6 @@ std::string RemoteDiceAddress() {
     return DiceServiceBase() + "/integers/?num=100&min=1&max=6&col=1&base=10&format=plain&rnd=new";
 }
 
-} // namespace dv
-
-namespace dv {
-
 std::string ListServerBase() {
     return BaseFromEnvironment("DORVANTA_LIST_BASE",
                                Unscramble(kScrambledListBase, sizeof kScrambledListBase));

@@ -9,7 +9,7 @@
 #include "control/settings_file.h"
 #include "presentation/board_skins.h"
 #include "presentation/round_button.h"
-#include "presentation/screen_font.h"
+#include "presentation/screen_parts.h"
 #include "presentation/screen_pictures.h"
 
 namespace dv {
@@ -32,20 +32,6 @@ const QColor GreyedNameColour(77, 77, 77);
 const QColor GreyedValueColour(98, 64, 32);
 
 const char* const Enabled[2] = {"disabled", "enabled"};
-
-void SetColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
-QLabel* TextLabel(QWidget* parent, const QColor& colour) {
-    auto* label = new QLabel(parent);
-    label->setFont(ScreenFont(15));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetColour(label, colour);
-    return label;
-}
 
 } // namespace
 
@@ -118,9 +104,7 @@ std::string OptionValueText(SettingsOption option, const TSettings& s, const TMa
 SettingsScreen::SettingsScreen(QWidget* mainWindow, const ScreenContext& context)
     : ScreenWindow(mainWindow, QStringLiteral("Settings")), c_(context) {
     SetBackground(ScreenPicture("background-settings"));
-    title_ = new QLabel(this);
-    title_->setPixmap(QPixmap::fromImage(ScreenPicture("title-settings")));
-    title_->adjustSize();
+    title_ = TitlePicture(this, "title-settings");
 
     const RoundButton::Glyphs option = ScreenButton("option");
     for (SettingsOption o : AllSettingsOptions()) {
@@ -130,10 +114,10 @@ SettingsScreen::SettingsScreen(QWidget* mainWindow, const ScreenContext& context
         button->setObjectName(QStringLiteral("option-%1").arg(i));
         button->installEventFilter(this);
         buttons_[i] = button;
-        names_[i] = TextLabel(this, NameColour);
+        names_[i] = ScreenLabel(this, NameColour);
         names_[i]->setText(QString::fromUtf8(OptionName(o).data(), OptionName(o).size()));
         names_[i]->setObjectName(QStringLiteral("name-%1").arg(i));
-        values_[i] = TextLabel(this, ValueColour);
+        values_[i] = ScreenLabel(this, ValueColour);
         values_[i]->setObjectName(QStringLiteral("value-%1").arg(i));
     }
 
@@ -143,12 +127,9 @@ SettingsScreen::SettingsScreen(QWidget* mainWindow, const ScreenContext& context
     connect(ok_, &RoundButton::clicked, this, [this] { SpeedButtonRound11Click(); });
     connect(this, &ScreenWindow::CloseRequested, this, [this] { SpeedButtonRound11Click(); });
 
-    defaults_ = new RoundButton(this);
-    defaults_->setGlyphs(ScreenButton("action"));
-    defaults_->setObjectName(QStringLiteral("defaults"));
-    connect(defaults_, &RoundButton::clicked, this, [this] { SpeedButtonRound27Click(); });
-    defaultsText_ = TextLabel(this, NameColour);
-    defaultsText_->setText(QStringLiteral("Load default values"));
+    defaults_ =
+        new LabelledButton(this, QStringLiteral("Load default values"), QStringLiteral("defaults"));
+    connect(defaults_, &LabelledButton::clicked, this, [this] { SpeedButtonRound27Click(); });
 
     notice_ = new QLabel(QStringLiteral("It cannot be changed during\na game or a match!"), this);
     notice_->setObjectName(QStringLiteral("lock-notice"));
@@ -179,7 +160,6 @@ void SettingsScreen::LayOut() {
     }
     ok_->move(o + QPoint((1024 - ok_->width()) / 2, 676));
     defaults_->move(o + QPoint(ColumnLeft[0] - 4, 691));
-    defaultsText_->setGeometry(QRect(o + QPoint(ColumnLeft[0] + NameOffset, 695), QSize(220, 22)));
 }
 
 bool SettingsScreen::Open() {
@@ -201,8 +181,8 @@ void SettingsScreen::ShowSettingsLabels() {
         const int i = static_cast<int>(o);
         values_[i]->setText(QString::fromStdString(OptionValueText(o, st.Settings, st.Match)));
         const bool greyed = OptionGreyed(o, st.Settings);
-        SetColour(names_[i], greyed ? GreyedNameColour : NameColour);
-        SetColour(values_[i], greyed ? GreyedValueColour : ValueColour);
+        SetLabelColour(names_[i], greyed ? GreyedNameColour : NameColour);
+        SetLabelColour(values_[i], greyed ? GreyedValueColour : ValueColour);
     }
 }
 

@@ -14,6 +14,7 @@ class QTimer;
 
 namespace dv {
 
+class LabelledButton;
 class RoundButton;
 
 // The value of an option as the screen writes it: "medium", "enabled", "wood 2 - 3D", "3 points".
@@ -61,8 +62,7 @@ class SettingsScreen : public ScreenWindow {
     std::array<QLabel*, SettingsOptionCount> names_{};
     std::array<QLabel*, SettingsOptionCount> values_{};
     RoundButton* ok_;
-    RoundButton* defaults_;
-    QLabel* defaultsText_;
+    LabelledButton* defaults_;
     QWidget* notice_;
     QTimer* noticeTimer_; // Timer1: hides the lock notice
 };

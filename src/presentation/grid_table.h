@@ -88,6 +88,8 @@ class GridTable : public QTableView {
 
     GridModel* Model() const { return model_; }
     GridDelegate* Delegate() const { return delegate_; }
+    // A cell's editor is open.
+    bool Editing() const { return state() == EditingState; }
 
   signals:
     // The current cell moved to (row, col).

@@ -11,7 +11,7 @@ namespace dv {
 namespace {
 constexpr int GridTop = 92;
 constexpr int ButtonsGap = 16; // between the list and the round close button
-constexpr int UndoOffset = 200;
+constexpr int UndoGap = 28;    // between the action button's text and Undo
 } // namespace
 
 ListScreen::ListScreen(QWidget* mainWindow, const ScreenContext& context,
@@ -49,7 +49,7 @@ void ListScreen::LayOut() {
     close_->move(o + QPoint((1024 - close_->width()) / 2, buttonsTop));
     const int actionTop = buttonsTop + (close_->height() - action_->height()) / 2;
     action_->move(o + QPoint(left, actionTop));
-    undo_->move(o + QPoint(left + UndoOffset, actionTop));
+    undo_->move(o + QPoint(left + action_->width() + UndoGap, actionTop));
 }
 
 void ListScreen::ShowList() {

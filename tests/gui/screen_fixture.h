@@ -13,6 +13,13 @@
 
 namespace dv::test {
 
+// Lets events run until the condition holds (or a second has passed); the condition's value.
+template <typename Condition> bool WaitFor(Condition condition) {
+    for (int i = 0; i < 100 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
+
 class ScreenFixture : public ::testing::Test {
   protected:
     ScreenFixture()

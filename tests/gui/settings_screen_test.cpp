@@ -88,7 +88,7 @@ TEST_F(SettingsScreenTest, CrawfordDoesNothingWithTheCubeOffAndShowsTheNoticeDur
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 2000);
     timer->start(1);
-    QTRY_VERIFY(!Notice()->isVisible());
+    EXPECT_TRUE(test::WaitFor([&] { return !Notice()->isVisible(); }));
 }
 
 TEST_F(SettingsScreenTest, AutomaticPlayerDiceTurnsTheCubeOffAndTheCubeTurnsThemBack) {

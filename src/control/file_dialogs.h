@@ -25,6 +25,8 @@ public:
     virtual ~FileDialogs() = default;
     virtual FileDialogAnswer Save(const FileDialogRequest& request) = 0;
     virtual FileDialogAnswer Open(const FileDialogRequest& request) = 0;
+    // Tells the Player that the chosen file could not be written or read.
+    virtual void ReportFailure(const std::string& message) = 0;
 };
 
 // The data folder ("Kestrune/Dorvanta" in the user's documents, with "Saved" and "Games") and

@@ -3,6 +3,7 @@
 // driver) calls the timer handlers, the idle step, the clicks and keys; the game changes its
 // state and asks the board, the sounds and the clock through the ports.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,11 @@ public:
     void com1(int slot);            // the marks of the points reachable from slot
     void sga();                     // "Save a game / match"
     void LoadGameForReplay();       // "Load a game" (key W)
+    void spo();                     // "Save position": a position file or a picture (key V)
+    void LoadPosition();            // "Load position" (key L, and PendingAction 1)
+    // Plays the position of a position file as a single game outside any match; false (the
+    // Crawford and cube settings as they were) when the file is refused.
+    bool PlayPositionFile(const std::filesystem::path& file);
 
     // --- Player input and move execution -----------------------------------------------------
     int PickDie(int button) const;
@@ -116,10 +122,10 @@ public:
     bool NextReplayLine();
     void PlayReplayLine();
 
-    // What the dispatcher does for PendingAction 1 (load a position) and 3 (exit); set by the
-    // window.
-    std::function<void()> OnLoadPosition;
+    // What the dispatcher does for PendingAction 3 (exit); set by the window.
     std::function<void()> OnExit;
+    // Writes the board as drawn to a JPEG picture; set by the window. False when it failed.
+    std::function<bool(const std::filesystem::path&)> SaveBoardPicture;
     // Called after every single checker move has been carried out on the model.
     std::function<void(const GameState&)> AfterEveryMove;
 

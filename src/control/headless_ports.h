@@ -61,13 +61,16 @@ public:
     std::vector<std::string> Played;
 };
 
-// Answers each dialog with the next scripted answer (cancel when none is left).
+// Answers each dialog with the next scripted answer (cancel when none is left) and keeps the
+// failures reported.
 class ScriptedFileDialogs : public FileDialogs {
 public:
     FileDialogAnswer Save(const FileDialogRequest& request) override { return Next(request); }
     FileDialogAnswer Open(const FileDialogRequest& request) override { return Next(request); }
+    void ReportFailure(const std::string& message) override { Failures.push_back(message); }
     std::deque<FileDialogAnswer> Answers;
     std::vector<FileDialogRequest> Requests;
+    std::vector<std::string> Failures;
 
 private:
     FileDialogAnswer Next(const FileDialogRequest& request);

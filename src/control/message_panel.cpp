@@ -128,9 +128,7 @@ void Game::Dispatch() {
     const uint8_t action = S.Flags.PendingAction;
     S.Flags.PendingAction = PendingNothing;
     switch (action) {
-    case PendingLoadPosition:
-        if (OnLoadPosition) OnLoadPosition();
-        break;
+    case PendingLoadPosition: LoadPosition(); break;
     case PendingStartGame:
         // The Play command without its click; a replay does not stop it.
         if (!S.Flags.MessageOpen && !S.Flags.AutoFinish && !S.Flags.Drawing &&

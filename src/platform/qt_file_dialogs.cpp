@@ -1,46 +1,74 @@
 #include "platform/qt_file_dialogs.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QStringList>
+#include <QMessageBox>
 
 namespace dv {
 
-QString QtFilterText(const std::string& filter) {
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+namespace {
+
+// The filter's texts: description, pattern, description, pattern ...
+QStringList FilterParts(const std::string& filter) {
+    return QString::fromStdString(filter).split(QLatin1Char('|'));
+}
+
+} // namespace
+
+QStringList NameFilters(const std::string& filter) {
+    const QStringList parts = FilterParts(filter);
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    for (int i = 0; i + 1 < parts.size(); i += 2)
         filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
-    return filters.join(QStringLiteral(";;"));
+    return filters;
+}
+
+QString FilterExtension(const std::string& filter, int index) {
+    const QStringList parts = FilterParts(filter);
+    const int at = 2 * index - 1;
+    if (index < 1 || at >= parts.size()) return {};
+    const QString pattern = parts[at];
+    const int dot = pattern.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : pattern.mid(dot + 1);
+    return extension.contains(QLatin1Char('*')) ? QString() : extension;
 }
 
 FileDialogAnswer QtFileDialogs::Save(const FileDialogRequest& request) {
-    return Run(request, true);
+    return Ask(request, true);
 }
 
 FileDialogAnswer QtFileDialogs::Open(const FileDialogRequest& request) {
-    return Run(request, false);
+    return Ask(request, false);
 }
 
-FileDialogAnswer QtFileDialogs::Run(const FileDialogRequest& request, bool save) {
+FileDialogAnswer QtFileDialogs::Ask(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parent_, QString::fromStdString(request.Title),
-                       QString::fromStdString(request.StartFolder.string()),
-                       QtFilterText(request.Filter));
+                       QString::fromStdString(request.StartFolder.string()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    QString extension = QString::fromStdString(request.DefaultExtension);
-    if (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
-    dialog.setDefaultSuffix(extension);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
-
+    if (save && !request.ConfirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = NameFilters(request.Filter);
+    dialog.setNameFilters(filters);
+    const QString fallback = QString::fromStdString(request.DefaultExtension);
+    auto suffixFor = [&](int index) {
+        const QString extension = FilterExtension(request.Filter, index);
+        return extension.isEmpty() ? fallback : extension;
+    };
+    dialog.setDefaultSuffix(suffixFor(1));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        dialog.setDefaultSuffix(suffixFor(filters.indexOf(chosen) + 1));
+    });
     FileDialogAnswer answer;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
     answer.Accepted = true;
     answer.Path = dialog.selectedFiles().first().toStdString();
-    const QStringList filters = dialog.nameFilters();
-    answer.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (answer.FilterIndex < 1) answer.FilterIndex = 1;
+    answer.FilterIndex =
+        qMax(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
     return answer;
+}
+
+void QtFileDialogs::ReportFailure(const std::string& message) {
+    QMessageBox::warning(parent_, QStringLiteral("Dorvanta"), QString::fromStdString(message));
 }
 
 } // namespace dv

@@ -1,25 +1,28 @@
 #pragma once
-// The open and save dialogs of the game on Qt's file dialogs. A filter "Name|*.ext|Other|*.x"
-// becomes Qt's "Name (*.ext);;Other (*.x)"; the default extension is added to a chosen name
-// that has none.
-#include <QString>
+// The game's open and save dialogs on Qt: the title, the filters, the start folder and the
+// default extension of each request (following the filter chosen), the question before an
+// existing file is replaced, and a message box when a chosen file could not be used.
+#include <QStringList>
 #include <QWidget>
 
 #include "control/file_dialogs.h"
 
 namespace dv {
 
-// "Dorva (.sav)|*.sav|JPEG picture (.jpg)|*.jpg" as Qt's "Dorva (.sav) (*.sav);;...".
-QString QtFilterText(const std::string& filter);
+// "Dorva (.sav)|*.sav|JPEG picture (.jpg)|*.jpg" as Qt's name filters: "Dorva (.sav) (*.sav)"...
+QStringList NameFilters(const std::string& filter);
+// The extension of the n-th (1-based) filter's pattern, "sav" for "*.sav"; empty for "*.*".
+QString FilterExtension(const std::string& filter, int index);
 
 class QtFileDialogs : public FileDialogs {
   public:
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
     FileDialogAnswer Save(const FileDialogRequest& request) override;
     FileDialogAnswer Open(const FileDialogRequest& request) override;
+    void ReportFailure(const std::string& message) override;
 
   private:
-    FileDialogAnswer Run(const FileDialogRequest& request, bool save);
+    FileDialogAnswer Ask(const FileDialogRequest& request, bool save);
     QWidget* parent_;
 };
 

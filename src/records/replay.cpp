@@ -57,7 +57,11 @@ void Game::LoadGameForReplay() {
     const FileDialogAnswer answer = ports_.Dialogs.Open(request);
     if (!answer.Accepted) return;
     std::string bytes;
-    if (!ReadWholeFile(answer.Path, bytes)) return ErrorClick();
+    if (!ReadWholeFile(answer.Path, bytes)) {
+        ErrorClick();
+        return ports_.Dialogs.ReportFailure("The game " + answer.Path.string() +
+                                            " could not be read.");
+    }
     StartReplay(bytes);
 }
 

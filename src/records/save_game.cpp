@@ -26,7 +26,11 @@ void Game::sga() {
     std::string bytes;
     if (!ReadWholeFile(source, bytes, 16 << 20)) return ErrorClick();
     // The copy replaces the target in one step, so a failed copy leaves the old file whole.
-    if (!WriteFileAtomically(answer.Path, bytes)) ErrorClick();
+    if (!WriteFileAtomically(answer.Path, bytes)) {
+        ErrorClick();
+        ports_.Dialogs.ReportFailure("The game could not be saved to " + answer.Path.string() +
+                                     ".");
+    }
 }
 
 }  // namespace dv

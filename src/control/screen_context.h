@@ -1,0 +1,30 @@
+#pragma once
+// What the full-size windows of the game (settings, players, history, statistics) reach: the
+// game with its state, the sound clips, the wait and the data folder.
+#include "control/file_dialogs.h"
+#include "control/game.h"
+#include "control/sounds.h"
+#include "control/waiter.h"
+
+namespace dv {
+
+struct ScreenContext {
+    Game& G;
+    Sounds& Sound;
+    Waiter& Wait;
+    DataPaths Paths;
+
+    GameState& S() const { return G.S; }
+    // The click with its 30 ms wait, with Sound FX on.
+    void ClickSound() const {
+        if (!G.S.Settings.SoundFx) return;
+        Sound.PlayClip(Clip::Click);
+        Wait.p001(30);
+    }
+    // The refusal buzz, with Sound FX on.
+    void ErrorSound() const {
+        if (G.S.Settings.SoundFx) Sound.PlayClip(Clip::Buzz);
+    }
+};
+
+} // namespace dv

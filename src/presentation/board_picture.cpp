@@ -1,0 +1,37 @@
+#include "presentation/board_picture.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace dv {
+
+namespace {
+const QSize PictureSize(920, 674);
+const QColor NameColour(176, 176, 176);
+constexpr int ArialTwelvePixels = 16; // 12 points on a 96 dpi screen
+} // namespace
+
+QImage BoardPicture(const QImage& surface, bool flatBoard) {
+    QImage picture(PictureSize, QImage::Format_RGB888);
+    picture.fill(Qt::black);
+    QPainter p(&picture);
+    p.drawImage(0, 0, surface, 0, 0, PictureSize.width(), PictureSize.height());
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(ArialTwelvePixels);
+    p.setFont(font);
+    p.setPen(NameColour);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QPoint at = flatBoard ? QPoint(7, 2) : QPoint(87, 33);
+    p.drawText(at.x(), at.y() + QFontMetrics(font).ascent(), QStringLiteral("Dorvanta"));
+    return picture;
+}
+
+bool SaveBoardPicture(const QImage& surface, bool flatBoard, const QString& file) {
+    QImageWriter writer(file, "jpg");
+    return writer.write(BoardPicture(surface, flatBoard));
+}
+
+} // namespace dv

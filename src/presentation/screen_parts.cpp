@@ -1,0 +1,69 @@
+#include "presentation/screen_parts.h"
+
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QStringList>
+
+#include "presentation/round_button.h"
+#include "presentation/screen_pictures.h"
+
+namespace dv {
+
+namespace {
+const QColor ActionTextColour(173, 173, 173);
+constexpr int ActionTextGap = 8;
+} // namespace
+
+QFont ScreenFont(int pixelSize, bool bold) {
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Verdana"))
+                                      ? QStringLiteral("Verdana")
+                                      : QStringLiteral("DejaVu Sans");
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void SetLabelColour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+QLabel* ScreenLabel(QWidget* parent, const QColor& colour, int pixelSize, bool bold) {
+    auto* label = new QLabel(parent);
+    label->setFont(ScreenFont(pixelSize, bold));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetLabelColour(label, colour);
+    return label;
+}
+
+QLabel* TitlePicture(QWidget* parent, std::string_view name) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap::fromImage(ScreenPicture(name)));
+    label->adjustSize();
+    return label;
+}
+
+LabelledButton::LabelledButton(QWidget* parent, const QString& text, const QString& objectName)
+    : QWidget(parent) {
+    button_ = new RoundButton(this);
+    button_->setGlyphs(ScreenButton("action"));
+    button_->setObjectName(objectName);
+    connect(button_, &RoundButton::clicked, this, &LabelledButton::clicked);
+    QLabel* label = ScreenLabel(this, ActionTextColour);
+    label->setText(text);
+    label->adjustSize();
+    const int h = qMax(button_->height(), label->height());
+    button_->move(0, (h - button_->height()) / 2);
+    label->move(button_->width() + ActionTextGap, (h - label->height()) / 2);
+    setFixedSize(label->x() + label->width(), h);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LabelledButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && isEnabled()) button_->click();
+}
+
+} // namespace dv

@@ -1,0 +1,43 @@
+#pragma once
+// The pieces the game's full-size windows are built from: their text font, the title picture,
+// text labels in a colour, and the small round action buttons with their text beside them.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+#include <string_view>
+
+namespace dv {
+
+class RoundButton;
+
+// "Verdana" (DejaVu Sans where it is missing), anti-aliased, at a fixed pixel height whatever
+// the screen's DPI.
+QFont ScreenFont(int pixelSize, bool bold = false);
+
+// A transparent label in the screen font.
+QLabel* ScreenLabel(QWidget* parent, const QColor& colour, int pixelSize = 15, bool bold = false);
+void SetLabelColour(QLabel* label, const QColor& colour);
+
+// A label showing one of the windows' title pictures ("title-settings"), sized to it.
+QLabel* TitlePicture(QWidget* parent, std::string_view name);
+
+// A small round action button with its text on the right; a click on the text presses the
+// button too. The button is named `objectName` for tests.
+class LabelledButton : public QWidget {
+    Q_OBJECT
+  public:
+    LabelledButton(QWidget* parent, const QString& text, const QString& objectName);
+    RoundButton* Button() const { return button_; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    RoundButton* button_;
+};
+
+} // namespace dv

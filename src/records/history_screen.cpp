@@ -1,0 +1,54 @@
+#include "records/history_screen.h"
+
+#include "records/history.h"
+
+namespace dv {
+
+namespace {
+
+const QColor WonMatchColour(239, 208, 144);
+
+ListScreenLook HistoryLook() {
+    return {QStringLiteral("History"),
+            "history",
+            {31, 200, 81, 81, 100, 100, 100, 101, 101},
+            24,
+            14,
+            QStringLiteral("Clear history"),
+            QStringLiteral("clearhistory")};
+}
+
+} // namespace
+
+HistoryScreen::HistoryScreen(QWidget* mainWindow, const ScreenContext& context)
+    : ListScreen(mainWindow, context, HistoryLook()) {
+    TGrid& grid = context.S().History;
+    SetList(grid, [&grid](int row, int col) {
+        const bool won = row > 0 && HistoryRowWon(grid.Cell(2, row));
+        return ListCellStyle(row, col, false, won ? WonMatchColour : CopperHighlight,
+                             CopperHighlight, col >= 2);
+    });
+    Grid()->setEnabled(false); // shown only; a press on it drags the window
+}
+
+bool HistoryScreen::Open() {
+    if (!c_.G.IsIdle()) return false;
+    ShowList();
+    return true;
+}
+
+void HistoryScreen::ActionClick() {
+    c_.ClickSound();
+    if (ClearHistory(c_.S().History, c_.Paths.DataFolder, SystemGridRandom())) ShowUndo(true);
+    Grid()->Model()->Refresh();
+}
+
+void HistoryScreen::UndoClick() {
+    c_.ClickSound();
+    UndoClearHistory(c_.S().History, c_.Paths.DataFolder, SystemGridRandom());
+    Grid()->Model()->Refresh();
+    c_.Wait.p001(100);
+    ShowUndo(false);
+}
+
+} // namespace dv

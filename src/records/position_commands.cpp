@@ -1,0 +1,107 @@
+// "Save position" and "Load position": the start of the turn saved as a position file (or the
+// board as a picture), and a position file played as a single game outside any match.
+#include <algorithm>
+#include <iterator>
+
+#include "control/drawing_guard.h"
+#include "control/game.h"
+#include "control/game_result.h"
+#include "records/file_store.h"
+#include "records/position_file.h"
+
+namespace dv {
+
+void Game::spo() {
+    ControllerFlags& f = S.Flags;
+    if (!S.Match.GameInProgress || !IsIdle()) return;
+    FileDialogRequest request;
+    request.Title = "Save position";
+    request.Filter = "Dorva (.sav)|*.sav|JPEG picture (.jpg)|*.jpg";
+    request.DefaultExtension = "sav";
+    request.StartFolder = ports_.Paths.Saved();
+    request.ConfirmOverwrite = true;
+    f.Busy = 1;
+    const FileDialogAnswer answer = ports_.Dialogs.Save(request);
+    f.Busy = 0;
+    if (!answer.Accepted) return;
+    // The snapshot is the position at the start of the turn, with the dice of the turn.
+    const bool saved = answer.FilterIndex == 2 ? SaveBoardPicture && SaveBoardPicture(answer.Path)
+                                               : p117(answer.Path, S.Snapshot, false, S.Match);
+    if (!saved)
+        ports_.Dialogs.ReportFailure("The position could not be saved to " + answer.Path.string() +
+                                     ".");
+}
+
+void Game::LoadPosition() {
+    const ControllerFlags& f = S.Flags;
+    const TMatchState& m = S.Match;
+    // A replay is refused too: its game is only a show and cannot be resigned.
+    if (f.ReplayActive || f.AutoFinish || f.MessageOpen || f.Drawing || f.Animating || f.Busy)
+        return;
+    if (m.GameInProgress) {
+        S.Flags.PendingAction = PendingLoadPosition;
+        ShowMessagePanel(2, 'a', 8, 2, "", "Do you want to resign?", "", 1);
+        return;
+    }
+    if (m.MatchInProgress) {
+        ShowMessagePanel(9, 'a', 8, 1, "", "finishing the current match.",
+                         "You may load a position after", 8);
+        return;
+    }
+    FileDialogRequest request;
+    request.Title = "Load position";
+    request.Filter = "*.sav|*.sav";
+    request.DefaultExtension = "sav";
+    request.StartFolder = ports_.Paths.Saved();
+    S.Flags.Busy = 1;
+    const FileDialogAnswer answer = ports_.Dialogs.Open(request);
+    S.Flags.Busy = 0;
+    if (!answer.Accepted) return;
+    std::string bytes;
+    if (!ReadFilePrefix(answer.Path, bytes, PositionFileSize))
+        return ports_.Dialogs.ReportFailure("The position " + answer.Path.string() +
+                                            " could not be read.");
+    PlayPositionFile(answer.Path);
+}
+
+bool Game::PlayPositionFile(const std::filesystem::path& file) {
+    TSettings& s = S.Settings;
+    TMatchState& m = S.Match;
+    ControllerFlags& f = S.Flags;
+    s.SavedCrawfordRule = s.CrawfordRule;
+    s.CrawfordRule = 0;
+    s.SavedDoublingCube = s.DoublingCube;
+    TPositionTarget target{S.Board, S.Snapshot, m, s, ports_.Sound};
+    if (!LoadPositionFile(file, target)) {
+        RestoreSavedRules(s);
+        return false;
+    }
+    m.MatchInProgress = 0;
+    m.GameInProgress = 1;
+    m.CubeRefused = 0;
+    m.ComputerResigned = 0;
+    m.PlayerResigned = 0;
+    f.PlayerPassed = 0;
+    f.ComputerPassed = 0;
+    S.GameStartTime = ports_.Time.Now();
+    S.PlayerRolls = 1;
+    S.ComputerRolls = 1;
+    ResetGameDiceFigures();
+    RecomputePhasesAndPips();
+    std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
+    {
+        DrawingGuard drawing(f);
+        ports_.View.SetGameButtons();
+        ports_.View.p112(true);
+        ports_.View.p021(true);
+    }
+    DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
+    RefreshScoreBar();
+    if (!m.PlayerTurn)
+        p106();
+    else if (s.ForcedMoves)
+        p207();
+    return true;
+}
+
+} // namespace dv

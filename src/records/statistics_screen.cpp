@@ -1,0 +1,74 @@
+#include "records/statistics_screen.h"
+
+#include "records/statistics_view.h"
+
+namespace dv {
+
+namespace {
+
+const QColor HeadingColour(192, 192, 192);
+const QColor LabelColour(173, 173, 173);
+const QColor ValueColour(194, 92, 58);
+
+ListScreenLook StatisticsLook() {
+    return {QStringLiteral("Statistics"),
+            "statistics",
+            {300, 170, 170},
+            24,
+            15,
+            QStringLiteral("Clear statistics"),
+            QStringLiteral("clearstatistics")};
+}
+
+// Heading rows bold light grey, the labels grey, the values copper and right-aligned, the rows
+// alternating two dark shades.
+CellStyle StatisticsCellStyle(int row, int col) {
+    CellStyle style;
+    style.Background = row % 2 ? QColor(24, 24, 24) : QColor(29, 29, 29);
+    style.Bold = IsStatisticsHeading(row);
+    style.Text = style.Bold ? HeadingColour : col == 0 ? LabelColour : ValueColour;
+    style.Align = (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    return style;
+}
+
+} // namespace
+
+StatisticsScreen::StatisticsScreen(QWidget* mainWindow, const ScreenContext& context)
+    : ListScreen(mainWindow, context, StatisticsLook()) {
+    SetList(table_, StatisticsCellStyle);
+    Grid()->setEnabled(false); // shown only; a press on it drags the window
+}
+
+bool StatisticsScreen::Open() {
+    if (!c_.G.IsIdle()) return false;
+    view_ = StatisticsViewOf(c_.S());
+    Fill();
+    ShowList();
+    return true;
+}
+
+void StatisticsScreen::Fill() {
+    view_.Counters = c_.S().Statistics.Counters;
+    const TStatisticsTable rows = StatisticsTable(view_);
+    for (int r = 0; r < StatisticsTableRows; ++r)
+        for (int col = 0; col < 3; ++col)
+            table_.Cell(col, r) = rows[r][col];
+    Grid()->Model()->Refresh();
+}
+
+void StatisticsScreen::ActionClick() {
+    c_.ClickSound();
+    ClearStatistics(c_.S().Statistics);
+    Fill();
+    ShowUndo(true);
+}
+
+void StatisticsScreen::UndoClick() {
+    c_.ClickSound();
+    UndoClearStatistics(c_.S().Statistics);
+    Fill();
+    c_.Wait.p001(100);
+    ShowUndo(false);
+}
+
+} // namespace dv

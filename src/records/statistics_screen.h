@@ -1,0 +1,30 @@
+#pragma once
+// The statistics screen (TForm3, "Statistics"): the odds and figures of the running game and
+// match and the all-time counters in one table; "Clear statistics" keeps the counters for Undo.
+#include "presentation/list_screen.h"
+#include "records/grid.h"
+#include "records/statistics_table.h"
+
+namespace dv {
+
+class StatisticsScreen : public ListScreen {
+    Q_OBJECT
+  public:
+    StatisticsScreen(QWidget* mainWindow, const ScreenContext& context);
+
+    // The statistics button and key A: the odds of the current position computed and the table
+    // filled; shown only when the game is idle. False when refused.
+    bool Open();
+
+  protected:
+    void ActionClick() override; // SpeedButtonRound25: "Clear statistics"
+    void UndoClick() override;   // SpeedButtonRound1: "Undo"
+
+  private:
+    void Fill();
+
+    TStatisticsView view_;
+    TGrid table_{3, StatisticsTableRows};
+};
+
+} // namespace dv

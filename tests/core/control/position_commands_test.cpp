@@ -1,0 +1,221 @@
+// Saving and loading positions through the dialogs, and saving and replaying a game.
+#include "game_fixture.h"
+#include "records/position_file.h"
+#include "records/statistics.h"
+
+using namespace dv;
+
+namespace {
+
+class PositionCommands : public test::GameFixture {
+  protected:
+    PositionCommands() {
+        S().Settings.ForcedMoves = 0;
+        S().Match.MatchLength = 1;
+    }
+    void Answer(const std::filesystem::path& path, int filter = 1) {
+        H().Dialogs.Answers.push_back({true, path, filter});
+    }
+    size_t Dialogs() { return H().Dialogs.Requests.size(); }
+    // A new game, up to the Player's roll on the board.
+    void StartToPlayersRoll() {
+        G().PlayClick();
+        ASSERT_TRUE(H().Settle());
+        if (!S().Match.PlayerTurn) {
+            G().MainStep();
+            ASSERT_TRUE(H().Settle());
+        }
+        ASSERT_EQ(S().Match.PlayerTurn, 1);
+        ASSERT_FALSE(S().Flags.MessageOpen);
+    }
+    // The Computer finishes the game; the result panel is acknowledged.
+    void FinishByEndGame() {
+        if (!S().Flags.MessageOpen) {
+            G().EndGameClick();
+            ASSERT_TRUE(H().Settle());
+        }
+        ASSERT_EQ(S().Flags.MessageCode, 8);
+        G().yesClick();
+        ASSERT_TRUE(H().Settle());
+    }
+    // A race near its end, the Player to move with 6-5, the cube at 2 with the Computer.
+    std::filesystem::path RacePosition() {
+        TMainBoard b;
+        b.PointCount[20] = 3;
+        b.PointOwner[20] = PlayerSide;
+        b.PointCount[23] = 2;
+        b.PointOwner[23] = PlayerSide;
+        b.PlayerOff = 10;
+        b.PointCount[3] = 4;
+        b.PointOwner[3] = ComputerSide;
+        b.ComputerOff = 11;
+        b.Dice1 = 6;
+        b.Dice2 = 5;
+        TTurnSnapshot s;
+        TakeSnapshot(s, b, 2, 1, 0, 1);
+        const auto path = Folder() / "Saved" / "race.sav";
+        EXPECT_TRUE(p117(path, s, false, TMatchState{}));
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(PositionCommands, APositionSavedAfterMovesStoresTheStartOfTheTurn) {
+    StartToPlayersRoll();
+    const std::string start = PositionBytes(S().Snapshot, false, 0, 0);
+    G().smoveClick(); // the Player's checkers move
+    ASSERT_TRUE(H().Settle());
+    ASSERT_GE(S().MovesMade, 2);
+    Answer(Folder() / "Saved" / "turn.sav");
+    G().spo();
+    const FileDialogRequest& r = H().Dialogs.Requests.back();
+    EXPECT_EQ(r.Title, "Save position");
+    EXPECT_EQ(r.Filter, "Dorva (.sav)|*.sav|JPEG picture (.jpg)|*.jpg");
+    EXPECT_EQ(r.DefaultExtension, "sav");
+    EXPECT_EQ(r.StartFolder, Folder() / "Saved");
+    EXPECT_TRUE(r.ConfirmOverwrite);
+    EXPECT_EQ(Read("Saved/turn.sav"), start);
+    EXPECT_EQ(S().Flags.Busy, 0);
+}
+
+TEST_F(PositionCommands, SavingNeedsAGameAndReportsAFailedPicture) {
+    G().spo();
+    EXPECT_EQ(Dialogs(), 0u);
+    StartToPlayersRoll();
+    std::filesystem::path written;
+    G().SaveBoardPicture = [&](const std::filesystem::path& p) {
+        written = p;
+        return false;
+    };
+    Answer(Folder() / "Saved" / "board.jpg", 2);
+    G().spo();
+    EXPECT_EQ(written, Folder() / "Saved" / "board.jpg");
+    ASSERT_EQ(H().Dialogs.Failures.size(), 1u);
+    Answer(Folder() / "no such folder" / "x.sav");
+    G().spo();
+    EXPECT_EQ(H().Dialogs.Failures.size(), 2u);
+}
+
+TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing) {
+    S().Statistics.Counters = {3, 4, 1, 2, 7, 3};
+    S().Profile.Rating = 1555.25;
+    S().Settings.JacobyRule = 1;
+    const TGrid history = S().History;
+    Answer(RacePosition());
+    G().LoadPosition();
+    const FileDialogRequest& r = H().Dialogs.Requests.back();
+    EXPECT_EQ(r.Title, "Load position");
+    EXPECT_EQ(r.Filter, "*.sav|*.sav");
+    EXPECT_EQ(r.StartFolder, Folder() / "Saved");
+    ASSERT_EQ(S().Match.GameInProgress, 1);
+    EXPECT_EQ(S().Match.MatchInProgress, 0);
+    EXPECT_EQ(S().Match.CubeValue, 2);
+    EXPECT_EQ(S().Settings.CrawfordRule, 0);
+    EXPECT_EQ(S().Board.PlayerOff, 10);
+    ASSERT_TRUE(H().Settle());
+    FinishByEndGame();
+    EXPECT_EQ(S().Match.GameInProgress, 0);
+    EXPECT_EQ(S().Statistics.Counters, (TStatistics{3, 4, 1, 2, 7, 3}));
+    EXPECT_DOUBLE_EQ(S().Profile.Rating, 1555.25);
+    EXPECT_EQ(S().History, history);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "stati.dat"));
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "history.txt"));
+    EXPECT_EQ(S().Settings.CrawfordRule, 1);
+    EXPECT_EQ(S().Settings.DoublingCube, 1);
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "Games" / StreamFileName));
+}
+
+TEST_F(PositionCommands, ARefusedFileBringsTheSettingsBack) {
+    const auto path = Folder() / "Saved" / "bad.sav";
+    TMainBoard b;
+    SetInitialPosition(b);
+    b.Dice1 = 7;
+    b.Dice2 = 1;
+    TTurnSnapshot s;
+    TakeSnapshot(s, b, 1, 1, 0, 1);
+    ASSERT_TRUE(WriteFileAtomically(path, PositionBytes(s, false, 0, 0)));
+    S().Settings.DoublingCube = 0;
+    S().Settings.SavedDoublingCube = 0;
+    Answer(path);
+    H().Sound.Played.clear();
+    G().LoadPosition();
+    EXPECT_EQ(S().Match.GameInProgress, 0);
+    EXPECT_EQ(S().Settings.CrawfordRule, 1);
+    EXPECT_EQ(S().Settings.DoublingCube, 0);
+    EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"AudioPlayer7"});
+    EXPECT_TRUE(H().Dialogs.Failures.empty());
+
+    Answer(Folder() / "Saved" / "missing.sav");
+    G().LoadPosition();
+    EXPECT_EQ(H().Dialogs.Failures.size(), 1u);
+    EXPECT_EQ(S().Settings.CrawfordRule, 1);
+}
+
+TEST_F(PositionCommands, LoadingDuringAGameAsksToResignFirst) {
+    S().Match.MatchLength = 7; // longer than a lost backgammon
+    StartToPlayersRoll();
+    G().LoadPosition();
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    EXPECT_EQ(S().Flags.MessageCode, 2);
+    EXPECT_EQ(H().View.Panel.Line2, "Do you want to resign?");
+    G().yesClick(); // the game is lost
+    ASSERT_TRUE(H().Settle());
+    ASSERT_EQ(S().Flags.MessageCode, 8);
+    G().yesClick(); // the match goes on: only the notice
+    EXPECT_EQ(Dialogs(), 0u);
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    EXPECT_EQ(S().Flags.MessageCode, 9);
+    EXPECT_EQ(H().View.Panel.Line1, "You may load a position after");
+    EXPECT_EQ(H().View.Panel.Line2, "finishing the current match.");
+    G().yesClick();
+    EXPECT_FALSE(S().Flags.MessageOpen);
+    EXPECT_EQ(Dialogs(), 0u);
+}
+
+TEST_F(PositionCommands, AfterAResignedSingleGameTheLoadGoesOn) {
+    StartToPlayersRoll();
+    G().LoadPosition();
+    G().yesClick();
+    ASSERT_TRUE(H().Settle());
+    ASSERT_EQ(S().Flags.MessageCode, 8);
+    Answer(RacePosition());
+    G().yesClick(); // the 1-point match is over: the dialog opens
+    ASSERT_EQ(Dialogs(), 1u);
+    EXPECT_EQ(S().Match.GameInProgress, 1);
+    EXPECT_EQ(S().Board.PlayerOff, 10);
+}
+
+TEST_F(PositionCommands, ASavedGameReplaysToTheSameFinalPosition) {
+    G().PlayClick();
+    ASSERT_TRUE(H().Settle());
+    FinishByEndGame();
+    const TBoardState final = S().Board;
+    Answer(Folder() / "Games" / "match.gam");
+    G().sga();
+    const std::string stream = Read("Games/match.gam");
+    ASSERT_NE(stream.find("wins"), std::string::npos);
+
+    Answer(Folder() / "Games" / "match.gam");
+    G().LoadGameForReplay();
+    ASSERT_EQ(S().Flags.ReplayActive, 1);
+    // While it replays, saving and loading are refused without a dialog.
+    const size_t asked = Dialogs();
+    G().spo();
+    G().sga();
+    G().LoadPosition();
+    G().LoadGameForReplay();
+    EXPECT_EQ(Dialogs(), asked);
+
+    for (int i = 0; i < 10 && S().Flags.ReplayActive; ++i) {
+        ASSERT_TRUE(H().Settle());
+        if (S().Flags.MessageOpen) G().yesClick();
+    }
+    ASSERT_EQ(S().Flags.ReplayActive, 0);
+    for (int p = 1; p <= 24; ++p) {
+        EXPECT_EQ(S().Board.PointCount[p], final.PointCount[p]) << p;
+        if (final.PointCount[p]) EXPECT_EQ(S().Board.PointOwner[p], final.PointOwner[p]) << p;
+    }
+    EXPECT_EQ(S().Board.PlayerOff, final.PlayerOff);
+    EXPECT_EQ(S().Board.ComputerOff, final.ComputerOff);
+}

@@ -1,0 +1,98 @@
+#include <QImage>
+#include <QSignalSpy>
+
+#include "presentation/grid_table.h"
+#include "presentation/round_button.h"
+#include "records/history.h"
+#include "records/history_screen.h"
+#include "screen_fixture.h"
+
+using namespace dv;
+
+namespace {
+
+class HistoryScreenTest : public test::ScreenFixture {
+  protected:
+    HistoryScreenTest() {
+        S().History = EmptyHistory();
+        AddMatch("Ann", 3, 1); // row 2: won
+        AddMatch("Ann", 1, 3); // row 1: lost
+        screen = std::make_unique<HistoryScreen>(Main(), Context());
+    }
+    void AddMatch(const char* name, uint32_t player, uint32_t computer) {
+        THistoryEntry e;
+        e.Name = name;
+        e.PlayerScore = player;
+        e.ComputerScore = computer;
+        e.MatchLength = 3;
+        e.Rating = 1500;
+        ASSERT_TRUE(hsave(S().History, e, Folder(), SystemGridRandom()));
+    }
+    GridTable* Grid() { return screen->findChild<GridTable*>(QStringLiteral("history-grid")); }
+    RoundButton* Button(const char* name) {
+        return screen->findChild<RoundButton*>(QString::fromLatin1(name));
+    }
+    // The share of a row's name cell drawn in (near) the colour.
+    double ShareOf(const QImage& shot, int row, const QColor& colour) {
+        const QRect cell = Grid()->visualRect(Grid()->Model()->index(row, 1));
+        int hits = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                        qAbs(c.blue() - colour.blue()) <
+                    30)
+                    ++hits;
+            }
+        return double(hits) / (cell.width() * cell.height());
+    }
+
+    std::unique_ptr<HistoryScreen> screen;
+};
+
+} // namespace
+
+TEST_F(HistoryScreenTest, WonMatchesAreLightYellowAndLostOnesCopper) {
+    ASSERT_TRUE(screen->Open());
+    const QImage shot = Grid()->grab().toImage();
+    const QColor yellow(239, 208, 144), copper(194, 92, 58);
+    EXPECT_GT(ShareOf(shot, 2, yellow), 0.003); // 3 - 1
+    EXPECT_EQ(ShareOf(shot, 2, copper), 0.0);
+    EXPECT_GT(ShareOf(shot, 1, copper), 0.003); // 1 - 3
+    EXPECT_EQ(ShareOf(shot, 1, yellow), 0.0);
+}
+
+TEST_F(HistoryScreenTest, RefusedUnlessIdle) {
+    S().Flags.MessageOpen = 1;
+    EXPECT_FALSE(screen->Open());
+    EXPECT_FALSE(screen->isVisible());
+}
+
+TEST_F(HistoryScreenTest, ClearHistoryKeepsTheOldListForUndo) {
+    ASSERT_TRUE(screen->Open());
+    Press(Button("clearhistory"));
+    EXPECT_EQ(S().History.Cell(1, 1), "");
+    EXPECT_EQ(S().History.Cell(0, 1), "1");
+    ASSERT_TRUE(Button("undo")->isVisible());
+    TGrid stored;
+    ASSERT_TRUE(LSG(stored, Folder() / "history.txt"));
+    EXPECT_EQ(stored.Cell(1, 2), "");
+    ASSERT_TRUE(LSG(stored, Folder() / "history2.txt"));
+    EXPECT_EQ(stored.Cell(2, 2), "3 - 1");
+
+    Press(Button("undo"));
+    EXPECT_FALSE(Button("undo")->isVisible());
+    EXPECT_EQ(S().History.Cell(2, 1), "1 - 3");
+    ASSERT_TRUE(LSG(stored, Folder() / "history.txt"));
+    EXPECT_EQ(stored.Cell(2, 2), "3 - 1");
+}
+
+TEST_F(HistoryScreenTest, ClosingHidesUndo) {
+    QSignalSpy closed(screen.get(), &HistoryScreen::Closed);
+    ASSERT_TRUE(screen->Open());
+    Press(Button("clearhistory"));
+    QTest::keyClick(screen.get(), Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
+    ASSERT_TRUE(screen->Open());
+    EXPECT_FALSE(Button("undo")->isVisible());
+}

@@ -1,0 +1,86 @@
+#include "presentation/grid_table.h"
+#include "presentation/round_button.h"
+#include "records/statistics.h"
+#include "records/statistics_screen.h"
+#include "screen_fixture.h"
+
+using namespace dv;
+
+namespace {
+
+class StatisticsScreenTest : public test::ScreenFixture {
+  protected:
+    StatisticsScreenTest() : screen(Main(), Context()) {}
+
+    std::string Cell(int col, int row) {
+        auto* grid = screen.findChild<GridTable*>(QStringLiteral("statistics-grid"));
+        return grid->Model()->index(row, col).data().toString().toStdString();
+    }
+    RoundButton* Button(const char* name) {
+        return screen.findChild<RoundButton*>(QString::fromLatin1(name));
+    }
+    // A 1-point match played to its end by the Computer for both sides.
+    void PlayOneGame() {
+        S().Match.MatchLength = 1;
+        H().G.PlayClick();
+        ASSERT_TRUE(H().Settle());
+        if (!S().Flags.MessageOpen) {
+            H().G.EndGameClick();
+            ASSERT_TRUE(H().Settle());
+        }
+        ASSERT_EQ(S().Flags.MessageCode, 8);
+        H().G.yesClick();
+        ASSERT_TRUE(H().Settle());
+    }
+
+    StatisticsScreen screen;
+};
+
+} // namespace
+
+TEST_F(StatisticsScreenTest, TheRowsAfterAFinishedGame) {
+    PlayOneGame();
+    const TStatistics& n = S().Statistics.Counters;
+    ASSERT_EQ(n.GamesPlayed, 1);
+    ASSERT_TRUE(screen.Open());
+    EXPECT_EQ(Cell(0, 0), " Game");
+    EXPECT_EQ(Cell(1, 0), "Player");
+    EXPECT_EQ(Cell(2, 0), "Computer");
+    EXPECT_EQ(Cell(0, 4), "   Game turns");
+    EXPECT_EQ(Cell(1, 4), std::to_string(S().PlayerRolls));
+    EXPECT_EQ(Cell(2, 4), std::to_string(S().ComputerRolls));
+    EXPECT_EQ(Cell(1, 6), std::to_string(S().PlayerDice.GameDoubles));
+    EXPECT_EQ(Cell(1, 9), std::to_string(S().Board.PlayerPips));
+    const bool playerWon = n.PlayerGamesWon == 1;
+    EXPECT_EQ(Cell(0, 18), "   Games");
+    EXPECT_EQ(Cell(1, 18), playerWon ? "1" : "0");
+    EXPECT_EQ(Cell(2, 18), playerWon ? "0" : "1");
+    EXPECT_EQ(Cell(1, 19), playerWon ? "1" : "0");
+    EXPECT_EQ(Cell(0, 22), "   Games / Matches");
+    EXPECT_EQ(Cell(1, 22), "1");
+    EXPECT_EQ(Cell(2, 22), "1");
+    // The odds of the position: the side that has borne everything off has won.
+    EXPECT_EQ(Cell(playerWon ? 1 : 2, 1), "100.0%");
+}
+
+TEST_F(StatisticsScreenTest, ClearAndUndoTheCountersWithoutWritingTheFile) {
+    S().Statistics.Counters = {4, 5, 1, 2, 9, 3};
+    ASSERT_TRUE(screen.Open());
+    Press(Button("clearstatistics"));
+    EXPECT_EQ(S().Statistics.Counters, TStatistics{});
+    EXPECT_EQ(Cell(1, 18), "0");
+    EXPECT_EQ(Cell(2, 22), "0");
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "stati.dat"));
+    ASSERT_TRUE(Button("undo")->isVisible());
+    Press(Button("undo"));
+    EXPECT_EQ(S().Statistics.Counters, (TStatistics{4, 5, 1, 2, 9, 3}));
+    EXPECT_EQ(Cell(1, 18), "4");
+    EXPECT_EQ(Cell(2, 19), "2");
+    EXPECT_EQ(Cell(1, 22), "9");
+    EXPECT_FALSE(Button("undo")->isVisible());
+}
+
+TEST_F(StatisticsScreenTest, RefusedUnlessIdle) {
+    S().Flags.Busy = 1;
+    EXPECT_FALSE(screen.Open());
+}

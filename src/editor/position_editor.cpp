@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "editor/editor_board_view.h"
-#include "presentation/screen_label.h"
+#include "presentation/screen_parts.h"
 #include "presentation/screen_pictures.h"
 #include "records/position_file.h"
 
@@ -70,7 +70,7 @@ PositionEditor::PositionEditor(QWidget* mainWindow, EditorPorts ports)
            {AddButton(QStringLiteral("Play position"), &PositionEditor::PlayPositionClick)}, false);
 
     pipCaption_ = ScreenLabel(this, QStringLiteral("Black - White pips"), kCaptionColour);
-    pipValue_ = ScreenLabel(this, QString(), kValueColour, 15, true);
+    pipValue_ = ScreenLabel(this, kValueColour, 15, true);
 
     // SpeedButtonRound11: the close button; Enter, Space and Escape do the same.
     close_ = new RoundButton(this);
@@ -99,7 +99,7 @@ void PositionEditor::AddRow(const QString& caption, std::vector<RoundButton*> bu
                             bool withValue) {
     Row row{std::move(buttons), ScreenLabel(this, caption, kCaptionColour), nullptr};
     if (withValue) {
-        row.Value = ScreenLabel(this, QString(), kValueColour, 15, true);
+        row.Value = ScreenLabel(this, kValueColour, 15, true);
         values_[caption] = row.Value;
     }
     rows_.push_back(std::move(row));

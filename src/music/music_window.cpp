@@ -8,7 +8,7 @@
 #include "music/playlist_file.h"
 #include "music/playlist_grid.h"
 #include "music/volume_slider.h"
-#include "presentation/screen_label.h"
+#include "presentation/screen_parts.h"
 #include "presentation/screen_pictures.h"
 
 namespace dv {
@@ -66,7 +66,7 @@ MusicWindow::MusicWindow(QWidget* mainWindow, MusicPorts ports)
 
     volumeCaption_ = ScreenLabel(this, QStringLiteral("Volume"), kCaptionColour);
     slider_ = new VolumeSlider(this);
-    volumeNumber_ = ScreenLabel(this, QString(), kValueColour, 15, true);
+    volumeNumber_ = ScreenLabel(this, kValueColour, 15, true);
     connect(slider_, &VolumeSlider::LevelChanged, this, &MusicWindow::VolumeMoved);
 
     // SpeedButtonRound1: hides the window; Enter, Space and Escape do the same.

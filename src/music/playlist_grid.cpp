@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "music/music_player.h"
-#include "presentation/screen_label.h"
+#include "presentation/screen_parts.h"
 
 namespace dv {
 

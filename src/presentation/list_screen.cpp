@@ -18,7 +18,7 @@ ListScreen::ListScreen(QWidget* mainWindow, const ScreenContext& context,
                        const ListScreenLook& look)
     : ScreenWindow(mainWindow, look.Caption), c_(context), look_(look) {
     const std::string pictures(look.Pictures);
-    SetBackground(ScreenPicture("background-" + pictures));
+    SetBackground(ScreenPicture(QString::fromStdString("background-" + pictures)));
     title_ = TitlePicture(this, "title-" + pictures);
 
     close_ = new RoundButton(this);

@@ -35,13 +35,20 @@ QLabel* ScreenLabel(QWidget* parent, const QColor& colour, int pixelSize, bool b
     auto* label = new QLabel(parent);
     label->setFont(ScreenFont(pixelSize, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
     SetLabelColour(label, colour);
+    return label;
+}
+
+QLabel* ScreenLabel(QWidget* parent, const QString& text, const QColor& colour) {
+    QLabel* label = ScreenLabel(parent, colour);
+    label->setText(text);
     return label;
 }
 
 QLabel* TitlePicture(QWidget* parent, std::string_view name) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap::fromImage(ScreenPicture(name)));
+    label->setPixmap(QPixmap::fromImage(ScreenPicture(QString::fromUtf8(name.data(), qsizetype(name.size())))));
     label->adjustSize();
     return label;
 }

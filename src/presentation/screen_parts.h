@@ -17,6 +17,8 @@ QFont ScreenFont(int pixelSize, bool bold = false);
 
 // A transparent label in the screen font.
 QLabel* ScreenLabel(QWidget* parent, const QColor& colour, int pixelSize = 15, bool bold = false);
+// The same with its text already set, at the normal size.
+QLabel* ScreenLabel(QWidget* parent, const QString& text, const QColor& colour);
 void SetLabelColour(QLabel* label, const QColor& colour);
 
 // A label showing one of the windows' title pictures ("title-settings"), sized to it.

@@ -101,6 +101,8 @@ TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing)
     S().Statistics.Counters = {3, 4, 1, 2, 7, 3};
     S().Profile.Rating = 1555.25;
     S().Settings.JacobyRule = 1;
+    S().Settings.CrawfordRule = 1;
+    const uint8_t cubeBefore = S().Settings.DoublingCube; // the position turns the cube on
     const TGrid history = S().History;
     Answer(RacePosition());
     G().LoadPosition();
@@ -122,7 +124,7 @@ TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing)
     EXPECT_FALSE(std::filesystem::exists(Folder() / "stati.dat"));
     EXPECT_FALSE(std::filesystem::exists(Folder() / "history.txt"));
     EXPECT_EQ(S().Settings.CrawfordRule, 1);
-    EXPECT_EQ(S().Settings.DoublingCube, 1);
+    EXPECT_EQ(S().Settings.DoublingCube, cubeBefore);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "Games" / StreamFileName));
 }
 

@@ -69,6 +69,11 @@ public:
     // What start-up reads for the game: the statistics, the players list (choosing the current
     // player and the saved score) and the history.
     void LoadRecords();
+    // The data folder and the program's folder.
+    const DataPaths& Paths() const { return ports_.Paths; }
+    // Keeps the running match's position as the current player's resume data, in the players
+    // file.
+    void StoreResumeData();
 
     // --- Commands --------------------------------------------------------------------------
     void PlayClick();    // the Play button and its Enter key
@@ -91,6 +96,17 @@ public:
     // Plays the position of a position file as a single game outside any match; false (the
     // Crawford and cube settings as they were) when the file is refused.
     bool PlayPositionFile(const std::filesystem::path& file);
+
+    // --- Entering the board ---------------------------------------------------------------------
+    // Start-up, after the players: the current player's unfinished match is restored and waits
+    // for the "Resuming your last game" panel; without one the board gets the initial position.
+    void ij();
+    // The game screen is entered: the resumed match's panel, else the editor's hand-over
+    // position, else the board waiting for Play.
+    void inj();
+    // Plays the position the editor handed over and deletes its file; false when there is none
+    // or it was refused.
+    bool ledi();
 
     // --- Player input and move execution -----------------------------------------------------
     int PickDie(int button) const;
@@ -219,7 +235,6 @@ private:
     void ResetGameDiceFigures();
     void SetMatchDiceFiguresToGame();
     void AddGameToMatchDiceFigures();
-    void StoreResumeData();
     void ClearResumeData();
     void StorePlayers();
     void StoreStatistics();

@@ -17,6 +17,8 @@ QString FilterExtension(const std::string& filter, int index);
 class QtFileDialogs : public FileDialogs {
   public:
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
+    // The window the dialogs and messages open over.
+    void SetParent(QWidget* parent) { parent_ = parent; }
     FileDialogAnswer Save(const FileDialogRequest& request) override;
     FileDialogAnswer Open(const FileDialogRequest& request) override;
     void ReportFailure(const std::string& message) override;

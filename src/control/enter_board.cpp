@@ -1,0 +1,69 @@
+// Entering the board: the current player's unfinished match resumed at start-up, the game
+// screen's first steps, and the position the editor hands over.
+#include <algorithm>
+#include <iterator>
+#include <system_error>
+
+#include "control/drawing_guard.h"
+#include "control/game.h"
+#include "records/position_file.h"
+#include "records/resume_text.h"
+
+namespace dv {
+
+void Game::ij() {
+    TMatchState& m = S.Match;
+    TPositionTarget target{S.Board, S.Snapshot, m, S.Settings, ports_.Sound};
+    if (S.Profile.ResumeData.empty() || !LoadResumeText(S.Profile.ResumeData, target)) {
+        SetInitialPosition(S.Board);
+        return;
+    }
+    WriteLog("Game resumed at: " + NowText());
+    m.MatchInProgress = 1;
+    S.GameStartTime = ports_.Time.Now();
+    S.MatchStartTime = S.GameStartTime;
+    m.GameInProgress = 1;
+    m.CubeRefused = 0;
+    m.ComputerResigned = 0;
+    m.PlayerResigned = 0;
+    S.Flags.PlayerPassed = 0;
+    S.Flags.ComputerPassed = 0;
+    S.PlayerRolls = 1;
+    S.ComputerRolls = 1;
+    ResetGameDiceFigures();
+    RecomputePhasesAndPips();
+    std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
+    S.Flags.ResumePending = 1;
+}
+
+void Game::inj() {
+    TMatchState& m = S.Match;
+    if (m.GameInProgress && m.MatchInProgress) {
+        {
+            DrawingGuard drawing(S.Flags);
+            ports_.View.SetGameButtons();
+            ports_.View.p112(true);
+            ports_.View.p021(true);
+        }
+        DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
+        RefreshScoreBar();
+        if (S.Flags.ResumePending)
+            ShowMessagePanel(1, 'a', 6, 1, "", "Resuming your last game", "", 7);
+        return;
+    }
+    if (!m.GameInProgress && ledi()) return;
+    DrawingGuard drawing(S.Flags);
+    ports_.View.SetGameButtons();
+    if (!m.GameInProgress) ports_.View.p112(true);
+}
+
+bool Game::ledi() {
+    const std::filesystem::path file = ports_.Paths.Saved() / HandOverFileName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
+    if (!PlayPositionFile(file)) return false;
+    std::filesystem::remove(file, error);
+    return true;
+}
+
+}  // namespace dv

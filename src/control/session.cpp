@@ -1,0 +1,67 @@
+#include "control/session.h"
+
+#include "control/game_result.h"
+#include "control/settings_file.h"
+#include "records/rating.h"
+#include "records/statistics.h"
+
+namespace dv {
+
+namespace {
+std::string Points(uint32_t n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }
+}  // namespace
+
+void LoadStoredData(Game& g) {
+    ReadSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
+    g.LoadRecords();
+    g.ij();
+}
+
+void ShowInformationPanel(Game& g, int plate) {
+    if (g.S.Flags.MessageOpen) return;
+    const TMatchState& m = g.S.Match;
+    if (plate == 324) {
+        g.ShowMessagePanel(21, 'a', 14, 1,
+                           "Match:    " + Points(m.MatchLength) +
+                               (g.S.Settings.RatedMatches ? ", rated" : ", not rated"),
+                           "Pro Player:  " + std::to_string(m.PlayerScore),
+                           "Computer:  " + std::to_string(m.ComputerScore), 12);
+    } else if (plate == 329) {
+        // The Computer has played every match the players have played.
+        g.ShowMessagePanel(21, 'a', 12, 1,
+                           "Experience:     " +
+                               std::to_string(g.S.Statistics.Counters.MatchesPlayed),
+                           "Game rating:   " + FormatRating(ComputerRating),
+                           "Game score:    " + std::to_string(m.ComputerScore), 12);
+    } else {
+        g.ShowMessagePanel(21, 'a', 11, 1,
+                           "Experience:     " + std::to_string(g.S.Profile.Experience),
+                           "Game rating:   " + FormatRating(g.S.Profile.Rating),
+                           "Game score:    " + std::to_string(m.PlayerScore), 12);
+    }
+}
+
+void ShowAboutPanel(Game& g) {
+    if (g.S.Flags.MessageOpen) return;
+    g.ShowMessagePanel(20, 'a', 2, 1, "Made by the Kestrune backgammon team.",
+                       "Backgammon against the Computer", "Dorvanta 1.0", 2);
+}
+
+void PrepareExit(Game& g) {
+    GameState& s = g.S;
+    s.Flags.PendingAction = PendingExit;
+    s.Flags.Busy = 1;
+    if (!s.Match.GameInProgress) return;
+    if (s.Match.MatchInProgress)
+        g.StoreResumeData();
+    else
+        RestoreSavedRules(s.Settings);
+}
+
+void WriteAtExit(Game& g) {
+    g.S.Flags.PendingAction = PendingNothing;
+    WriteSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
+    p003sta(g.Paths().DataFolder, g.S.Statistics.Counters);
+}
+
+}  // namespace dv

@@ -1,0 +1,90 @@
+#include "help/help_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include "help/help_document.h"
+#include "presentation/round_button.h"
+#include "presentation/screen_pictures.h"
+
+namespace dv {
+
+namespace {
+
+// The view passes Enter, Space and Escape to the window, which closes on them.
+class ManualView : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+            case Qt::Key_Escape:
+                event->ignore();
+                return;
+            default:
+                QTextBrowser::keyPressEvent(event);
+        }
+    }
+};
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* mainWindow, const QString& manualPath)
+    : ScreenWindow(mainWindow, QStringLiteral("Help")), manual_(LoadHelpDocument(manualPath)) {
+    SetBackground(ScreenPicture("background-settings"));
+    title_ = new QLabel(this);
+    title_->setPixmap(QPixmap::fromImage(ScreenPicture("title-help")));
+
+    view_ = new ManualView(this);
+    view_->setReadOnly(true);
+    view_->setOpenLinks(false);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setCursorWidth(0);  // read, scroll, never an insertion mark
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setStyleSheet(QStringLiteral("QTextBrowser { background: #292626; }"));
+    view_->setFixedSize(853, 547);
+    view_->setDocument(manual_.get());
+
+    close_ = new RoundButton(this);
+    close_->setGlyphs(ScreenButton("ok"));
+    online_ = new RoundButton(this);
+    online_->setGlyphs(ScreenButton("action"));
+    onlineLabel_ = new QLabel(QStringLiteral("Online help"), this);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(15);
+    onlineLabel_->setFont(f);
+    onlineLabel_->setStyleSheet(QStringLiteral("color: #ADADAD; background: transparent;"));
+
+    connect(close_, &QAbstractButton::clicked, this, [this] {
+        if (OnClick) OnClick();
+        hide();
+    });
+    connect(this, &ScreenWindow::CloseRequested, close_, &QAbstractButton::click);
+    connect(online_, &QAbstractButton::clicked, this, [this] {
+        if (OnClick) OnClick();
+        if (OnOnlineHelp) OnOnlineHelp();
+    });
+}
+
+HelpWindow::~HelpWindow() { view_->setDocument(nullptr); }
+
+void HelpWindow::LayOut() {
+    const QPoint o = Origin();
+    title_->move(o + QPoint(32, 10));
+    title_->adjustSize();
+    view_->move(o + QPoint(110, 94));
+    close_->move(o + QPoint(487, 675));
+    online_->move(o + QPoint(697, 665));
+    onlineLabel_->move(o + QPoint(747, 680));
+    onlineLabel_->adjustSize();
+}
+
+}  // namespace dv

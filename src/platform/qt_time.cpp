@@ -1,0 +1,36 @@
+#include "platform/qt_time.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QThread>
+
+namespace dv {
+
+TDateTime QtClock::Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return TDateTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+std::string QtClock::ShortDate(const TDateTime& t) {
+    return QLocale::system().toString(QDate(t.Year, t.Month, t.Day), QLocale::ShortFormat)
+        .toStdString();
+}
+
+void QtWaiter::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtWaiter::WaitFor(int, double realMs) {
+    // A monotonic timer cannot run past midnight, so a wait never hangs on the day's change.
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        ProcessMessages();
+        if (timer.elapsed() >= realMs) break;
+        QThread::msleep(1);
+    } while (timer.elapsed() < realMs);
+}
+
+}  // namespace dv

@@ -1,0 +1,23 @@
+#pragma once
+#include "control/waiter.h"
+
+namespace dv {
+
+// The local time of day and the system's short date.
+class QtClock : public Clock {
+public:
+    TDateTime Now() override;
+    std::string ShortDate(const TDateTime& t) override;
+};
+
+// The game's one wait: keeps the window alive (events processed, 1 ms sleeps) until the time has
+// passed.
+class QtWaiter : public Waiter {
+public:
+    void ProcessMessages() override;
+
+protected:
+    void WaitFor(int nominalMs, double realMs) override;
+};
+
+}  // namespace dv

@@ -1,0 +1,88 @@
+#include "presentation/game_windows.h"
+
+#include "control/addresses.h"
+#include "control/session.h"
+#include "control/settings_screen.h"
+#include "editor/position_editor.h"
+#include "platform/desktop.h"
+#include "presentation/board_picture.h"
+#include "records/history_screen.h"
+#include "records/players_screen.h"
+#include "records/statistics_screen.h"
+
+namespace dv {
+
+GameWindows::GameWindows(const DataPaths& paths, uint64_t seed)
+    : paths_(paths), view_(waiter_), 
+      game_(GamePorts{view_, sounds_, waiter_, clock_, dialogs_, http_, paths_}, seed),
+      main_(std::make_unique<MainWindow>(game_, view_, sounds_, waiter_)) {
+    dialogs_.SetParent(main_.get());
+    WireScreens();
+}
+
+GameWindows::~GameWindows() = default;
+
+void GameWindows::InMainMode(ScreenWindow& window) {
+    window.SetFullScreen(!game_.S.Settings.Windowed);
+}
+
+void GameWindows::WireScreens() {
+    MainWindow* main = main_.get();
+    const ScreenContext context{game_, sounds_, waiter_, paths_};
+    settings_ = new SettingsScreen(main, context);
+    statistics_ = new StatisticsScreen(main, context);
+    history_ = new HistoryScreen(main, context);
+    players_ = new PlayersScreen(main, context);
+    editor_ = new PositionEditor(main, EditorPorts{sounds_, game_.S.Settings, waiter_, dialogs_,
+                                                   paths_.Saved()});
+    music_ = new MusicWindow(main, MusicPorts{sounds_, game_.S.Settings, waiter_, musicDevice_,
+                                              paths_.File("mlist.txt")});
+    help_ = new HelpWindow(main, QString::fromStdString((paths_.ProgramFolder / "dorva.rtf").string()));
+
+    settings_->OnApply = [main](bool windowModeChanged) { main->ApplyOptions(windowModeChanged); };
+    editor_->GameInProgress = [this] { return game_.S.Match.GameInProgress != 0; };
+    editor_->EnterGameScreen = [main] { main->EnterBoard(); };
+    editor_->SetEngineBusy = [this](bool busy) { game_.S.Flags.Busy = busy ? 1 : 0; };
+    music_->EngineBusy = [this] { return game_.S.Flags.Busy != 0; };
+    help_->OnClick = [this] {
+        if (game_.S.Settings.SoundFx) sounds_.PlayClip("AudioPlayer6");
+    };
+    const QString webPage = QString::fromStdString(WebPageAddress());
+    help_->OnOnlineHelp = [webPage] { OpenWebAddress(webPage); };
+
+    game_.SaveBoardPicture = [this](const std::filesystem::path& file) {
+        return SaveBoardPicture(view_.Surface().Surface(), game_.S.Settings.Board % 2 == 1,
+                                QString::fromStdString(file.string()));
+    };
+
+    MainWindow::Screens& open = main->Open;
+    open.Settings = [this] { settings_->Open(); };
+    open.ApplySettings = [this] { settings_->ApplySettings(); };
+    open.Statistics = [this] { statistics_->Open(); };
+    open.History = [this] { history_->Open(); };
+    open.Players = [this] { players_->Open(); };
+    open.Editor = [this] {
+        InMainMode(*editor_);
+        editor_->ShowEditor();
+    };
+    open.Music = [this] {
+        InMainMode(*music_);
+        music_->ShowMusic();
+    };
+    open.MusicKey = [this] { music_->PlayStop(); };
+    open.Help = [this] {
+        InMainMode(*help_);
+        help_->ShowOverMain();
+    };
+    open.Website = [webPage] { OpenWebAddress(webPage); };
+    main->OnQuit = [this] {
+        if (OnQuit) OnQuit();
+    };
+}
+
+void GameWindows::Start() {
+    LoadStoredData(game_);
+    main_->Start();
+}
+
+}  // namespace dv

@@ -1,0 +1,72 @@
+#pragma once
+// The whole game on Qt: the ports the game reaches (board, sounds, clock, wait, dialogs,
+// network), the game itself, the main window and every other window, wired together. The
+// program makes one at start-up; the tests make one on a folder of their own.
+#include <QString>
+#include <memory>
+
+#include "control/game.h"
+#include "help/help_window.h"
+#include "music/music_window.h"
+#include "music/qt_music_back_end.h"
+#include "platform/http_client.h"
+#include "platform/qt_file_dialogs.h"
+#include "platform/qt_time.h"
+#include "presentation/main_window.h"
+#include "presentation/qt_board_view.h"
+#include "presentation/qt_sounds.h"
+
+namespace dv {
+
+class SettingsScreen;
+class StatisticsScreen;
+class HistoryScreen;
+class PlayersScreen;
+class PositionEditor;
+
+class GameWindows {
+  public:
+    // `paths`: the data folder (made already) and the program's folder ("rnd.bin", the manual).
+    GameWindows(const DataPaths& paths, uint64_t seed);
+    ~GameWindows();
+
+    // Reads the stored data (settings, statistics, players, history, the unfinished match) and
+    // opens the main window on its start screen.
+    void Start();
+
+    Game& G() { return game_; }
+    MainWindow& Main() { return *main_; }
+    QtBoardView& View() { return view_; }
+    SettingsScreen& Settings() { return *settings_; }
+    PositionEditor& Editor() { return *editor_; }
+    MusicWindow& Music() { return *music_; }
+    HelpWindow& Help() { return *help_; }
+
+    // Called when the program has said good bye.
+    std::function<void()> OnQuit;
+
+  private:
+    void WireScreens();
+    // A full-size window takes the main window's mode (full screen or a window).
+    void InMainMode(ScreenWindow& window);
+
+    DataPaths paths_;
+    QtClock clock_;
+    QtWaiter waiter_;
+    QtSounds sounds_;
+    QtBoardView view_;
+    QtHttpGet http_;
+    QtFileDialogs dialogs_{nullptr};
+    QtMusicBackEnd musicDevice_;
+    Game game_;
+    std::unique_ptr<MainWindow> main_;
+    SettingsScreen* settings_ = nullptr;
+    StatisticsScreen* statistics_ = nullptr;
+    HistoryScreen* history_ = nullptr;
+    PlayersScreen* players_ = nullptr;
+    PositionEditor* editor_ = nullptr;
+    MusicWindow* music_ = nullptr;
+    HelpWindow* help_ = nullptr;
+};
+
+}  // namespace dv

@@ -1,0 +1,385 @@
+#include "presentation/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "control/session.h"
+#include "presentation/board_text.h"
+#include "presentation/round_button.h"
+#include "presentation/screen_pictures.h"
+#include "presentation/screen_window.h"
+#include "presentation/surface_widget.h"
+
+namespace dv {
+
+namespace {
+
+const QSize kArea(1024, 768);
+
+struct ButtonPlace {
+    const char* Name;  // glyph name
+    int X, Y;          // game screen: from (B, T); start screen: x offset from the picture
+    const char* Tip;
+};
+
+// The buttons under the board.
+constexpr ButtonPlace kGameButtons[] = {
+    {"menu", 0, 693, "Menu"},         {"music", 53, 693, "Music"},
+    {"undo", 291, 693, "Undo"},       {"stop", 360, 693, "Stop"},
+    {"start", 432, 688, "Start"},     {"move", 512, 693, "Move"},
+    {"end-game", 581, 693, "End game"}, {"minimize", 817, 693, "Minimize"},
+    {"exit", 870, 693, "Exit"},
+};
+
+// The buttons of the start screen, along the bottom of its picture.
+constexpr ButtonPlace kStartButtons[] = {
+    {"intro-website", 18, 0, "Website"},       {"intro-players", 80, 0, "Players"},
+    {"intro-top20", 142, 0, "Top 20"},         {"intro-editor", 266, 0, "Editor"},
+    {"intro-play", 348, 0, "Play Backgammon"}, {"intro-statistics", 480, 0, "Statistics"},
+    {"intro-settings", 542, 0, "Settings"},    {"intro-history", 604, 0, "History"},
+    {"intro-help", 666, 0, "Help"},            {"intro-exit", 728, 0, "Exit"},
+};
+
+// The plates in the order 329, 326, 327, 328, 331, 330, 325, with their tops (flat / 3D) and
+// their lefts on 3D boards without and with Flip sides (flat boards: A + 967 or A + 1).
+struct PlatePlace {
+    int TopFlat, Top3D, Left3D, Left3DFlip;
+    const char* Tip;
+};
+constexpr PlatePlace kPlates[] = {
+    {48, 98, 916, 50, "Computer"},    {8, 58, 911, 55, "Black pips"},
+    {298, 305, 934, 32, "Black score"}, {345, 352, 939, 27, "White score"},
+    {513, 513, 956, 12, "Stars"},      {575, 575, 962, 6, "Player"},
+    {637, 637, 967, 1, "White pips"},
+};
+
+QImage Tile(const char* name) { return ScreenPicture(name); }
+
+void TileRect(QPainter& p, const QRect& r, const QImage& tile) {
+    if (tile.isNull()) return;
+    for (int y = r.top(); y <= r.bottom(); y += tile.height())
+        for (int x = r.left(); x <= r.right(); x += tile.width())
+            p.drawImage(QPoint(x, y), tile);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& waiter)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window),
+      game_(game), view_(view), sounds_(sounds), waiter_(waiter) {
+    setWindowTitle(QStringLiteral("Dorvanta"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    tiles_[0] = Tile("tile-rosu");
+    tiles_[1] = Tile("tile-rosu50");
+    tiles_[2] = Tile("tile-lateral");
+    tiles_[3] = Tile("tile-intro-verde");
+    BuildGameScreen();
+    BuildStartScreen();
+
+    timer1_.setInterval(200);
+    timer2_.setInterval(50);
+    timer3_.setInterval(200);
+    timer4_.setInterval(200);
+    idle_.setInterval(0);
+    connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(&timer2_, &QTimer::timeout, this, &MainWindow::Timer2Timer);
+    connect(&timer3_, &QTimer::timeout, this, [this] {
+        game_.Timer3Timer();
+        SyncTimers();
+    });
+    connect(&timer4_, &QTimer::timeout, this, [this] {
+        game_.Timer4Timer();
+        SyncTimers();
+    });
+    connect(&idle_, &QTimer::timeout, this, &MainWindow::IdleStep);
+
+    view_.OnPanelButtons = [this](int buttons, int top) {
+        yes_->setVisible(buttons >= 1);
+        no_->setVisible(buttons == 2);
+        yes_->move(buttons == 1 ? 432 : 390, top);
+        no_->move(478, top);
+        if (buttons) yes_->raise(), no_->raise();
+    };
+    view_.CursorOnBoard = [this]() -> std::optional<QPoint> {
+        const QPoint at = board_->mapFromGlobal(QCursor::pos());
+        if (!board_->rect().contains(at)) return std::nullopt;
+        return at;
+    };
+    game_.OnExit = [this] { do_exit(); };
+}
+
+MainWindow::~MainWindow() = default;
+
+RoundButton* MainWindow::GameButton(const QString& name) const {
+    for (const Named& n : gameButtons_)
+        if (n.Name == name) return n.Button;
+    return nullptr;
+}
+
+RoundButton* MainWindow::StartButton(const QString& name) const {
+    for (const Named& n : startButtons_)
+        if (n.Name == name) return n.Button;
+    return nullptr;
+}
+
+void MainWindow::BuildGameScreen() {
+    board_ = new SurfaceWidget(view_.Surface(), QSize(926, 680), this);
+    connect(board_, &SurfaceWidget::pressed, this, &MainWindow::BoardPressed);
+    connect(board_, &SurfaceWidget::moved, this, &MainWindow::BoardMoved);
+    connect(board_, &SurfaceWidget::released, this,
+            [this](Qt::MouseButton, QPoint at) { BoardReleased(at); });
+
+    SidePlates& pl = view_.Plates();
+    LayeredImage* surfaces[] = {&pl.Image329, &pl.Image326, &pl.Image327, &pl.Image328,
+                                &pl.Image331, &pl.Image330, &pl.Image325};
+    for (size_t i = 0; i < std::size(surfaces); ++i) {
+        auto* w = new SurfaceWidget(*surfaces[i], surfaces[i]->Size(), this);
+        plates_.push_back(w);
+        connect(w, &SurfaceWidget::moved, this, [this, i](QPoint) {
+            const bool inv = game_.S.Settings.CheckerInversion != 0;
+            static const char* const kStars[] = {"No stars", "Bronze", "Silver", "Gold",
+                                                 "Platinum"};
+            std::string tip = kPlates[i].Tip;
+            if (i == 4)
+                tip = game_.S.Settings.RatedMatches ? kStars[game_.S.Profile.Stars % 5]
+                                                    : "Not rated";
+            else if (inv && tip.find("Black") == 0)
+                tip.replace(0, 5, "White");
+            else if (inv && tip.find("White") == 0)
+                tip.replace(0, 5, "Black");
+            view_.ShowTip(tip);
+        });
+        connect(w, &SurfaceWidget::pressed, this, [this, i](Qt::MouseButton, QPoint) {
+            if (i == 0) ShowInfoPanel(329);
+            if (i == 5) ShowInfoPanel(330);
+        });
+    }
+    clock_ = new SurfaceWidget(view_.Status().Image322, QSize(142, 42), this);
+    bubble_ = new SurfaceWidget(view_.Status().Image324, QSize(142, 42), this);
+    connect(clock_, &SurfaceWidget::moved, this, [this](QPoint) { view_.ShowTip("Time"); });
+    connect(bubble_, &SurfaceWidget::moved, this, [this](QPoint) { view_.ShowTip("Info"); });
+    connect(clock_, &SurfaceWidget::pressed, this, [this](Qt::MouseButton, QPoint) {
+        if (Idle()) {
+            Click();
+            game_.ShowTimePanel();
+        }
+    });
+    connect(bubble_, &SurfaceWidget::pressed, this,
+            [this](Qt::MouseButton, QPoint) { ShowInfoPanel(324); });
+
+    for (const ButtonPlace& b : kGameButtons) {
+        auto* button = new RoundButton(this);
+        button->setGlyphs(ScreenButton(b.Name));
+        const QString name = QString::fromLatin1(b.Name);
+        connect(button, &QAbstractButton::clicked, this, [this, name] { GameButtonClicked(name); });
+        const std::string tip = b.Tip;
+        connect(button, &RoundButton::hovered, this, [this, tip] { view_.ShowTip(tip); });
+        gameButtons_.push_back({name, button});
+    }
+    yes_ = new RoundButton(board_);
+    yes_->setGlyphs(ScreenButton("yes"));
+    no_ = new RoundButton(board_);
+    no_->setGlyphs(ScreenButton("no"));
+    yes_->hide();
+    no_->hide();
+    connect(yes_, &QAbstractButton::clicked, this, [this] {
+        game_.yesClick();
+        SyncTimers();
+    });
+    connect(no_, &QAbstractButton::clicked, this, [this] {
+        game_.noClick();
+        SyncTimers();
+    });
+
+    title_ = new SurfaceWidget(titleBar_, titleBar_.Size(), this);
+    title_->hide();
+    ShowGameScreen(false);
+}
+
+void MainWindow::BuildStartScreen() {
+    startPicture_.SetBackground(view_.Pictures().At(22));
+    startPicture_.AddLayer();
+    startPicture_.SetPicture(0, view_.Pictures().At(97));
+    startPicture_.SetRect(0, QRectF(0, 0, 800, 475));
+    startPicture_.SetAlpha(0, 0);
+    finalul_ = new SurfaceWidget(startPicture_, QSize(800, 475), this);
+    caption_ = new SurfaceWidget(view_.Status().Image323, QSize(800, 41), this);
+    for (const ButtonPlace& b : kStartButtons) {
+        auto* button = new RoundButton(this);
+        button->setGlyphs(ScreenButton(b.Name));
+        const QString name = QString::fromLatin1(b.Name);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, name] { StartButtonClicked(name); });
+        const QString caption = QString::fromLatin1(b.Tip);
+        connect(button, &RoundButton::hovered, this,
+                [this, caption] { view_.Status().ShowCaption(caption); });
+        button->hide();
+        startButtons_.push_back({name, button});
+    }
+    caption_->hide();
+}
+
+void MainWindow::setsize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->geometry() : QRect(QPoint(0, 0), kArea);
+    if (game_.S.Settings.Windowed) {
+        A_ = 0;
+        B_ = 49;
+        T_ = 0;
+        setGeometry(QRect(desk.center() - QPoint(kArea.width() / 2, kArea.height() / 2), kArea));
+    } else {
+        setGeometry(desk);
+        A_ = (desk.width() - 1024) / 2;
+        B_ = (desk.width() - 926) / 2;
+        T_ = (desk.height() - 768) / 2;
+    }
+}
+
+void MainWindow::p016() {
+    const bool flat = game_.S.Settings.Board % 2 == 1;
+    const bool flip = game_.S.Settings.FlipSides != 0;
+    board_->move(B_, T_);
+    clock_->move(B_ + 114, T_ + 697);
+    bubble_->move(B_ + 664, T_ + 697);
+    for (size_t i = 0; i < gameButtons_.size(); ++i)
+        gameButtons_[i].Button->move(B_ + kGameButtons[i].X, T_ + kGameButtons[i].Y);
+    for (size_t i = 0; i < plates_.size(); ++i) {
+        const PlatePlace& pp = kPlates[i];
+        const int left = flat ? (flip ? 1 : 967) : (flip ? pp.Left3DFlip : pp.Left3D);
+        plates_[i]->move(A_ + left, T_ + (flat ? pp.TopFlat : pp.Top3D));
+    }
+    finalul_->move(B_ + 63, T_ + 84);
+    caption_->move(B_ + 63, T_ + 84 + 584);
+    if (game_.S.Settings.Windowed || !flat)
+        title_->move(B_ + 63, T_);
+    else
+        title_->move(B_ + 8, T_ - 50);
+}
+
+void MainWindow::setbut() {
+    for (size_t i = 0; i < startButtons_.size(); ++i)
+        startButtons_[i].Button->move(finalul_->x() + kStartButtons[i].X, finalul_->y() + 500);
+}
+
+void MainWindow::DrawTitleBar() {
+    const TSettings& s = game_.S.Settings;
+    const bool flat = s.Board % 2 == 1;
+    const bool shown = startScreen_ ? false : s.ShowTitleBar && !(s.Windowed && flat);
+    title_->setVisible(shown);
+    if (!shown) return;
+    QImage bar = view_.Pictures().At(flat ? 155 : 156).copy();
+    if (bar.isNull()) bar = QImage(900, 41, QImage::Format_ARGB32_Premultiplied);
+    const QFont font = BoardFont(1728);
+    DrawTextAt(bar, QStringLiteral("Dorvanta"), 0, 10, 0xFF000000, font);
+    const uint32_t n = game_.S.Match.MatchLength;
+    const QString right = QString::number(n) + QStringLiteral("-point match, ") +
+                          (s.RatedMatches ? QStringLiteral("rated") : QStringLiteral("not rated"));
+    DrawTextAt(bar, right, (flat ? 890 : 780) - TextWidth(right, font), 10, 0xFF000000, font);
+    titleBar_.SetBackground(bar);
+    titleBar_.RepaintNow();
+}
+
+void MainWindow::ShowGameScreen(bool shown) {
+    board_->setVisible(shown);
+    const bool bar = shown && game_.S.Settings.ShowScoreBar;
+    for (SurfaceWidget* w : plates_) w->setVisible(bar);
+    clock_->setVisible(bar);
+    bubble_->setVisible(bar);
+    for (const Named& n : gameButtons_) n.Button->setVisible(bar);
+}
+
+void MainWindow::ShowStartButtons(bool shown) {
+    for (const Named& n : startButtons_) n.Button->setVisible(shown);
+    caption_->setVisible(shown);
+    if (shown) setbut();
+}
+
+void MainWindow::Timer2Timer() {
+    game_.Timer2Timer();
+    if (!startScreen_ || view_.Status().CaptionTicks() > 0) caption_->update();
+    SyncTimers();
+}
+
+void MainWindow::SyncTimers() {
+    const ControllerFlags& f = game_.S.Flags;
+    if (f.Timer3Enabled != timer3_.isActive()) f.Timer3Enabled ? timer3_.start() : timer3_.stop();
+    if (f.Timer4Enabled != timer4_.isActive()) f.Timer4Enabled ? timer4_.start() : timer4_.stop();
+    if (game_.IdleWorkPending() && !idle_.isActive()) idle_.start();
+}
+
+void MainWindow::IdleStep() {
+    if (!game_.IdleWorkPending()) {
+        idle_.stop();
+        return;
+    }
+    game_.p096();
+    SyncTimers();
+}
+
+void MainWindow::Pump() {
+    for (int guard = 0; guard < 1000 && game_.IdleWorkPending(); ++guard) game_.p096();
+    SyncTimers();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    if (leaving_) return;
+    if (startScreen_) {
+        TileRect(p, rect(), tiles_[3]);
+        return;
+    }
+    TileRect(p, QRect(0, 0, width(), T_), tiles_[1]);
+    if (!tiles_[2].isNull())
+        for (int x = 0; x < width(); x += tiles_[2].width()) p.drawImage(QPoint(x, T_), tiles_[2]);
+    TileRect(p, QRect(0, T_ + 768, width(), height() - T_ - 768), tiles_[0]);
+}
+
+void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {
+    if (yes_->isVisible() && yes_->geometry().contains(at)) return;
+    BoardHit hit;
+    hit.Slot = view_.PointAt(at.x(), at.y());
+    hit.OnCube = view_.CubeAt(at.x(), at.y());
+    hit.Die = view_.DieAt(at.x(), at.y());
+    const int b = button == Qt::LeftButton ? LeftButton
+                  : button == Qt::RightButton ? RightButton
+                                              : MiddleButton;
+    game_.Image321MouseDown(b, hit);
+    SyncTimers();
+}
+
+void MainWindow::BoardMoved(QPoint at) {
+    if (view_.CubeAt(at.x(), at.y()) && !game_.S.Flags.MessageOpen) view_.ShowTip("Cube");
+    if (Idle() && game_.S.Match.GameInProgress) game_.com1(view_.PointAt(at.x(), at.y()));
+}
+
+void MainWindow::BoardReleased(QPoint at) {
+    if (Idle() && game_.S.Match.GameInProgress) game_.com1(view_.PointAt(at.x(), at.y()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    buton_exitClick();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !Idle()) return;
+    dragging_ = true;
+    pressPoint_ = event->position().toPoint();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && game_.S.Settings.Windowed)
+        DragWindows(this, nullptr, pressPoint_, event->position().toPoint());
+    else if (!dragging_ && view_.Status().TipTicks() == 0)
+        view_.Status().ForgetTip();
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+}  // namespace dv

@@ -1,0 +1,127 @@
+#pragma once
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "control/game.h"
+#include "presentation/layered_image.h"
+#include "presentation/qt_board_view.h"
+#include "presentation/qt_sounds.h"
+
+namespace dv {
+
+class RoundButton;
+class SurfaceWidget;
+
+// The main window: the start screen with its picture and buttons, and the game screen with the
+// board, the buttons under it, the plates beside it, the clock and the status bubble. It runs the
+// game's timers and idle step and turns clicks and keys into the game's commands.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& waiter);
+    ~MainWindow() override;
+
+    // The other windows, opened by the start buttons and the keys (may stay unset).
+    struct Screens {
+        std::function<void()> Settings, Statistics, History, Players, Top20, Editor, Help,
+            Music, MusicKey, Website;
+        // The settings screen's apply step (keys "." and ",").
+        std::function<void()> ApplySettings;
+    } Open;
+    // Called when the program has said good bye.
+    std::function<void()> OnQuit;
+
+    // Start-up: lays out the window and starts the start-screen sequence and the game timer.
+    void Start();
+    // "Play Backgammon": the game screen, resuming the current player's unfinished match.
+    void EnterBoard();
+    void BackToStart();
+    void do_exit();
+    // The options have changed: the window's size (when the window mode changed), the layout,
+    // the title bar, the board and cube pictures, the board redrawn and the score bar.
+    void ApplyOptions(bool windowModeChanged);
+    // A command key of the main window; false when the key is not one.
+    bool CommandKey(int key, const QString& text);
+
+    bool OnStartScreen() const { return startScreen_; }
+    SurfaceWidget* Board() const { return board_; }
+    RoundButton* GameButton(const QString& name) const;
+    RoundButton* StartButton(const QString& name) const;
+    RoundButton* YesButton() const { return yes_; }
+    RoundButton* NoButton() const { return no_; }
+    // Runs the timers' and the idle step's work that is due now (tests call it to settle).
+    void Pump();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Named {
+        QString Name;
+        RoundButton* Button;
+    };
+    void BuildGameScreen();
+    void BuildStartScreen();
+    void setsize();
+    void p016();
+    void setbut();
+    void DrawTitleBar();
+    void ShowGameScreen(bool shown);
+    void ShowStartButtons(bool shown);
+    void p023();  // fades the start or farewell picture in
+    void p024();  // fades it out
+    void Timer1Timer();
+    void Timer2Timer();
+    void SyncTimers();
+    void IdleStep();
+    void BoardPressed(Qt::MouseButton button, QPoint at);
+    void BoardMoved(QPoint at);
+    void BoardReleased(QPoint at);
+    void StartButtonClicked(const QString& name);
+    void GameButtonClicked(const QString& name);
+    void ShowInfoPanel(int plate);
+    void Click();
+    void Voice(std::string_view clip, int waitMs);
+    void OptionKey(QChar key);
+    void fullsClick();
+    void buton_exitClick(); // the exit buttons, key X and the close command, when idle
+    bool BoardKey(int key, QChar c);
+    bool Idle() const { return game_.IsIdle(); }
+
+    Game& game_;
+    QtBoardView& view_;
+    QtSounds& sounds_;
+    Waiter& waiter_;
+    SurfaceWidget* board_ = nullptr;
+    std::vector<SurfaceWidget*> plates_;
+    SurfaceWidget* clock_ = nullptr;
+    SurfaceWidget* bubble_ = nullptr;
+    SurfaceWidget* caption_ = nullptr;
+    LayeredImage titleBar_{QSize(900, 41)};
+    SurfaceWidget* title_ = nullptr;
+    LayeredImage startPicture_{QSize(800, 475)};
+    SurfaceWidget* finalul_ = nullptr;
+    std::vector<Named> gameButtons_;
+    std::vector<Named> startButtons_;
+    RoundButton* yes_ = nullptr;
+    RoundButton* no_ = nullptr;
+    QImage tiles_[4];  // rosu, rosu50, lateral, intro_verde
+
+    QTimer timer1_, timer2_, timer3_, timer4_, idle_;
+    int startTicks_ = 0;
+    bool startScreen_ = true;
+    bool leaving_ = false;
+    int A_ = 0, B_ = 49, T_ = 0;
+    bool dragging_ = false;
+    QPoint pressPoint_;
+};
+
+}  // namespace dv

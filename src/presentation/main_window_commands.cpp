@@ -1,0 +1,181 @@
+// The main window's commands: the start screen's and the game screen's buttons and the command
+// keys, each with the guards of its button.
+#include <QKeyEvent>
+
+#include "control/session.h"
+#include "presentation/main_window.h"
+
+namespace dv {
+
+void MainWindow::Click() {
+    if (game_.S.Settings.SoundFx) {
+        sounds_.PlayClip("AudioPlayer6");
+        waiter_.p001(30);
+    }
+}
+
+void MainWindow::Voice(std::string_view clip, int waitMs) {
+    if (game_.S.Settings.VoiceAlerts) {
+        sounds_.PlayClip(clip);
+        if (waitMs) waiter_.p001(waitMs);
+    } else {
+        Click();
+    }
+}
+
+void MainWindow::ShowInfoPanel(int plate) {
+    if (!Idle()) return;
+    Click();
+    ShowInformationPanel(game_, plate);
+}
+
+void MainWindow::StartButtonClicked(const QString& name) {
+    auto open = [](const std::function<void()>& f) {
+        if (f) f();
+    };
+    if (name == "intro-website") {
+        Voice("AudioPlayer22", 100);
+        open(Open.Website);
+    } else if (name == "intro-players") {
+        Voice("players", 0);
+        open(Open.Players);
+    } else if (name == "intro-top20") {
+        Voice("AudioPlayer31", 100);
+        open(Open.Top20);
+    } else if (name == "intro-editor") {
+        Voice("AudioPlayer1", 0);
+        open(Open.Editor);
+    } else if (name == "intro-play") {
+        Voice("AudioPlayer21", 0);
+        if (Idle()) EnterBoard();
+    } else if (name == "intro-statistics") {
+        Voice("statist", 30);
+        if (Idle()) open(Open.Statistics);
+    } else if (name == "intro-settings") {
+        open(Open.Settings); // the settings screen plays its own sounds and checks the guard
+    } else if (name == "intro-history") {
+        Voice("histo", 30);
+        if (Idle()) open(Open.History);
+    } else if (name == "intro-help") {
+        Voice("AudioPlayer32", 30);
+        open(Open.Help);
+    } else if (name == "intro-exit") {
+        buton_exitClick();
+    }
+}
+
+void MainWindow::GameButtonClicked(const QString& name) {
+    if (name == "start") game_.PlayClick();
+    else if (name == "undo") game_.SpeedButtonRound7Click();
+    else if (name == "stop") game_.StopClick();
+    else if (name == "move") game_.smoveClick();
+    else if (name == "end-game") game_.EndGameClick();
+    else if (name == "menu") {
+        Voice("AudioPlayer29", 0);
+        if (Idle()) {
+            waiter_.p001(50);
+            BackToStart();
+        }
+    } else if (name == "music") {
+        Voice("AudioPlayer33", 30);
+        if (Open.Music) Open.Music();
+    } else if (name == "minimize") {
+        Click();
+        if (Idle()) showMinimized();
+    } else if (name == "exit") {
+        buton_exitClick();
+    }
+    SyncTimers();
+}
+
+void MainWindow::buton_exitClick() {
+    const ControllerFlags& f = game_.S.Flags;
+    if (!f.ReplayActive && !f.AutoFinish && !f.MessageOpen && !f.Busy && !f.Drawing &&
+        !f.Animating)
+        do_exit();
+}
+
+void MainWindow::fullsClick() {
+    Click();
+    if (!Idle()) return;
+    game_.S.Settings.Windowed ^= 1;
+    ApplyOptions(true);
+}
+
+void MainWindow::OptionKey(QChar c) {
+    Click();
+    TSettings& s = game_.S.Settings;
+    if (c == '.' || c == ',') {
+        s.Board = (s.Board + (c == '.' ? 1 : 9)) % 10;
+        if (Open.ApplySettings) Open.ApplySettings();
+        else ApplyOptions(false);
+        return;
+    }
+    if (c == 'S') s.FlipSides ^= 1;
+    if (c == 'B') s.CheckerInversion ^= 1;
+    if (c == 'C') s.CheckerType = (s.CheckerType + 1) & 3;
+    if (c == '3') s.ShowTitleBar ^= 1;
+    ApplyOptions(false);
+}
+
+bool MainWindow::BoardKey(int key, QChar c) {
+    const ControllerFlags& f = game_.S.Flags;
+    if (f.ReplayActive || f.AutoFinish || f.Drawing || f.Animating || f.Busy) return true;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) game_.PlayClick();
+    else if (key == Qt::Key_Backspace) game_.SpeedButtonRound7Click();
+    else if (c == 'M') game_.smoveClick();
+    else if (c == 'D') game_.DoubleKey();
+    else if (c == 'F') game_.EndGameClick();
+    else if (c == 'P') game_.StopClick();
+    else if (c == 'Q') game_.ConcedeKey();
+    else if (c == 'G') game_.sga();
+    else if (c == 'W') game_.LoadGameForReplay();
+    else if (c == 'L') game_.LoadPosition();
+    else if (c == 'V') game_.spo();
+    else if (c == 'N') GameButtonClicked(QStringLiteral("menu"));
+    else if (c == 'I') ShowInfoPanel(330);
+    else if (c == '1') ShowAboutPanel(game_);
+    else if (c == '2') game_.ShowTimePanel();
+    else if (c == 'T') StartButtonClicked(QStringLiteral("intro-settings"));
+    else if (c == 'A') StartButtonClicked(QStringLiteral("intro-statistics"));
+    else if (c == 'H') StartButtonClicked(QStringLiteral("intro-history"));
+    else if (c == 'Y') StartButtonClicked(QStringLiteral("intro-players"));
+    else if (c == 'E') StartButtonClicked(QStringLiteral("intro-editor"));
+    else if (c == 'J') StartButtonClicked(QStringLiteral("intro-top20"));
+    else if (c == 'K') StartButtonClicked(QStringLiteral("intro-help"));
+    else if (c == 'O') fullsClick();
+    else if (QStringLiteral("SBC.,3").contains(c)) OptionKey(c);
+    else return false;
+    return true;
+}
+
+bool MainWindow::CommandKey(int key, const QString& text) {
+    const QChar c = text.isEmpty() ? QChar() : text.at(0).toUpper();
+    const bool panel = game_.S.Flags.MessageOpen != 0;
+    if (c == '4') {
+        if (Open.MusicKey) Open.MusicKey();
+        return true;
+    }
+    if (c == 'X') {
+        buton_exitClick();
+        return true;
+    }
+    if (!startScreen_ && panel) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || c == ' ') game_.yesClick();
+        else if (key == Qt::Key_Escape || c == 'N') game_.noClick();
+        return true;
+    }
+    if (c == ' ' || c == 'Z') {
+        if (Idle() && !panel) showMinimized();
+        return true;
+    }
+    if (startScreen_) return false;
+    return BoardKey(key, c);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!CommandKey(event->key(), event->text())) QWidget::keyPressEvent(event);
+    SyncTimers();
+}
+
+}  // namespace dv

@@ -1,0 +1,142 @@
+// The main window's faces: the start screen's sequence and fades, entering the board, going
+// back to the start screen, the option changes and the farewell at exit.
+#include <QGuiApplication>
+
+#include "control/session.h"
+#include "presentation/board_text.h"
+#include "presentation/main_window.h"
+#include "presentation/surface_widget.h"
+
+namespace dv {
+
+void MainWindow::p023() {
+    finalul_->show();
+    for (int i = 0; i <= 10; ++i) {
+        startPicture_.SetAlpha(0, 25 * i + 5);
+        startPicture_.RepaintNow();
+        game_.S.Flags.Drawing = 1;
+        waiter_.p001(10);
+    }
+    game_.S.Flags.Drawing = 0;
+}
+
+void MainWindow::p024() {
+    for (int i = 0; i <= 10; ++i) {
+        startPicture_.SetAlpha(0, 255 - 25 * i);
+        startPicture_.RepaintNow();
+        game_.S.Flags.Drawing = 1;
+        waiter_.p001(10);
+    }
+    game_.S.Flags.Drawing = 0;
+    finalul_->hide();
+}
+
+void MainWindow::Start() {
+    setsize();
+    p016();
+    show();
+    timer1_.start();
+    timer2_.start();
+}
+
+void MainWindow::Timer1Timer() {
+    if (game_.S.Flags.Drawing) return;
+    ++startTicks_;
+    if (startTicks_ == 1) {
+        setsize();
+        p016();
+        p023();
+        if (game_.S.Settings.SoundFx) sounds_.PlayClip("AudioPlayer13");
+    } else if (startTicks_ == 2) {
+        ShowStartButtons(true);
+        view_.ShowTip("Welcome");
+    } else if (startTicks_ == 11 && game_.S.Settings.VoiceAlerts) {
+        sounds_.PlayClip("AudioPlayer2");
+    }
+    if (startTicks_ >= 20) timer1_.stop();
+}
+
+void MainWindow::EnterBoard() {
+    startScreen_ = false;
+    ShowStartButtons(false);
+    p024();
+    p016();
+    ShowGameScreen(true);
+    DrawTitleBar();
+    view_.ApplyBoardType();
+    view_.p112(true);
+    update();
+    game_.inj();
+    view_.p040();
+    SyncTimers();
+}
+
+void MainWindow::BackToStart() {
+    game_.S.Flags.Busy = 1;
+    view_.Status().ForgetTip();
+    startScreen_ = true;
+    title_->hide();
+    ShowGameScreen(false);
+    view_.p041();
+    ShowStartButtons(true);
+    update();
+    p023();
+    game_.S.Flags.Busy = 0;
+}
+
+void MainWindow::do_exit() {
+    if (leaving_) return;
+    leaving_ = true;
+    PrepareExit(game_);
+    waiter_.p001(60);
+    if (game_.S.Settings.VoiceAlerts) {
+        sounds_.PlayClip("AudioPlayer26");
+        waiter_.p001(500);
+    } else if (game_.S.Settings.SoundFx) {
+        sounds_.PlayClip("AudioPlayer6");
+        waiter_.p001(200);
+    }
+    timer1_.stop();
+    timer2_.stop();
+    timer3_.stop();
+    timer4_.stop();
+    ShowGameScreen(false);
+    ShowStartButtons(false);
+    title_->hide();
+    startScreen_ = true;
+    // The farewell picture on a black window.
+    QImage bye = view_.Pictures().At(50).copy();
+    if (!bye.isNull()) {
+        const QFont font = BoardFont(1248);
+        const QString text = QStringLiteral("Good bye, ") + QString::fromStdString(game_.S.Profile.Name);
+        DrawTextAt(bye, text, (800 - TextWidth(text, font)) / 2, 186, 0xFFA0A0A0, font);
+    }
+    startPicture_.SetPicture(0, bye);
+    startPicture_.SetBackground(QImage());
+    tiles_[3] = QImage();
+    update();
+    waiter_.ProcessMessages();
+    p023();
+    waiter_.p001(50);
+    if (game_.S.Settings.VoiceAlerts) sounds_.PlayClip("AudioPlayer5");
+    waiter_.p001(840);
+    p024();
+    WriteAtExit(game_);
+    if (OnQuit) OnQuit();
+}
+
+void MainWindow::ApplyOptions(bool windowModeChanged) {
+    if (windowModeChanged) setsize();
+    p016();
+    view_.ApplyBoardType();
+    if (startScreen_) {
+        setbut();
+    } else {
+        ShowGameScreen(true);
+        DrawTitleBar();
+        view_.p112(true);
+    }
+    update();
+}
+
+}  // namespace dv

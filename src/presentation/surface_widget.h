@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+#include "presentation/layered_image.h"
+
+namespace dv {
+
+// Shows a layered image (or its top-left part) at 1:1 and reports the mouse in surface
+// coordinates. The board, the plates, the clock, the bubble, the caption line, the title bar and
+// the start picture are each one of these.
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    SurfaceWidget(LayeredImage& surface, QSize shown, QWidget* parent);
+
+    LayeredImage& Surface() { return surface_; }
+
+signals:
+    void pressed(Qt::MouseButton button, QPoint at);
+    void released(Qt::MouseButton button, QPoint at);
+    void moved(QPoint at);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    LayeredImage& surface_;
+};
+
+}  // namespace dv

@@ -43,8 +43,8 @@ void ShowInformationPanel(Game& g, int plate) {
 
 void ShowAboutPanel(Game& g) {
     if (g.S.Flags.MessageOpen) return;
-    g.ShowMessagePanel(20, 'a', 2, 1, "Made by the Kestrune backgammon team.",
-                       "Backgammon against the Computer", "Dorvanta 1.0", 2);
+    g.ShowMessagePanel(20, 'a', 2, 1, "by the Kestrune team", "Backgammon for one",
+                       "Dorvanta 1.0", 2);
 }
 
 void PrepareExit(Game& g) {

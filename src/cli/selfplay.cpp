@@ -1,6 +1,7 @@
 #include "cli/selfplay.h"
 
 #include <cstring>
+#include <iterator>
 #include <ostream>
 
 #include "control/headless_game.h"
@@ -56,6 +57,8 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
                                     std::to_string(result.Games + 1) + ": " + problem;
     };
     for (int match = 0; match < options.Matches && result.Violations == 0; ++match) {
+        if (options.MixedLengths)
+            g.S.Match.MatchLength = MatchLengths[match % std::size(MatchLengths)];
         do {
             if (!PlayOneGame(h)) {
                 ++result.Violations;
@@ -81,6 +84,9 @@ int RunSelfplay(int argc, char** argv, std::ostream& out, std::ostream& err) {
         } else if (hasValue && ParseNumber(argv[i + 1], value) &&
                    std::strcmp(name, "--matches") == 0 && value >= 1 && value <= 1000000) {
             options.Matches = static_cast<int>(value);
+        } else if (hasValue && std::strcmp(name, "--length") == 0 &&
+                   std::strcmp(argv[i + 1], "mixed") == 0) {
+            options.MixedLengths = true;
         } else if (hasValue && ParseNumber(argv[i + 1], value) &&
                    std::strcmp(name, "--length") == 0 && value <= 25 &&
                    IsMatchLength(static_cast<uint32_t>(value))) {

@@ -16,6 +16,8 @@ struct SelfplayOptions {
     uint32_t Length = 5;
     uint64_t Seed = 1;
     std::filesystem::path DataDir;
+    // Every match length in turn (1, 3, 5, ... 25) instead of Length for all.
+    bool MixedLengths = false;
 };
 
 struct SelfplayResult {
@@ -29,8 +31,8 @@ struct SelfplayResult {
 // Plays the matches; stops at the first violation.
 SelfplayResult PlaySelfplay(const SelfplayOptions& options);
 
-// "dorvanta-cli selfplay --matches N --length L --seed S --data-dir DIR": 0 when no invariant
-// was violated, 1 when one was, 2 for bad arguments.
+// "dorvanta-cli selfplay --matches N --length L --seed S --data-dir DIR" (L may be "mixed": every
+// match length in turn): 0 when no invariant was violated, 1 when one was, 2 for bad arguments.
 int RunSelfplay(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 }  // namespace dv

@@ -86,6 +86,19 @@ TEST(Selfplay, TwoHundredMatchesOfFivePointsWithoutAViolation) {
     EXPECT_EQ(LoadStatistics(dir.path).MatchesPlayed, 200);
 }
 
+TEST(Selfplay, MixedLengthsPlayEveryMatchLengthInTurn) {
+    SelfplayFolder dir("mixed");
+    SelfplayOptions options{8, 3, 7, dir.path};
+    options.MixedLengths = true;
+    const SelfplayResult r = PlaySelfplay(options);
+    ASSERT_EQ(r.Violations, 0) << r.FirstViolation;
+    TGrid history;
+    ASSERT_TRUE(LSG(history, dir.path / "history.txt"));
+    const char* newestFirst[] = {"25", "15", "11", "9", "7", "5", "3", "1"};
+    for (int row = 1; row <= 8; ++row)
+        EXPECT_EQ(history.Cell(3, row), newestFirst[row - 1]) << "row " << row;
+}
+
 TEST(Selfplay, BadArgumentsAreRefused) {
     for (const char* args : {"--matches 0 --data-dir /tmp/x", "--length 4 --data-dir /tmp/x",
                              "--matches 3", "--seed x --data-dir /tmp/x", "--frobnicate 1"}) {

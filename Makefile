@@ -2,7 +2,12 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench clean
+# The second build: every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_BUILD ?= build-asan
+ASAN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	-DDORVANTA_SANITIZE=ON
+
+.PHONY: deps configure build run test configure-asan test-asan bench clean
 
 deps:
 	@scripts/install-deps
@@ -19,9 +24,16 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
+configure-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(ASAN_FLAGS) >/dev/null
+
+test-asan: configure-asan
+	@cmake --build $(ASAN_BUILD)
+	cd $(ASAN_BUILD) && ../scripts/with-sanitizers ctest --output-on-failure -j2
+
 bench: build
 	$(BUILD)/dorvanta_bench
 	@if [ -x $(BUILD)/dorvanta_gui_bench ]; then $(BUILD)/dorvanta_gui_bench; fi
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

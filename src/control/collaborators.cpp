@@ -6,7 +6,10 @@
 #include "control/game_result.h"
 #include "control/match_rules.h"
 #include "control/roll_dice.h"
+#include "records/history.h"
+#include "records/players.h"
 #include "records/resume_text.h"
+#include "records/statistics.h"
 
 namespace dv {
 
@@ -99,10 +102,27 @@ void Game::ClearResumeData() {
 }
 
 void Game::StorePlayers() {
-    dv::StorePlayers(S.Players.Grid, S.Profile, S.Match, ports_.Paths.DataFolder, gridRandom_);
+    NoteSaved(dv::StorePlayers(S.Players.Grid, S.Profile, S.Match, ports_.Paths.DataFolder,
+                               gridRandom_),
+              std::string(PlayersFileName));
 }
 
-void Game::StoreStatistics() { p003sta(ports_.Paths.DataFolder, S.Statistics.Counters); }
+void Game::StoreStatistics() {
+    NoteSaved(p003sta(ports_.Paths.DataFolder, S.Statistics.Counters),
+              std::string(StatisticsFileName));
+}
+
+void Game::NoteSaved(bool saved, const std::string& fileName) {
+    if (saved) {
+        unsaved_.erase(fileName);
+        return;
+    }
+    if (!unsaved_.insert(fileName).second) return;
+    ports_.Dialogs.ReportFailure("Dorvanta could not save \"" + fileName + "\" in " +
+                                 ports_.Paths.DataFolder.string() +
+                                 ". The folder may be read-only or the disk full. The game goes "
+                                 "on, and the file keeps what was saved before.");
+}
 
 void Game::AddHistoryRow() {
     const TDateTime now = ports_.Time.Now();
@@ -115,7 +135,8 @@ void Game::AddHistoryRow() {
     entry.DurationMs = now.ToMilliseconds() - S.MatchStartTime.ToMilliseconds();
     entry.Rating = S.Profile.Rating;
     entry.Experience = S.Profile.Experience;
-    hsave(S.History, entry, ports_.Paths.DataFolder, gridRandom_);
+    NoteSaved(hsave(S.History, entry, ports_.Paths.DataFolder, gridRandom_),
+              std::string(HistoryFileName));
 }
 
 bool Game::ComputerMayDoubleNow() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ai/match_context.h"
@@ -74,6 +75,9 @@ public:
     // Keeps the running match's position as the current player's resume data, in the players
     // file.
     void StoreResumeData();
+    // After a save of a data file: when it failed the Player is told once (until a save of that
+    // file works again) that the file keeps what was saved before and the game goes on.
+    void NoteSaved(bool saved, const std::string& fileName);
 
     // --- Commands --------------------------------------------------------------------------
     void PlayClick();    // the Play button and its Enter key
@@ -247,6 +251,7 @@ private:
     int mainStepNesting_ = 0;
     std::string lastClock_;
     std::string lastPanelTime_;
+    std::set<std::string> unsaved_;  // data files whose last save failed, the Player told
 };
 
 }  // namespace dv

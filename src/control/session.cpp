@@ -60,8 +60,10 @@ void PrepareExit(Game& g) {
 
 void WriteAtExit(Game& g) {
     g.S.Flags.PendingAction = PendingNothing;
-    WriteSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
-    p003sta(g.Paths().DataFolder, g.S.Statistics.Counters);
+    g.NoteSaved(WriteSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength),
+                SettingsFileName);
+    g.NoteSaved(p003sta(g.Paths().DataFolder, g.S.Statistics.Counters),
+                std::string(StatisticsFileName));
 }
 
 }  // namespace dv

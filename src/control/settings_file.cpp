@@ -88,12 +88,15 @@ void ValidateSettings(TSettings& s, uint32_t& matchLength) {
 void ReadSettings(const fs::path& dataFolder, TSettings& s, uint32_t& matchLength) {
     s = TSettings{};
     matchLength = TMatchState{}.MatchLength;
-    const fs::path file = dataFolder / "dorva.dat";
+    const fs::path file = dataFolder / SettingsFileName;
     const fs::path oldFile = dataFolder / "dorva6.dat";
     std::error_code ec;
     if (fs::exists(oldFile, ec) && !fs::exists(file, ec)) fs::rename(oldFile, file, ec);
     std::string bytes;
-    if (ReadFilePrefix(file, bytes, SettingsFileSize)) DecodeSettings(bytes, s, matchLength);
+    if (ReadFilePrefix(file, bytes, SettingsFileSize) && bytes.size() >= SettingsFileSize - 1)
+        DecodeSettings(bytes, s, matchLength);
+    else
+        KeepDamagedFile(file);  // the defaults are written over it next
     ValidateSettings(s, matchLength);
     WriteSettings(dataFolder, s, matchLength);
     s.SavedCrawfordRule = s.CrawfordRule;
@@ -101,7 +104,7 @@ void ReadSettings(const fs::path& dataFolder, TSettings& s, uint32_t& matchLengt
 }
 
 bool WriteSettings(const fs::path& dataFolder, const TSettings& s, uint32_t matchLength) {
-    return WriteFileAtomically(dataFolder / "dorva.dat", EncodeSettings(s, matchLength));
+    return WriteFileAtomically(dataFolder / SettingsFileName, EncodeSettings(s, matchLength));
 }
 
 bool RuleOptionsLocked(const TMatchState& m) {

@@ -13,6 +13,7 @@
 namespace dv {
 
 inline constexpr std::size_t SettingsFileSize = 30;
+inline constexpr const char* SettingsFileName = "dorva.dat";
 
 // The 30 bytes of the file.
 std::string EncodeSettings(const TSettings& s, uint32_t matchLength);

@@ -231,7 +231,8 @@ void SettingsScreen::ApplySettings(bool windowModeChanged) {
     GameState& st = c_.S();
     st.Flags.Busy = 1;
     if (OnApply) OnApply(windowModeChanged);
-    WriteSettings(c_.Paths.DataFolder, st.Settings, st.Match.MatchLength);
+    c_.G.NoteSaved(WriteSettings(c_.Paths.DataFolder, st.Settings, st.Match.MatchLength),
+                   SettingsFileName);
     st.Flags.Busy = 0;
 }
 

@@ -41,6 +41,8 @@ class GameWindows {
     PositionEditor& Editor() { return *editor_; }
     MusicWindow& Music() { return *music_; }
     HelpWindow& Help() { return *help_; }
+    // The one wait of the game; tests set its time scale to 0.
+    QtWaiter& Wait() { return waiter_; }
 
     // Called when the program has said good bye.
     std::function<void()> OnQuit;

@@ -43,6 +43,15 @@ bool AppendToFile(const fs::path& path, const std::string& bytes) {
     return std::fclose(f) == 0 && ok;
 }
 
+bool KeepDamagedFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    fs::path kept = path;
+    kept += ".damaged";
+    fs::rename(path, kept, ec);
+    return !ec;
+}
+
 bool ReadWholeFile(const fs::path& path, std::string& bytes, std::size_t maxBytes) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;

@@ -23,4 +23,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
 // unreadable or not a regular file.
 bool ReadFilePrefix(const std::filesystem::path& path, std::string& bytes, std::size_t maxBytes);
 
+// A stored file the game cannot use is kept beside it as "NAME.damaged" (replacing an older
+// one) before the game writes a fresh file of that name, so that its contents are never lost.
+// Only a regular file is moved; false when there was none or it could not be moved.
+bool KeepDamagedFile(const std::filesystem::path& path);
+
 }  // namespace dv

@@ -1,5 +1,8 @@
 #include "records/history.h"
 
+#include <utility>
+
+#include "records/file_store.h"
 #include "records/old_file_name.h"
 #include "records/text_number.h"
 
@@ -31,9 +34,17 @@ TGrid EmptyHistory() {
 }
 
 void LoadHistory(const fs::path& folder, TGrid& history) {
-    history = EmptyHistory();
     MoveToCurrentName(folder, "history6.txt", HistoryFileName);
-    LSG(history, folder / HistoryFileName);
+    // The rows are shown even when the check values fail; a file that cannot be read as a
+    // grid at all is kept aside, since the next match's end writes a fresh one.
+    TGrid read;
+    LSG(read, folder / HistoryFileName);
+    if (read.ColCount > 0) {
+        history = std::move(read);
+    } else {
+        history = EmptyHistory();
+        KeepDamagedFile(folder / HistoryFileName);
+    }
     history.Resize(HistoryColumnCount, HistoryRowCount);
 }
 

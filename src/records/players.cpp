@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/file_store.h"
 #include "records/old_file_name.h"
 #include "records/text_number.h"
 
@@ -141,6 +142,7 @@ void LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayer
                       grid.ColCount == PlayerColumnCount && grid.RowCount == PlayerRowCount;
     profile = TPlayerProfile{};
     if (!read) {
+        KeepDamagedFile(folder / PlayersFileName);  // the defaults are stored over it below
         FillPlayerDefaults(grid);
         MakeDefaultPlayer(grid, profile, match);
     }

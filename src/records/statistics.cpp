@@ -38,9 +38,12 @@ TStatistics StatisticsFromBytes(std::string_view bytes) {
 
 TStatistics LoadStatistics(const std::filesystem::path& folder) {
     MoveToCurrentName(folder, "stati6.dat", StatisticsFileName);
+    const std::filesystem::path file = folder / StatisticsFileName;
     std::string bytes;
-    if (!ReadWholeFile(folder / StatisticsFileName, bytes, StatisticsFileSize)) return {};
-    return StatisticsFromBytes(bytes);
+    if (ReadWholeFile(file, bytes, StatisticsFileSize) && bytes.size() == StatisticsFileSize)
+        return StatisticsFromBytes(bytes);
+    KeepDamagedFile(file);  // the counters start again from 0 and are written over it later
+    return {};
 }
 
 bool p003sta(const std::filesystem::path& folder, const TStatistics& s) {

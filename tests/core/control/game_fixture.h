@@ -31,6 +31,15 @@ protected:
                           std::to_string(counter++));
         std::filesystem::remove_all(folder_);
         DataPaths{folder_, folder_}.EnsureFolders();
+        Restart();
+    }
+    ~GameFixture() override {
+        h_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // A fresh game on the data folder, as after a restart: it reads what start-up reads.
+    void Restart() {
         h_ = std::make_unique<HeadlessGame>(folder_, 12345);
         h_->G.LoadRecords();
         GameState& s = h_->G.S;
@@ -38,10 +47,6 @@ protected:
         s.Settings.SoundFx = 1;
         s.Settings.DoublingCube = 0;
         s.Settings.SavedDoublingCube = 0;
-    }
-    ~GameFixture() override {
-        h_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     HeadlessGame& H() { return *h_; }

@@ -1,22 +1,34 @@
 #pragma once
-// Keeps the Drawing flag set while the board draws, so that the idle step and the Player's
-// clicks wait; the flag gets back its earlier value afterwards (drawings may nest).
+// Guards of the controller's flags: the flag is set while the guard lives and gets back its
+// earlier value afterwards, so that guarded stretches may nest. DrawingGuard keeps Drawing set
+// while the board draws (the idle step and the Player's clicks wait); BusyGuard keeps Busy set
+// while a request to a server runs (nearly every command is refused meanwhile).
+#include <cstdint>
+
 #include "control/game_state.h"
 
 namespace dv {
 
-class DrawingGuard {
-public:
-    explicit DrawingGuard(ControllerFlags& flags) : flags_(flags), was_(flags.Drawing) {
-        flags_.Drawing = 1;
-    }
-    ~DrawingGuard() { flags_.Drawing = was_; }
-    DrawingGuard(const DrawingGuard&) = delete;
-    DrawingGuard& operator=(const DrawingGuard&) = delete;
+class FlagGuard {
+  public:
+    explicit FlagGuard(uint8_t& flag) : flag_(flag), was_(flag) { flag_ = 1; }
+    ~FlagGuard() { flag_ = was_; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
 
-private:
-    ControllerFlags& flags_;
+  private:
+    uint8_t& flag_;
     uint8_t was_;
 };
 
-}  // namespace dv
+class DrawingGuard : public FlagGuard {
+  public:
+    explicit DrawingGuard(ControllerFlags& flags) : FlagGuard(flags.Drawing) {}
+};
+
+class BusyGuard : public FlagGuard {
+  public:
+    explicit BusyGuard(ControllerFlags& flags) : FlagGuard(flags.Busy) {}
+};
+
+} // namespace dv

@@ -37,6 +37,7 @@ void Game::ij() {
 }
 
 void Game::inj() {
+    S.Flags.UpdateAsked = 0;
     TMatchState& m = S.Match;
     if (m.GameInProgress && m.MatchInProgress) {
         {

@@ -197,6 +197,7 @@ constexpr ButtonAsset kButtons[] = {
 constexpr ClipAsset kClips[] = {
     {"AudioPlayer6", "sounds/click.wav", 22050, 0.03},
     {"AudioPlayer7", "sounds/refusal.wav", 22050, 0.12},
+    {"update-notice", "sounds/update-notice.wav", 22050, 0.60},
     {"AudioPlayer3", "sounds/checker-bar.wav", 44100, 0.12},
     {"AudioPlayer14", "sounds/checker-column-1.wav", 44100, 0.12},
     {"AudioPlayer15", "sounds/checker-column-2.wav", 44100, 0.12},

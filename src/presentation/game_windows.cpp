@@ -4,7 +4,11 @@
 #include "control/session.h"
 #include "control/settings_screen.h"
 #include "editor/position_editor.h"
+#include "online/top20_screen.h"
+#include "online/update_screen.h"
+#include "online/user_id.h"
 #include "platform/desktop.h"
+#include "platform/nation_code.h"
 #include "presentation/board_picture.h"
 #include "records/history_screen.h"
 #include "records/players_screen.h"
@@ -38,6 +42,10 @@ void GameWindows::WireScreens() {
     music_ = new MusicWindow(main, MusicPorts{sounds_, game_.S.Settings, waiter_, musicDevice_,
                                               paths_.File("mlist.txt")});
     help_ = new HelpWindow(main, QString::fromStdString((paths_.ProgramFolder / "dorva.rtf").string()));
+    top20_ = new Top20Screen(main, context, http_, LoadOrMakeUserId(paths_.DataFolder),
+                             NationCode());
+    update_ = new UpdateWindow(main, context, http_);
+    update_->Quit = [main] { main->do_exit(); };
 
     settings_->OnApply = [main](bool windowModeChanged) { main->ApplyOptions(windowModeChanged); };
     editor_->GameInProgress = [this] { return game_.S.Match.GameInProgress != 0; };
@@ -61,6 +69,9 @@ void GameWindows::WireScreens() {
     open.Statistics = [this] { statistics_->Open(); };
     open.History = [this] { history_->Open(); };
     open.Players = [this] { players_->Open(); };
+    open.Top20 = [this] { top20_->Open(); };
+    open.AutomaticUpdateCheck = [this] { update_->AutomaticCheck(); };
+    open.UpdateCheck = [this] { update_->RequestedCheck(); };
     open.Editor = [this] {
         InMainMode(*editor_);
         editor_->ShowEditor();

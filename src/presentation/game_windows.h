@@ -23,6 +23,8 @@ class StatisticsScreen;
 class HistoryScreen;
 class PlayersScreen;
 class PositionEditor;
+class Top20Screen;
+class UpdateWindow;
 
 class GameWindows {
   public:
@@ -43,6 +45,8 @@ class GameWindows {
     HelpWindow& Help() { return *help_; }
     // The one wait of the game; tests set its time scale to 0.
     QtWaiter& Wait() { return waiter_; }
+    Top20Screen& Top20() { return *top20_; }
+    UpdateWindow& Update() { return *update_; }
 
     // Called when the program has said good bye.
     std::function<void()> OnQuit;
@@ -69,6 +73,8 @@ class GameWindows {
     PositionEditor* editor_ = nullptr;
     MusicWindow* music_ = nullptr;
     HelpWindow* help_ = nullptr;
+    Top20Screen* top20_ = nullptr;
+    UpdateWindow* update_ = nullptr;
 };
 
 }  // namespace dv

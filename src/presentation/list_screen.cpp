@@ -63,7 +63,7 @@ void ListScreen::ShowUndo(bool shown) {
 }
 
 void ListScreen::CloseClick() {
-    if (!isVisible()) return;
+    if (!isVisible() || !MayClose()) return;
     c_.ClickSound();
     BeforeClose();
     undo_->hide();

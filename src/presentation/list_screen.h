@@ -47,6 +47,8 @@ class ListScreen : public ScreenWindow {
     virtual void ActionClick() = 0;
     virtual void UndoClick() = 0;
     virtual void BeforeClose() {}
+    // False while the window must stay open (a closing click is then ignored).
+    virtual bool MayClose() const { return true; }
 
     ScreenContext c_;
 

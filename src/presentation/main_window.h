@@ -28,6 +28,9 @@ public:
     struct Screens {
         std::function<void()> Settings, Statistics, History, Players, Top20, Editor, Help,
             Music, MusicKey, Website;
+        // The update check: the automatic one of the start screen's first tick, and the one the
+        // Player asks for with key U on either screen.
+        std::function<void()> AutomaticUpdateCheck, UpdateCheck;
         // The settings screen's apply step (keys "." and ",").
         std::function<void()> ApplySettings;
     } Open;

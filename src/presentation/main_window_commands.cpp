@@ -169,6 +169,10 @@ bool MainWindow::CommandKey(int key, const QString& text) {
         if (Idle() && !panel) showMinimized();
         return true;
     }
+    if (c == 'U') {
+        if (Open.UpdateCheck) Open.UpdateCheck();
+        return true;
+    }
     if (startScreen_) return false;
     return BoardKey(key, c);
 }

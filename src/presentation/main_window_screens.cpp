@@ -46,6 +46,7 @@ void MainWindow::Timer1Timer() {
         setsize();
         p016();
         p023();
+        if (Open.AutomaticUpdateCheck) Open.AutomaticUpdateCheck();
         if (game_.S.Settings.SoundFx) sounds_.PlayClip("AudioPlayer13");
     } else if (startTicks_ == 2) {
         ShowStartButtons(true);

@@ -1,16 +1,11 @@
 #pragma once
 // The "Reset data" window (TForm11): the selected player's name, rating and experience and the
 // question whether to delete the data, answered with its yes and no buttons.
-#include <QImage>
-#include <QWidget>
-
-class QLabel;
+#include "presentation/answer_window.h"
 
 namespace dv {
 
-class RoundButton;
-
-class ResetDataWindow : public QWidget {
+class ResetDataWindow : public AnswerWindow {
     Q_OBJECT
   public:
     explicit ResetDataWindow(QWidget* parent = nullptr);
@@ -19,18 +14,7 @@ class ResetDataWindow : public QWidget {
     void Ask(const QString& name, const QString& rating, const QString& experience,
              const QString& question, const QWidget* over);
 
-  signals:
-    // Yes (Enter) or no (Escape); the window has hidden itself.
-    void Answered(bool yes);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
-    void Answer(bool yes);
-
-    QImage background_;
     QLabel* name_;
     QLabel* rating_;
     QLabel* experience_;

@@ -174,4 +174,19 @@ Stereo OpeningJingle(int rate, double seconds) {
     return s;
 }
 
+Stereo UpdateNotice(int rate, double seconds) {
+    Stereo s = Silence(rate, seconds);
+    auto bell = [&](double start, double f, double pan) {
+        AddPartial(s, start, f, 0.5, 0.25, pan, 0.003);
+        AddPartial(s, start, f * 2.76, 0.12, 0.08, pan, 0.002);
+        AddPartial(s, start, f * 5.4, 0.05, 0.04, pan, 0.001);
+    };
+    bell(0.01, 880.0, -0.2);
+    bell(0.16, 1318.5, 0.2);
+    Room(s, 0.3);
+    Normalise(s, 0.6);
+    Fade(s, 0.002, 0.15);
+    return s;
+}
+
 }  // namespace ag

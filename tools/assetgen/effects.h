@@ -10,5 +10,7 @@ Stereo RefusalBuzz(int rate, double seconds);
 Stereo CheckerClick(int rate, double seconds, int column);
 Stereo DiceRoll(int rate, double seconds, uint32_t seed);
 Stereo OpeningJingle(int rate, double seconds);
+// Two rising bell notes: the update window has news.
+Stereo UpdateNotice(int rate, double seconds);
 
 }  // namespace ag

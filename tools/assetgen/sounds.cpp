@@ -29,6 +29,7 @@ std::map<std::string, ClipMaker> Makers() {
         {"AudioPlayer8", Effect([](int r, double s) { return DiceRoll(r, s, 801); })},
         {"AudioPlayer4", Effect([](int r, double s) { return DiceRoll(r, s, 402); })},
         {"AudioPlayer13", Effect(OpeningJingle)},
+        {"update-notice", Effect(UpdateNotice)},
         {"AudioPlayer2", Voice("Welcome to Dorvanta backgammon!")},
         {"AudioPlayer5", Voice("Goodbye!")},
         {"AudioPlayer26", Voice("Exit.")},

@@ -1,0 +1,27 @@
+#include "online/send_data_screen.h"
+
+#include <QLabel>
+
+namespace dv {
+
+SendDataWindow::SendDataWindow(QWidget* parent)
+    : AnswerWindow(parent, QStringLiteral("Send data"), "send-data") {
+    name_ = AddValueLine(0, QStringLiteral("Player:"), QStringLiteral("send-name"));
+    rating_ = AddValueLine(1, QStringLiteral("Rating:"), QStringLiteral("send-rating"));
+    experience_ = AddValueLine(2, QStringLiteral("Experience:"), QStringLiteral("send-experience"));
+    country_ = AddValueLine(3, QStringLiteral("Country:"), QStringLiteral("send-country"));
+    PlaceButtons({250, 176}, {308, 176});
+}
+
+void SendDataWindow::Ask(const QString& name, const QString& rating, const QString& experience,
+                         const QString& country, const QString& countryName, const QWidget* over) {
+    name_->setText(name);
+    rating_->setText(rating);
+    experience_->setText(experience);
+    country_->setText(country);
+    country_->setToolTip(countryName);
+    findChild<QLabel*>(QStringLiteral("send-country-caption"))->setToolTip(countryName);
+    ShowOver(over);
+}
+
+} // namespace dv

@@ -1,0 +1,66 @@
+#include "online/update_screen.h"
+
+#include <QLabel>
+
+#include "control/addresses.h"
+#include "control/drawing_guard.h"
+#include "platform/desktop.h"
+
+namespace dv {
+
+UpdateWindow::UpdateWindow(QWidget* mainWindow, const ScreenContext& context, HttpGet& http)
+    : AnswerWindow(mainWindow, QStringLiteral("Update"), "update"), OpenAddress(OpenWebAddress),
+      main_(mainWindow), c_(context), http_(http) {
+    line1_ = AddText(QRect(44, 74, 352, 24), QStringLiteral("update-line1"));
+    line2_ = AddText(QRect(44, 106, 352, 24), QStringLiteral("update-line2"));
+    connect(this, &AnswerWindow::Answered, this, [this](bool yes) { Answer(yes); });
+}
+
+void UpdateWindow::gets() {
+    TUpdateNotice notice;
+    {
+        BusyGuard busy(c_.S().Flags);
+        notice = CheckForUpdate(http_, VersionFileAddress(), c_.S().Flags.UpdateAsked != 0);
+    }
+    if (notice.Mode != UpdateMode::NoNotice) Tell(notice);
+}
+
+void UpdateWindow::AutomaticCheck() {
+    if (AutomaticUpdateCheckDue(int(c_.S().Dice.General.Integer(30)))) gets();
+}
+
+void UpdateWindow::RequestedCheck() {
+    c_.ClickSound();
+    if (!c_.G.IsIdle()) return;
+    c_.S().Flags.UpdateAsked = 1;
+    gets();
+}
+
+void UpdateWindow::Tell(const TUpdateNotice& notice) {
+    mode_ = notice.Mode;
+    line1_->setText(QString::fromStdString(notice.Line1));
+    line2_->setText(QString::fromStdString(notice.Line2));
+    ShowOver(main_);
+    if (c_.S().Settings.SoundFx) c_.Sound.PlayClip(kUpdateNoticeClip);
+}
+
+void UpdateWindow::Answer(bool yes) {
+    c_.ClickSound();
+    if (!yes) return;
+    switch (mode_) {
+    case UpdateMode::NewVersion:
+        OpenAddress(QString::fromStdString(InstallerAddress()));
+        if (Quit) Quit();
+        break;
+    case UpdateMode::NoNewVersion:
+        OpenAddress(QString::fromStdString(ListServerBase()));
+        break;
+    case UpdateMode::ConnectionError:
+        gets();
+        break;
+    case UpdateMode::NoNotice:
+        break;
+    }
+}
+
+} // namespace dv

@@ -53,6 +53,7 @@ void Game::RecomputePhasesAndPips() {
     b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
     b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
     NotePips();
+    RefreshScoreBar();  // the pip plates and the bar and tray counts follow every move
 }
 
 bool Game::SideHasBorneOffAll() const {

@@ -39,6 +39,7 @@ class GameWindows {
     Game& G() { return game_; }
     MainWindow& Main() { return *main_; }
     QtBoardView& View() { return view_; }
+    QtSounds& Sound() { return sounds_; }
     SettingsScreen& Settings() { return *settings_; }
     PositionEditor& Editor() { return *editor_; }
     MusicWindow& Music() { return *music_; }

@@ -81,10 +81,6 @@ MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& 
     BuildGameScreen();
     BuildStartScreen();
 
-    timer1_.setInterval(200);
-    timer2_.setInterval(50);
-    timer3_.setInterval(200);
-    timer4_.setInterval(200);
     idle_.setInterval(0);
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
     connect(&timer2_, &QTimer::timeout, this, &MainWindow::Timer2Timer);
@@ -94,6 +90,10 @@ MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& 
     });
     connect(&timer4_, &QTimer::timeout, this, [this] {
         game_.Timer4Timer();
+        SyncTimers();
+    });
+    connect(&timer5_, &QTimer::timeout, this, [this] {
+        game_.Timer5Timer();
         SyncTimers();
     });
     connect(&idle_, &QTimer::timeout, this, &MainWindow::IdleStep);
@@ -309,6 +309,8 @@ void MainWindow::SyncTimers() {
     const ControllerFlags& f = game_.S.Flags;
     if (f.Timer3Enabled != timer3_.isActive()) f.Timer3Enabled ? timer3_.start() : timer3_.stop();
     if (f.Timer4Enabled != timer4_.isActive()) f.Timer4Enabled ? timer4_.start() : timer4_.stop();
+    const bool speaking = game_.S.Voice.Running;
+    if (speaking != timer5_.isActive()) speaking ? timer5_.start() : timer5_.stop();
     if (game_.IdleWorkPending() && !idle_.isActive()) idle_.start();
 }
 
@@ -363,6 +365,8 @@ void MainWindow::BoardReleased(QPoint at) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // After the farewell the program ends: the application's quit closes this window then.
+    if (leaving_) return event->accept();
     event->ignore();
     buton_exitClick();
 }

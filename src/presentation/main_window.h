@@ -118,7 +118,7 @@ private:
     RoundButton* no_ = nullptr;
     QImage tiles_[4];  // rosu, rosu50, lateral, intro_verde
 
-    QTimer timer1_, timer2_, timer3_, timer4_, idle_;
+    QTimer timer1_, timer2_, timer3_, timer4_, timer5_, idle_;
     int startTicks_ = 0;
     bool startScreen_ = true;
     bool leaving_ = false;

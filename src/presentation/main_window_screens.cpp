@@ -1,6 +1,7 @@
 // The main window's faces: the start screen's sequence and fades, entering the board, going
 // back to the start screen, the option changes and the farewell at exit.
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "control/session.h"
 #include "presentation/board_text.h"
@@ -32,6 +33,14 @@ void MainWindow::p024() {
 }
 
 void MainWindow::Start() {
+    // The timers' periods are delays of the game too: the time scale shrinks them (never below
+    // 1 ms, so that a time scale of 0 still leaves the event loop its turn).
+    const auto period = [this](int ms) { return std::max(1, int(ms * waiter_.TimeScale)); };
+    timer1_.setInterval(period(200));
+    timer2_.setInterval(period(50));
+    timer3_.setInterval(period(200));
+    timer4_.setInterval(period(200));
+    timer5_.setInterval(period(1000));
     setsize();
     p016();
     show();
@@ -101,6 +110,7 @@ void MainWindow::do_exit() {
     timer2_.stop();
     timer3_.stop();
     timer4_.stop();
+    timer5_.stop();
     ShowGameScreen(false);
     ShowStartButtons(false);
     title_->hide();

@@ -9,7 +9,8 @@ SurfaceWidget::SurfaceWidget(LayeredImage& surface, QSize shown, QWidget* parent
     : QWidget(parent), surface_(surface) {
     setFixedSize(shown);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: plates, the title bar and the farewell picture have transparent parts, where
+    // the window's background shows through.
     surface_.OnChanged = [this](const QRect& area, bool now) {
         if (now)
             repaint(area);

@@ -13,6 +13,7 @@
 
 #include "control/headless_game.h"
 #include "records/file_store.h"
+#include "../../support/test_position.h"
 
 namespace dv::test {
 
@@ -59,32 +60,11 @@ protected:
     }
     const std::filesystem::path& Folder() const { return folder_; }
 
-    // A position in the middle of a game outside a match: the checkers by point, the bars and
-    // the trays (the rest of each side borne off).
-    struct Position {
-        std::vector<std::pair<int, int>> Player, Computer;  // (point, checkers)
-        int PlayerBar = 0, ComputerBar = 0;
-    };
+    // A position in the middle of a game outside a match.
+    using Position = dv::test::Position;
     void SetPosition(const Position& p) {
-        TMainBoard& b = S().Board;
-        static_cast<TBoardState&>(b) = TBoardState{};
-        int player = p.PlayerBar, computer = p.ComputerBar;
-        for (auto [point, n] : p.Player) {
-            b.PointCount[point] = static_cast<uint8_t>(n);
-            b.PointOwner[point] = PlayerSide;
-            player += n;
-        }
-        for (auto [point, n] : p.Computer) {
-            b.PointCount[point] = static_cast<uint8_t>(n);
-            b.PointOwner[point] = ComputerSide;
-            computer += n;
-        }
-        b.PlayerBar = static_cast<uint8_t>(p.PlayerBar);
-        b.ComputerBar = static_cast<uint8_t>(p.ComputerBar);
-        b.PlayerOff = static_cast<uint8_t>(15 - player);
-        b.ComputerOff = static_cast<uint8_t>(15 - computer);
+        PlacePosition(S().Board, p);
         S().Match.GameInProgress = 1;
-        Refresh();
     }
     // The dice of a side that has just rolled: the turn's snapshot is taken.
     void Rolled(int side, int d1, int d2) {
@@ -99,13 +79,7 @@ protected:
         S().Input.DiceShown = 1;
         Refresh();
     }
-    void Refresh() {
-        TMainBoard& b = S().Board;
-        p031(b);
-        p032(b);
-        b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
-        b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
-    }
+    void Refresh() { RecountBoard(S().Board); }
     int Slot(int point) { return DisplayOrder(point, S().Settings.FlipSides); }
     // A click on the board at a model point (0: off the points, 25: the bar), then the timers
     // run until the game waits again.

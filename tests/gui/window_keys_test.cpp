@@ -1,0 +1,182 @@
+// The command keys of the game window, each as its button would act.
+#include "game_window_fixture.h"
+#include "presentation/board_text.h"
+
+using namespace dv;
+using namespace dv::test;
+
+namespace {
+
+class WindowKeys : public GameWindowFixture {
+  protected:
+    void SetUp() override {
+        OpenForPlay();
+    }
+    // A started game where the Player has rolled 3-1 in the starting position.
+    void PlayerToMove() {
+        StartGame();
+        PlayerRolled(3, 1);
+    }
+};
+
+} // namespace
+
+TEST_F(WindowKeys, EnterStartsAGameAndDuringAGameAsksToResign) {
+    EnterBoard();
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(S().Match.GameInProgress);
+    ASSERT_TRUE(Settle());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Code(), 3);
+    EXPECT_EQ(S().OpenPanel.Line2, "Do you want to resign?");
+    Key(Qt::Key_Escape); // the panel's no
+    EXPECT_EQ(Code(), 0);
+    EXPECT_TRUE(S().Match.GameInProgress);
+}
+
+TEST_F(WindowKeys, BackspaceTakesTheMovesOfTheTurnBackAndMPlaysTheRollForThePlayer) {
+    PlayerToMove();
+    const TTurnSnapshot start = S().Snapshot;
+    ClickPoint(1); // 3: 1 -> 4
+    ASSERT_EQ(S().Board.PointCount[4], 1);
+    Key(Qt::Key_Backspace);
+    ASSERT_TRUE(Settle());
+    for (int p = 1; p <= 24; ++p) EXPECT_EQ(S().Board.PointCount[p], start.SnapCount[p]) << p;
+    EXPECT_EQ(S().Board.DiceLeft[1], 3);
+    EXPECT_EQ(S().Board.DiceLeft[2], 1);
+    EXPECT_EQ(S().PlayerPlay.Pair[0].Die, 0);
+
+    Char('m');
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(S().Board.DiceLeft[1] + S().Board.DiceLeft[2], 0);
+    EXPECT_EQ(PlayDiceTotal(S().PlayerPlay), 4);
+    EXPECT_EQ(S().Match.PlayerTurn, 1); // the turn ends with the Player's next click
+}
+
+TEST_F(WindowKeys, DOffersADoubleBeforeTheRollOnly) {
+    StartGame();
+    PlayerRolled(3, 1);
+    Char('d'); // after the roll: refused
+    EXPECT_EQ(Code(), 0);
+    S().Match.PlayerTurn = 0; // the Computer's turn is over: the Player may double
+    Char('d');
+    EXPECT_EQ(Code(), 10);
+    Char('n');
+    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(S().Match.CubeValue, 1);
+    EXPECT_TRUE(S().Flags.CubeClickReady);
+}
+
+TEST_F(WindowKeys, FFinishesTheGameForBothSides) {
+    PlayerToMove();
+    Char('f');
+    ASSERT_TRUE(Until([this] { return Code() == 8; }, 60000));
+    EXPECT_FALSE(S().Match.GameInProgress);
+}
+
+TEST_F(WindowKeys, PResignsTheGameAndQConcedesTheMatch) {
+    PlayerToMove();
+    Char('p');
+    EXPECT_EQ(Code(), 7);
+    Char('n');
+    Char('q');
+    EXPECT_EQ(Code(), 77);
+    EXPECT_EQ(S().OpenPanel.Line1, "Do you want to concede the");
+    Yes();
+    EXPECT_EQ(Code(), 8);
+    EXPECT_EQ(S().OpenPanel.Title, "Match over");
+    EXPECT_EQ(S().OpenPanel.Line2, "Player:  0,   Computer:  5");
+    EXPECT_FALSE(S().Match.MatchInProgress);
+}
+
+TEST_F(WindowKeys, OptionKeysChangeTheBoardAndTheWindow) {
+    EnterBoard();
+    TSettings& s = S().Settings;
+    struct Case {
+        char key;
+        std::function<int()> value;
+        int after;
+    } cases[] = {
+        {'s', [&] { return s.FlipSides; }, 1},
+        {'b', [&] { return s.CheckerInversion; }, 1},
+        {'c', [&] { return s.CheckerType; }, 1},
+        {'.', [&] { return s.Board; }, 6},
+        {',', [&] { return s.Board; }, 5},
+        {'3', [&] { return s.ShowTitleBar; }, 0},
+        {'o', [&] { return s.Windowed; }, 0},
+    };
+    for (const Case& c : cases) {
+        Char(c.key);
+        EXPECT_EQ(c.value(), c.after) << c.key;
+    }
+    s.Board = 0;
+    Char(',');
+    EXPECT_EQ(s.Board, 9);
+    EXPECT_TRUE(View().Scene().Flat());
+}
+
+TEST_F(WindowKeys, TheBoardKeysFollowTheBoardsPicture) {
+    EnterBoard();
+    const QImage flat = View().Surface().Surface().copy();
+    Char('.');
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(View().Scene().Flat());
+    EXPECT_NE(View().Surface().Surface(), flat);
+}
+
+TEST_F(WindowKeys, OneAndTwoOpenTheAboutAndTimePanelsAndNGoesBackToTheStart) {
+    EnterBoard();
+    Char('1');
+    EXPECT_EQ(Code(), 20);
+    Char('2'); // a panel is open: nothing
+    EXPECT_EQ(Code(), 20);
+    Char('n'); // the panel's no
+    EXPECT_EQ(Code(), 0);
+    EXPECT_FALSE(Main().OnStartScreen());
+    Char('2');
+    EXPECT_EQ(Code(), 5);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Code(), 0);
+    Char('n');
+    EXPECT_TRUE(Main().OnStartScreen());
+    EXPECT_TRUE(Main().StartButton("intro-play")->isVisible());
+    EXPECT_FALSE(Main().Board()->isVisible());
+}
+
+TEST_F(WindowKeys, SpaceAnswersYesOnAPanelAndMinimisesOtherwise) {
+    EnterBoard();
+    Char('1');
+    ASSERT_EQ(Code(), 20);
+    Char(' ');
+    EXPECT_EQ(Code(), 0);
+    EXPECT_FALSE(Main().isMinimized());
+    Char(' ');
+    EXPECT_TRUE(Main().isMinimized());
+}
+
+TEST_F(WindowKeys, KeysAreIgnoredWhileTheGameIsBusy) {
+    EnterBoard();
+    S().Flags.Busy = 1;
+    for (char c : {'1', '2', 's', 'n', ' '}) Char(c);
+    Key(Qt::Key_Return);
+    S().Flags.Busy = 0;
+    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(S().Settings.FlipSides, 0);
+    EXPECT_FALSE(S().Match.GameInProgress);
+    EXPECT_FALSE(Main().OnStartScreen());
+    EXPECT_FALSE(Main().isMinimized());
+}
+
+TEST_F(WindowKeys, ThePanelsOfTheKeysFitTheirTextsIntoThePanel) {
+    StartGame();
+    const QFont font = BoardFont(1248);
+    constexpr int kRoom = 404 - 105 - 8; // the panel's width right of the body text's left edge
+    for (char key : {'1', '2', 'i'}) {
+        Char(key);
+        ASSERT_TRUE(S().Flags.MessageOpen) << key;
+        for (const std::string* line : {&S().OpenPanel.Line1, &S().OpenPanel.Line2,
+                                        &S().OpenPanel.Line3})
+            EXPECT_LE(TextWidth(QString::fromStdString(*line), font), kRoom) << *line;
+        Yes();
+    }
+}

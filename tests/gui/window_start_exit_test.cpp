@@ -1,0 +1,156 @@
+// The game window's start, its exit and the next start: the start sequence, entering the board,
+// the files written at exit, resuming the unfinished match, and one copy of the program at a time.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <set>
+#include <string>
+
+#include "game_window_fixture.h"
+
+using namespace dv;
+using namespace dv::test;
+
+namespace {
+
+class WindowStartExit : public GameWindowFixture {
+  protected:
+    // The files of the data folder (not its subfolders).
+    std::set<std::string> Files() const {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(Paths().DataFolder))
+            if (e.is_regular_file()) names.insert(e.path().filename().string());
+        return names;
+    }
+    void RemoveFiles() {
+        for (const std::string& name : Files()) std::filesystem::remove(Paths().File(name));
+    }
+};
+
+} // namespace
+
+TEST_F(WindowStartExit, TheStartSequenceShowsTheStartButtonsAndPlayBackgammonEntersTheBoard) {
+    Open();
+    EXPECT_TRUE(Main().OnStartScreen());
+    for (const char* name : {"intro-website", "intro-players", "intro-top20", "intro-editor",
+                             "intro-play", "intro-statistics", "intro-settings", "intro-history",
+                             "intro-help", "intro-exit"})
+        EXPECT_TRUE(Main().StartButton(name)->isVisible()) << name;
+    EXPECT_FALSE(Main().Board()->isVisible());
+
+    EnterBoard();
+    EXPECT_TRUE(Main().Board()->isVisible());
+    EXPECT_FALSE(Main().StartButton("intro-play")->isVisible());
+    EXPECT_TRUE(Main().GameButton("start")->isVisible());
+    EXPECT_FALSE(S().Flags.MessageOpen); // no match to resume: the board waits for Play
+    EXPECT_FALSE(S().Match.GameInProgress);
+
+    QTest::mouseClick(Main().GameButton("start"), Qt::LeftButton);
+    EXPECT_TRUE(S().Match.GameInProgress);
+    EXPECT_TRUE(S().Match.MatchInProgress);
+    ASSERT_TRUE(Settle());
+}
+
+TEST_F(WindowStartExit, ExitBetweenGamesWritesTheSettingsAndTheStatistics) {
+    Open();
+    RemoveFiles();
+    Char('x');
+    ASSERT_TRUE(Quit());
+    EXPECT_EQ(Files(), (std::set<std::string>{"dorva.dat", "stati.dat"}));
+    EXPECT_EQ(std::filesystem::file_size(Paths().File("dorva.dat")), 30u);
+    EXPECT_EQ(std::filesystem::file_size(Paths().File("stati.dat")), 24u);
+}
+
+TEST_F(WindowStartExit, AMatchLeftAtExitIsResumedAtTheNextStart) {
+    Open([](GameState& s) { s.Settings.Windowed = 1; });
+    StartGame();
+    ASSERT_TRUE(S().Match.MatchInProgress);
+    if (S().Match.PlayerTurn == 0) ClickEmpty(); // the Player rolls
+    ASSERT_EQ(S().Match.PlayerTurn, 1);
+    const TTurnSnapshot before = S().Snapshot;
+    S().Settings.FlipSides = 1; // an option changed by a key is written at exit
+
+    RemoveFiles();
+    QTest::mouseClick(Main().GameButton("exit"), Qt::LeftButton);
+    ASSERT_TRUE(Quit());
+    EXPECT_EQ(Files(), (std::set<std::string>{"dorva.dat", "stati.dat", "users.txt"}));
+
+    Close();
+    Open();
+    EXPECT_EQ(S().Settings.FlipSides, 1);
+    EXPECT_TRUE(S().Match.MatchInProgress);
+    EnterBoard();
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    EXPECT_EQ(S().Flags.MessageCode, 1);
+    EXPECT_EQ(S().OpenPanel.Line2, "Resuming your last game");
+    for (int p = 1; p <= 24; ++p) EXPECT_EQ(S().Board.PointCount[p], before.SnapCount[p]) << p;
+    EXPECT_EQ(S().Board.Dice1, before.SnapDice1);
+    EXPECT_EQ(S().Board.Dice2, before.SnapDice2);
+    Yes();
+    EXPECT_EQ(S().Match.PlayerTurn, 1);
+    EXPECT_TRUE(S().Match.GameInProgress);
+}
+
+TEST_F(WindowStartExit, ExitWaitsWhileAPanelIsOpenOrACheckerGlides) {
+    Open([](GameState& s) { s.Settings.ForcedMoves = 0; });
+    StartGame();
+    Char('1');
+    ASSERT_EQ(S().Flags.MessageCode, 20);
+    Char('x');
+    EXPECT_FALSE(Quit());
+    EXPECT_TRUE(S().Flags.MessageOpen);
+    Yes();
+
+    PlayerRolled(3, 1);
+    bool pressed = false;
+    View().Glide().OnFrame = [&](int) {
+        if (pressed) return;
+        pressed = true;
+        EXPECT_TRUE(S().Flags.Animating);
+        Char('x');
+    };
+    ClickPoint(1);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(Quit());
+    View().Glide().OnFrame = nullptr;
+    Char('x');
+    EXPECT_TRUE(Quit());
+}
+
+TEST(WindowProgram, ASecondCopyEndsWhileTheFirstRuns) {
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TMPDIR", dir.path()); // the copies' lock lives here, apart from other runs
+    const QString data = dir.filePath("data");
+    QProcess first, second;
+    for (QProcess* p : {&first, &second}) {
+        p->setProcessEnvironment(env);
+        p->setProgram(QStringLiteral(DORVANTA_GAME));
+        p->setArguments({QStringLiteral("--data-dir"), data});
+    }
+    first.start();
+    ASSERT_TRUE(first.waitForStarted());
+    // The first copy holds the lock before it makes the data folder.
+    for (int i = 0; i < 100 && !QDir(data).exists(QStringLiteral("Saved")); ++i) QTest::qWait(100);
+    ASSERT_TRUE(QDir(data).exists(QStringLiteral("Saved")));
+    second.start();
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+TEST_F(WindowStartExit, TheProgramEndsAfterTheFarewell) {
+    Open();
+    Windows().OnQuit = [] { QApplication::quit(); }; // as the program's entry sets it
+    QTimer::singleShot(0, &Main(), [this] { Char('x'); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    giveUp.start(30000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}

@@ -1,6 +1,5 @@
 // Drawing speed of the board surface at 1024 x 768, offscreen and painting included: a full
 // redraw (p112) and the frames of a glide, on a flat and a 3D board.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include "control/headless_ports.h"
@@ -63,11 +62,3 @@ void GlideFrame(benchmark::State& state) {
 BENCHMARK(FullRedraw)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(GlideFrame)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

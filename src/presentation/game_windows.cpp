@@ -33,16 +33,16 @@ void GameWindows::InMainMode(ScreenWindow& window) {
 void GameWindows::WireScreens() {
     MainWindow* main = main_.get();
     const ScreenContext context{game_, sounds_, waiter_, paths_};
-    settings_ = new SettingsScreen(main, context);
-    statistics_ = new StatisticsScreen(main, context);
-    history_ = new HistoryScreen(main, context);
-    players_ = new PlayersScreen(main, context);
-    editor_ = new PositionEditor(main, EditorPorts{sounds_, game_.S.Settings, waiter_, dialogs_,
+    settings_ = std::make_unique<SettingsScreen>(main, context);
+    statistics_ = std::make_unique<StatisticsScreen>(main, context);
+    history_ = std::make_unique<HistoryScreen>(main, context);
+    players_ = std::make_unique<PlayersScreen>(main, context);
+    editor_ = std::make_unique<PositionEditor>(main, EditorPorts{sounds_, game_.S.Settings, waiter_, dialogs_,
                                                    paths_.Saved()});
-    music_ = new MusicWindow(main, MusicPorts{sounds_, game_.S.Settings, waiter_, musicDevice_,
+    music_ = std::make_unique<MusicWindow>(main, MusicPorts{sounds_, game_.S.Settings, waiter_, musicDevice_,
                                               paths_.File("mlist.txt")});
-    help_ = new HelpWindow(main, QString::fromStdString((paths_.ProgramFolder / "dorva.rtf").string()));
-    top20_ = new Top20Screen(main, context, http_, LoadOrMakeUserId(paths_.DataFolder),
+    help_ = std::make_unique<HelpWindow>(main, QString::fromStdString((paths_.ProgramFolder / "dorva.rtf").string()));
+    top20_ = std::make_unique<Top20Screen>(main, context, http_, LoadOrMakeUserId(paths_.DataFolder),
                              NationCode());
     update_ = new UpdateWindow(main, context, http_);
     update_->Quit = [main] { main->do_exit(); };

@@ -67,15 +67,16 @@ class GameWindows {
     QtMusicBackEnd musicDevice_;
     Game game_;
     std::unique_ptr<MainWindow> main_;
-    SettingsScreen* settings_ = nullptr;
-    StatisticsScreen* statistics_ = nullptr;
-    HistoryScreen* history_ = nullptr;
-    PlayersScreen* players_ = nullptr;
-    PositionEditor* editor_ = nullptr;
-    MusicWindow* music_ = nullptr;
-    HelpWindow* help_ = nullptr;
-    Top20Screen* top20_ = nullptr;
-    UpdateWindow* update_ = nullptr;
+    // The screens are windows of their own (no parent): they go before the main window.
+    std::unique_ptr<SettingsScreen> settings_;
+    std::unique_ptr<StatisticsScreen> statistics_;
+    std::unique_ptr<HistoryScreen> history_;
+    std::unique_ptr<PlayersScreen> players_;
+    std::unique_ptr<PositionEditor> editor_;
+    std::unique_ptr<MusicWindow> music_;
+    std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<Top20Screen> top20_;
+    UpdateWindow* update_ = nullptr; // a child of the main window
 };
 
 }  // namespace dv

@@ -50,7 +50,7 @@ MusicWindow::MusicWindow(QWidget* mainWindow, MusicPorts ports)
       stopGlyphs_(ScreenButton(QStringLiteral("music-stop"))) {
     SetBackground(BackgroundWithTitle());
 
-    grid_ = new PlaylistGrid(this);
+    grid_ = new PlaylistGrid(songs_, this);
     connect(grid_, &PlaylistGrid::RowClicked, this, &MusicWindow::RowClick);
 
     playStop_ = AddButton(QStringLiteral("playstop"), QStringLiteral("music-play"),

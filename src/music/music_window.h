@@ -13,6 +13,7 @@
 #include "music/music_player.h"
 #include "presentation/round_button.h"
 #include "presentation/screen_window.h"
+#include "records/grid.h"
 
 namespace dv {
 
@@ -81,6 +82,7 @@ class MusicWindow : public ScreenWindow {
     bool shownOnce_ = false;
     QString songFolder_;
 
+    TGrid songs_;  // the playlist grid's cells
     PlaylistGrid* grid_ = nullptr;
     VolumeSlider* slider_ = nullptr;
     QLabel* volumeCaption_ = nullptr;

@@ -1,28 +1,24 @@
 #pragma once
 // The music player's playlist grid (sg15): 21 rows of 25 pixels in two columns of 30 and 750
 // pixels; row 0 is the header ("Filename"), column 0 the row numbers 1..20, column 1 the file
-// names. Every cell is drawn by PlaylistCellPainter.
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+// names in copper, the selected row filled copper. Drawn like the other lists of the game.
+#include <QString>
+
+#include "presentation/grid_table.h"
+#include "records/grid.h"
 
 namespace dv {
 
-class PlaylistCellPainter : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-};
-
-class PlaylistGrid : public QTableWidget {
+class PlaylistGrid : public GridTable {
     Q_OBJECT
   public:
-    explicit PlaylistGrid(QWidget* parent);
+    // Fills `songs` (kept by the window) with the empty playlist and shows it.
+    PlaylistGrid(TGrid& songs, QWidget* parent);
 
     // The file name (without folder) shown on a row 1..20; empty clears it.
     void SetName(int row, const QString& name);
     QString Name(int row) const;
-    int SelectedRow() const { return selectedRow_; }
+    int SelectedRow() const { return songs_.Row; }
     void SelectRow(int row);
 
   signals:
@@ -33,7 +29,7 @@ class PlaylistGrid : public QTableWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    int selectedRow_ = 1;
+    TGrid& songs_;
 };
 
 } // namespace dv

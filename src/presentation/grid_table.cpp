@@ -90,7 +90,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setPen(style.Text);
     painter->setRenderHint(QPainter::TextAntialiasing);
     const QRect text = option.rect.adjusted(TextMargin, 0, -TextMargin, 0);
-    painter->drawText(text, int(style.Align), index.data().toString());
+    // A text too long for its cell loses its middle, so both ends stay readable.
+    const QString value = painter->fontMetrics().elidedText(index.data().toString(),
+                                                            Qt::ElideMiddle, text.width());
+    painter->drawText(text, int(style.Align), value);
     painter->restore();
 }
 

@@ -89,7 +89,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setFont(ScreenFont(fontPixels_, style.Bold));
     painter->setPen(style.Text);
     painter->setRenderHint(QPainter::TextAntialiasing);
-    const QRect text = option.rect.adjusted(TextMargin, 0, -TextMargin, 0);
+    // Centred texts (the row numbers) may use the whole cell; the others keep a margin.
+    const bool centred = (style.Align & Qt::AlignHCenter) != 0;
+    const QRect text = centred ? option.rect : option.rect.adjusted(TextMargin, 0, -TextMargin, 0);
     // A text too long for its cell loses its middle, so both ends stay readable.
     const QString value = painter->fontMetrics().elidedText(index.data().toString(),
                                                             Qt::ElideMiddle, text.width());

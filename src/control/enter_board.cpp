@@ -16,6 +16,7 @@ void Game::ij() {
     TPositionTarget target{S.Board, S.Snapshot, m, S.Settings, ports_.Sound};
     if (S.Profile.ResumeData.empty() || !LoadResumeText(S.Profile.ResumeData, target)) {
         SetInitialPosition(S.Board);
+        RecomputePhasesAndPips(); // the plates show the dealt board's pips before the first game
         return;
     }
     WriteLog("Game resumed at: " + NowText());

@@ -46,6 +46,8 @@ TEST_F(WindowStartExit, TheStartSequenceShowsTheStartButtonsAndPlayBackgammonEnt
     EXPECT_TRUE(Main().GameButton("start")->isVisible());
     EXPECT_FALSE(S().Flags.MessageOpen); // no match to resume: the board waits for Play
     EXPECT_FALSE(S().Match.GameInProgress);
+    EXPECT_EQ(S().Board.PlayerPips, 167); // the plates count the dealt board
+    EXPECT_EQ(S().Board.ComputerPips, 167);
 
     QTest::mouseClick(Main().GameButton("start"), Qt::LeftButton);
     EXPECT_TRUE(S().Match.GameInProgress);
@@ -153,4 +155,7 @@ TEST_F(WindowStartExit, TheProgramEndsAfterTheFarewell) {
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(2); });
     giveUp.start(30000);
     EXPECT_EQ(QApplication::exec(), 0);
+    // The farewell closed the last window, which queued one more quit for the application; left
+    // in the queue it would end every later event loop of this test program at once.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
 }

@@ -44,7 +44,8 @@ void Ornament(QPainter& p, double y, double x0, double x1) {
 
 QImage BackgroundTile(Tile t) {
     switch (t) {
-        case Tile::Rosu: return GrainTile(128, 128, QColor(0x1c, 0x19, 0x17), 0.18, 201);
+        case Tile::Rosu: // the colour of the band's darkened lower edge, so the two meet without a seam
+            return GrainTile(128, 128, QColor(0x13, 0x11, 0x10), 0.18, 201);
         case Tile::Rosu50: return GrainTile(128, 128, QColor(0x16, 0x14, 0x13), 0.18, 202);
         case Tile::IntroVerde: return GrainTile(128, 128, QColor(0x16, 0x1b, 0x19), 0.18, 204);
         case Tile::Lateral: {

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     int games = 0;
     int minute = 0;
     double afterWarmUp = 0;
+    double last = 0; // the last sample while the session ran (leaving costs a little of its own)
     std::set<int> otherPanels;
 
     // Every 50 ms: start a game, let the Computer finish it, acknowledge what it shows.
@@ -94,6 +95,11 @@ int main(int argc, char** argv) {
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
+        if (now >= end) { // asked each second until the game's own waits let the window go
+            app.quit();
+            return;
+        }
+        last = StatusMegabytes("VmRSS:");
         if (afterWarmUp == 0 && now >= warmUp) afterWarmUp = StatusMegabytes("VmRSS:");
         if (now / 60000 > minute) {
             minute = static_cast<int>(now / 60000);
@@ -101,12 +107,10 @@ int main(int argc, char** argv) {
                         StatusMegabytes("VmRSS:"));
             std::fflush(stdout);
         }
-        if (now >= end) app.quit();
     });
     sampler.start(1000);
     app.exec();
 
-    const double last = StatusMegabytes("VmRSS:");
     std::printf("window soak: %d games in %.1f minutes; memory after the warm-up %.1f MB, at the "
                 "end %.1f MB, peak %.1f MB\n",
                 games, clock.elapsed() / 60000.0, afterWarmUp, last, StatusMegabytes("VmHWM:"));

@@ -81,13 +81,16 @@ int main(int argc, char** argv) {
         const ControllerFlags& f = game.S.Flags;
         if (f.MessageOpen) {
             if (f.Drawing) return;
-            if (f.MessageCode == 8) ++games;
+            if (f.MessageCode == 8)
+                ++games;
             else if (otherPanels.insert(f.MessageCode).second)
                 std::printf("panel %d answered yes\n", f.MessageCode);
             game.yesClick();
         } else if (Quiet(game)) {
-            if (!game.S.Match.GameInProgress) game.PlayClick();
-            else game.EndGameClick();
+            if (!game.S.Match.GameInProgress)
+                game.PlayClick();
+            else
+                game.EndGameClick();
         }
     });
     driver.start(50);

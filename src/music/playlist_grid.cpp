@@ -17,19 +17,21 @@ constexpr int kTextPixels = 15;
 TGrid& EmptyPlaylist(TGrid& grid) {
     grid = TGrid(2, PlaylistSize + 1);
     grid.Cell(1, 0) = "Filename";
-    for (int row = 1; row <= PlaylistSize; ++row) grid.Cell(0, row) = std::to_string(row);
+    for (int row = 1; row <= PlaylistSize; ++row)
+        grid.Cell(0, row) = std::to_string(row);
     return grid;
 }
 
 } // namespace
 
 PlaylistGrid::PlaylistGrid(TGrid& songs, QWidget* parent)
-    : GridTable(EmptyPlaylist(songs), {kNumberWidth, kNameWidth}, kRowHeight, kTextPixels,
-                [&songs](int row, int col) {
-                    return ListCellStyle(row, col, row == songs.Row, CopperHighlight,
-                                         CopperHighlight, false);
-                },
-                parent),
+    : GridTable(
+          EmptyPlaylist(songs), {kNumberWidth, kNameWidth}, kRowHeight, kTextPixels,
+          [&songs](int row, int col) {
+              return ListCellStyle(row, col, row == songs.Row, CopperHighlight, CopperHighlight,
+                                   false);
+          },
+          parent),
       songs_(songs) {
     setFocusPolicy(Qt::NoFocus);
 }

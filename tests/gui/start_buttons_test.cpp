@@ -49,13 +49,13 @@ TEST_P(StartButtons, OpenTheirWindowOverTheStartScreen) {
     EXPECT_TRUE(Main().StartButton("intro-play")->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWindow, StartButtons,
-    ::testing::Values(StartButtonCase{"intro-players", "dv::PlayersScreen"},
-                      StartButtonCase{"intro-top20", "dv::Top20Screen"},
-                      StartButtonCase{"intro-editor", "dv::PositionEditor"},
-                      StartButtonCase{"intro-statistics", "dv::StatisticsScreen"},
-                      StartButtonCase{"intro-settings", "dv::SettingsScreen"},
-                      StartButtonCase{"intro-history", "dv::HistoryScreen"},
-                      StartButtonCase{"intro-help", "dv::HelpWindow"}),
-    [](const auto& info) { return std::string(info.param.window + 4); });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, StartButtons,
+                         ::testing::Values(StartButtonCase{"intro-players", "dv::PlayersScreen"},
+                                           StartButtonCase{"intro-top20", "dv::Top20Screen"},
+                                           StartButtonCase{"intro-editor", "dv::PositionEditor"},
+                                           StartButtonCase{"intro-statistics",
+                                                           "dv::StatisticsScreen"},
+                                           StartButtonCase{"intro-settings", "dv::SettingsScreen"},
+                                           StartButtonCase{"intro-history", "dv::HistoryScreen"},
+                                           StartButtonCase{"intro-help", "dv::HelpWindow"}),
+                         [](const auto& info) { return std::string(info.param.window + 4); });

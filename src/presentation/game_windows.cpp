@@ -17,7 +17,7 @@
 namespace dv {
 
 GameWindows::GameWindows(const DataPaths& paths, uint64_t seed)
-    : paths_(paths), view_(waiter_), 
+    : paths_(paths), view_(waiter_),
       game_(GamePorts{view_, sounds_, waiter_, clock_, dialogs_, http_, paths_}, seed),
       main_(std::make_unique<MainWindow>(game_, view_, sounds_, waiter_)) {
     dialogs_.SetParent(main_.get());
@@ -37,13 +37,15 @@ void GameWindows::WireScreens() {
     statistics_ = std::make_unique<StatisticsScreen>(main, context);
     history_ = std::make_unique<HistoryScreen>(main, context);
     players_ = std::make_unique<PlayersScreen>(main, context);
-    editor_ = std::make_unique<PositionEditor>(main, EditorPorts{sounds_, game_.S.Settings, waiter_, dialogs_,
-                                                   paths_.Saved()});
-    music_ = std::make_unique<MusicWindow>(main, MusicPorts{sounds_, game_.S.Settings, waiter_, musicDevice_,
-                                              paths_.File("mlist.txt")});
-    help_ = std::make_unique<HelpWindow>(main, QString::fromStdString((paths_.ProgramFolder / "dorva.rtf").string()));
-    top20_ = std::make_unique<Top20Screen>(main, context, http_, LoadOrMakeUserId(paths_.DataFolder),
-                             NationCode());
+    editor_ = std::make_unique<PositionEditor>(
+        main, EditorPorts{sounds_, game_.S.Settings, waiter_, dialogs_, paths_.Saved()});
+    music_ =
+        std::make_unique<MusicWindow>(main, MusicPorts{sounds_, game_.S.Settings, waiter_,
+                                                       musicDevice_, paths_.File("mlist.txt")});
+    help_ = std::make_unique<HelpWindow>(
+        main, QString::fromStdString((paths_.ProgramFolder / "dorva.rtf").string()));
+    top20_ = std::make_unique<Top20Screen>(main, context, http_,
+                                           LoadOrMakeUserId(paths_.DataFolder), NationCode());
     update_ = new UpdateWindow(main, context, http_);
     update_->Quit = [main] { main->do_exit(); };
 
@@ -96,4 +98,4 @@ void GameWindows::Start() {
     main_->Start();
 }
 
-}  // namespace dv
+} // namespace dv

@@ -79,4 +79,4 @@ class GameWindows {
     UpdateWindow* update_ = nullptr; // a child of the main window
 };
 
-}  // namespace dv
+} // namespace dv

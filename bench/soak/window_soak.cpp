@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "control/game_quiet.h"
 #include "presentation/game_windows.h"
 #include "presentation/round_button.h"
 
@@ -34,14 +35,6 @@ double StatusMegabytes(const char* name) {
         status.ignore(1 << 16, '\n');
     }
     return 0;
-}
-
-// The game is doing nothing by itself: no glide, drawing, wait or End game running.
-bool Quiet(Game& game) {
-    const ControllerFlags& f = game.S.Flags;
-    return !game.IdleWorkPending() && !f.Busy && !f.Animating && !f.Drawing && !f.ClickBusy &&
-           f.ComputerMoveCursor == 0 && f.PlayerMoveCursor == 0 && !f.Timer3Enabled &&
-           !f.Timer4Enabled;
 }
 
 } // namespace
@@ -86,7 +79,7 @@ int main(int argc, char** argv) {
             else if (otherPanels.insert(f.MessageCode).second)
                 std::printf("panel %d answered yes\n", f.MessageCode);
             game.yesClick();
-        } else if (Quiet(game)) {
+        } else if (GameQuiet(game)) {
             if (!game.S.Match.GameInProgress)
                 game.PlayClick();
             else
@@ -103,11 +96,10 @@ int main(int argc, char** argv) {
             return;
         }
         last = StatusMegabytes("VmRSS:");
-        if (afterWarmUp == 0 && now >= warmUp) afterWarmUp = StatusMegabytes("VmRSS:");
+        if (afterWarmUp == 0 && now >= warmUp) afterWarmUp = last;
         if (now / 60000 > minute) {
             minute = static_cast<int>(now / 60000);
-            std::printf("minute %d: %d games, memory %.1f MB\n", minute, games,
-                        StatusMegabytes("VmRSS:"));
+            std::printf("minute %d: %d games, memory %.1f MB\n", minute, games, last);
             std::fflush(stdout);
         }
     });

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/game_quiet.h"
 #include "presentation/board_geometry.h"
 #include "presentation/game_windows.h"
 #include "presentation/round_button.h"
@@ -107,13 +108,7 @@ class GameWindowFixture : public ::testing::Test {
         return true;
     }
     // Nothing moves by itself any more: a panel waits, or the game waits for the Player.
-    bool Quiet() const {
-        const ControllerFlags& f = windows_->G().S.Flags;
-        if (f.MessageOpen) return !f.Drawing;
-        return !windows_->G().IdleWorkPending() && !f.Busy && !f.Animating && !f.Drawing &&
-               !f.ClickBusy && f.ComputerMoveCursor == 0 && f.PlayerMoveCursor == 0 &&
-               !f.Timer3Enabled && !f.Timer4Enabled;
-    }
+    bool Quiet() const { return GameQuiet(windows_->G()); }
     bool Settle() {
         return Until([this] {
             if (!Quiet()) return false;

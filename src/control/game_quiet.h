@@ -1,0 +1,16 @@
+#pragma once
+// Whether the game is doing nothing by itself: no glide, drawing, wait, Computer move or
+// "End game" running, no idle step pending; a panel counts as quiet once it is drawn.
+#include "control/game.h"
+
+namespace dv {
+
+inline bool GameQuiet(const Game& game) {
+    const ControllerFlags& f = game.S.Flags;
+    if (f.MessageOpen) return !f.Drawing;
+    return !game.IdleWorkPending() && !f.Busy && !f.Animating && !f.Drawing && !f.ClickBusy &&
+           f.ComputerMoveCursor == 0 && f.PlayerMoveCursor == 0 && !f.Timer3Enabled &&
+           !f.Timer4Enabled;
+}
+
+} // namespace dv

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "cli/selfplay.h"
-#include "control/file_dialogs.h"
+#include "ports/file_dialogs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "help/rtf_parser.h"
+#include "text/rtf_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const dv::RtfDocument d = dv::ParseRtf(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-#include "presentation/game_windows.h"
+#include "app/game_windows.h"
 #include "presentation/round_button.h"
 
 using namespace dv;

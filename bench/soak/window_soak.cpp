@@ -15,7 +15,7 @@
 #include <string>
 
 #include "control/game_quiet.h"
-#include "presentation/game_windows.h"
+#include "app/game_windows.h"
 #include "presentation/round_button.h"
 
 using namespace dv;

@@ -9,7 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/display_checks.h"
 #include "platform/single_instance.h"
-#include "presentation/game_windows.h"
+#include "app/game_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

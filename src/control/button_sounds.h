@@ -2,9 +2,9 @@
 // The two sounds of the small windows' buttons: the click of a pressed button and the refusal
 // buzz of an action that is not possible. Each sounds only with Sound FX on and is followed by
 // its short wait, so that it is heard before the screen changes.
-#include "control/settings.h"
-#include "control/sounds.h"
-#include "control/waiter.h"
+#include "model/settings.h"
+#include "ports/sounds.h"
+#include "ports/waiter.h"
 
 namespace dv {
 

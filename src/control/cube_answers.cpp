@@ -17,7 +17,7 @@ void Game::ComputerDoubleAnswered(bool accepted) {
         Flush();
         {
             DrawingGuard drawing(f);
-            ports_.View.ShowCube(CubeSpot::PlayerSide, true);
+            ports_.View.ShowCube(CubeSpot::OnPlayersSide, true);
         }
         StartComputerTurnRoll();
         p106();
@@ -40,7 +40,7 @@ void Game::PlayerDoubleAnswered() {
     if (takes) {
         AcceptDouble(m, false);
         DrawingGuard drawing(f);
-        ports_.View.ShowCube(CubeSpot::ComputerSide, true);
+        ports_.View.ShowCube(CubeSpot::OnComputersSide, true);
     }
     CloseComputerTurnRecords();
     Stream(takes ? "Player doubles, accepted" : "Player doubles, denied");

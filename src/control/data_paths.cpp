@@ -1,6 +1,6 @@
 #include <system_error>
 
-#include "control/file_dialogs.h"
+#include "ports/file_dialogs.h"
 
 namespace dv {
 

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "ai/match_context.h"
-#include "control/board_view.h"
-#include "control/file_dialogs.h"
+#include "ports/board_view.h"
+#include "ports/file_dialogs.h"
 #include "control/game_result.h"
 #include "control/game_state.h"
-#include "control/http_get.h"
-#include "control/sounds.h"
-#include "control/waiter.h"
+#include "ports/http_get.h"
+#include "ports/sounds.h"
+#include "ports/waiter.h"
 #include "engine/movegen.h"
 #include "records/grid_file.h"
 #include "records/game_records.h"

@@ -4,8 +4,8 @@
 // rule settings of a game played outside a match.
 #include <cstdint>
 
-#include "control/match_state.h"
-#include "control/settings.h"
+#include "model/match_state.h"
+#include "model/settings.h"
 #include "engine/board.h"
 
 namespace dv {

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "control/board_view.h"
+#include "ports/board_view.h"
 #include "control/dice.h"
-#include "control/match_state.h"
-#include "control/settings.h"
+#include "model/match_state.h"
+#include "model/settings.h"
 #include "control/spoken_dice.h"
-#include "control/waiter.h"
+#include "ports/waiter.h"
 #include "engine/board.h"
 #include "engine/play.h"
 #include "engine/snapshot.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "control/board_view.h"
-#include "control/file_dialogs.h"
-#include "control/sounds.h"
-#include "control/waiter.h"
+#include "ports/board_view.h"
+#include "ports/file_dialogs.h"
+#include "ports/sounds.h"
+#include "ports/waiter.h"
 
 namespace dv {
 

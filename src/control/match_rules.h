@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "control/match_state.h"
+#include "model/match_state.h"
 #include "control/random.h"
-#include "control/settings.h"
+#include "model/settings.h"
 #include "engine/board.h"
 
 namespace dv {

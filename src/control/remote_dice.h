@@ -6,7 +6,7 @@
 #include <string>
 
 #include "control/dice.h"
-#include "control/http_get.h"
+#include "ports/http_get.h"
 
 namespace dv {
 

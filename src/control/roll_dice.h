@@ -3,11 +3,11 @@
 // opening roll and the rolls of "End game".
 #include <cstdint>
 
-#include "control/http_get.h"
-#include "control/match_state.h"
+#include "ports/http_get.h"
+#include "model/match_state.h"
 #include "control/remote_dice.h"
-#include "control/settings.h"
-#include "control/sounds.h"
+#include "model/settings.h"
+#include "ports/sounds.h"
 #include "engine/board.h"
 #include "engine/play.h"
 #include "engine/snapshot.h"

@@ -1,10 +1,10 @@
 #pragma once
 // What the full-size windows of the game (settings, players, history, statistics) reach: the
 // game with its state, the sound clips, the wait and the data folder.
-#include "control/file_dialogs.h"
+#include "ports/file_dialogs.h"
 #include "control/game.h"
-#include "control/sounds.h"
-#include "control/waiter.h"
+#include "ports/sounds.h"
+#include "ports/waiter.h"
 
 namespace dv {
 

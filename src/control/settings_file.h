@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "control/match_state.h"
-#include "control/settings.h"
+#include "model/match_state.h"
+#include "model/settings.h"
 
 namespace dv {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "control/match_state.h"
-#include "control/settings.h"
+#include "model/match_state.h"
+#include "model/settings.h"
 
 namespace dv {
 

@@ -3,9 +3,9 @@
 // rule (voice when Voice alerts are on, else the click).
 #include <string_view>
 
-#include "control/settings.h"
-#include "control/sounds.h"
-#include "control/waiter.h"
+#include "model/settings.h"
+#include "ports/sounds.h"
+#include "ports/waiter.h"
 
 namespace dv {
 

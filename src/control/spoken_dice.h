@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "control/settings.h"
+#include "model/settings.h"
 
 namespace dv {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "control/button_sounds.h"
-#include "control/file_dialogs.h"
+#include "ports/file_dialogs.h"
 #include "presentation/round_button.h"
 #include "presentation/screen_window.h"
 #include "records/editor_sprites.h"

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "help/rtf_parser.h"
+#include "text/rtf_parser.h"
 
 namespace dv {
 

@@ -1,6 +1,6 @@
 #include "online/countries.h"
 
-#include "online/plain_text.h"
+#include "text/plain_text.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 
 #include "online/check_sum.h"
 #include "online/countries.h"
-#include "online/plain_text.h"
-#include "records/text_number.h"
+#include "text/plain_text.h"
+#include "text/text_number.h"
 
 namespace dv {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/http_get.h"
+#include "ports/http_get.h"
 
 namespace dv {
 

@@ -1,8 +1,8 @@
 #include "online/top20_post.h"
 
 #include "online/check_sum.h"
-#include "online/plain_text.h"
-#include "records/text_number.h"
+#include "text/plain_text.h"
+#include "text/text_number.h"
 
 namespace dv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/http_get.h"
+#include "ports/http_get.h"
 #include "online/top20_list.h"
 
 namespace dv {

@@ -1,6 +1,6 @@
 #include "online/update_check.h"
 
-#include "records/text_number.h"
+#include "text/text_number.h"
 
 namespace dv {
 

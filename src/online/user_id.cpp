@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "online/plain_text.h"
+#include "text/plain_text.h"
 #include "records/file_store.h"
 
 namespace dv {

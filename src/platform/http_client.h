@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "control/http_get.h"
+#include "ports/http_get.h"
 
 namespace dv {
 

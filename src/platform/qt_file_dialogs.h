@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "control/file_dialogs.h"
+#include "ports/file_dialogs.h"
 
 namespace dv {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "control/waiter.h"
+#include "ports/waiter.h"
 
 namespace dv {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "control/board_view.h"
+#include "ports/board_view.h"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 // raises the moving checker's sprite, gives its record the new place and computes the path;
 // StepGlide then plays every frame in one go and lands the checker exactly. A hit blot jumps to
 // its bar without a glide.
-#include "control/waiter.h"
+#include "ports/waiter.h"
 #include "presentation/board_scene.h"
 #include "presentation/glide_path.h"
 

@@ -3,7 +3,7 @@
 // the master alphas the game passes, and the opening roll with one die per side.
 #include <random>
 
-#include "control/waiter.h"
+#include "ports/waiter.h"
 #include "presentation/board_scene.h"
 
 namespace dv {

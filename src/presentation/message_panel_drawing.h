@@ -3,7 +3,7 @@
 // and its icon, drawn as the game's one way of asking and telling the Player something.
 #include <QImage>
 
-#include "control/board_view.h"
+#include "ports/board_view.h"
 #include "presentation/picture_list.h"
 
 namespace dv {

@@ -19,9 +19,9 @@ class SurfaceUpdate {
 
 int CubeTopFor(bool flat, CubeSpot spot) {
     switch (spot) {
-    case CubeSpot::PlayerSide:
+    case CubeSpot::OnPlayersSide:
         return CubeTop(flat, 2, dv::PlayerSide);
-    case CubeSpot::ComputerSide:
+    case CubeSpot::OnComputersSide:
         return CubeTop(flat, 2, dv::ComputerSide);
     default:
         return CubeTop(flat, 1, dv::ComputerSide);
@@ -30,7 +30,7 @@ int CubeTopFor(bool flat, CubeSpot spot) {
 
 CubeSpot SpotOf(const TMatchState& m) {
     if (m.CubeValue <= 1) return CubeSpot::Centre;
-    return m.CubeOwner == PlayerSide ? CubeSpot::PlayerSide : CubeSpot::ComputerSide;
+    return m.CubeOwner == PlayerSide ? CubeSpot::OnPlayersSide : CubeSpot::OnComputersSide;
 }
 } // namespace
 

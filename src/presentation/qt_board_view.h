@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "control/board_view.h"
-#include "control/waiter.h"
+#include "ports/board_view.h"
+#include "ports/waiter.h"
 #include "presentation/board_scene.h"
 #include "presentation/checker_glide.h"
 #include "presentation/dice_drawing.h"

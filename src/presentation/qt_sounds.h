@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "control/sounds.h"
+#include "ports/sounds.h"
 
 class QSoundEffect;
 

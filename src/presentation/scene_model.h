@@ -3,8 +3,8 @@
 // the slot marks and the selected die, the current player's stars. The drawing only reads it.
 #include <cstdint>
 
-#include "control/match_state.h"
-#include "control/settings.h"
+#include "model/match_state.h"
+#include "model/settings.h"
 #include "engine/board.h"
 
 namespace dv {

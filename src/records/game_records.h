@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "control/file_dialogs.h"
+#include "ports/file_dialogs.h"
 #include "engine/play.h"
 
 namespace dv {

@@ -4,7 +4,7 @@
 
 #include "records/file_store.h"
 #include "records/old_file_name.h"
-#include "records/text_number.h"
+#include "text/text_number.h"
 
 namespace dv {
 

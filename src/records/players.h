@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/match_state.h"
+#include "model/match_state.h"
 #include "records/grid.h"
 #include "records/grid_file.h"
 #include "records/player_profile.h"

@@ -2,9 +2,9 @@
 // What loading a position (a position file or the resume text) puts into the running game: the
 // board, the start-of-turn snapshot, the cube and the side to move, and the Doubling cube
 // setting. A position is taken only when every value is in range.
-#include "control/match_state.h"
-#include "control/settings.h"
-#include "control/sounds.h"
+#include "model/match_state.h"
+#include "model/settings.h"
+#include "ports/sounds.h"
 #include "engine/board.h"
 #include "engine/snapshot.h"
 

@@ -1,6 +1,6 @@
 #include "records/statistics_table.h"
 
-#include "records/text_number.h"
+#include "text/text_number.h"
 
 namespace dv {
 

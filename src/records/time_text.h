@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/waiter.h"
+#include "ports/waiter.h"
 
 namespace dv {
 

@@ -52,7 +52,7 @@ TEST_P(Phases, ClassifyBothSidesAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, Phases, testing::ValuesIn(kPhaseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Board, StaleOwnersOfEmptyPointsAreIgnored) {
     // Points the Player has left keep its owner byte: they count for neither phases nor pips,

@@ -58,7 +58,7 @@ TEST_P(Forced, AnalysisLeavesTheSharedMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forced, Forced, testing::ValuesIn(kForcedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Forced, LargerDieBearOffMatchesPointsFrom25MinusTheDieTo24) {
     struct Case {

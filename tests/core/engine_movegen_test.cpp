@@ -101,7 +101,7 @@ TEST_P(Plays, PlayerInOrderAndComputerMirrored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MoveGen, Plays, testing::ValuesIn(kPlayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(MoveGen, PlayerUnderusesDiceComparesTheDicePlayedWithTheLongestPlay) {
     const Position onlyFive = kPlayCases[0].setup;

@@ -288,12 +288,12 @@ TEST_P(UnwritableDataFolder, SavesFailWithOneMessagePerFileAndTheStoredFilesStay
 }
 
 INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, UnwritableDataFolder, ::testing::Bool(),
-                         [](const auto& info) {
-                             return std::string(info.param ? "Full" : "ReadOnly");
+                         [](const auto& tested) {
+                             return std::string(tested.param ? "Full" : "ReadOnly");
                          });
 
 INSTANTIATE_TEST_SUITE_P(EveryDamage, HostileFiles, ::testing::ValuesIn(AllDamages),
-                         [](const auto& info) { return std::string(DamageName(info.param)); });
+                         [](const auto& tested) { return std::string(DamageName(tested.param)); });
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "help/rtf_parser.h"
+#include "text/rtf_parser.h"
 
 using namespace dv;
 

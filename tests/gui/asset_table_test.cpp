@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "control/sounds.h"
+#include "ports/sounds.h"
 #include "presentation/asset_table.h"
 
 using namespace dv;

@@ -89,7 +89,7 @@ TEST(BoardDrawing, CubeSlidesTwoPixelsAStep) {
     f.match.CubeValue = 2;
     f.match.CubeOwner = ComputerSide;
     f.waiter.WaitedMs = 0;
-    f.view.ShowCube(CubeSpot::ComputerSide, true);
+    f.view.ShowCube(CubeSpot::OnComputersSide, true);
     EXPECT_EQ(f.view.Surface().Rect(CubeLayer), QRectF(430, 248, 61, 71));
     EXPECT_EQ(f.waiter.WaitedMs, (308 - 248) / 2 * 4);
 }

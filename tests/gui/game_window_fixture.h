@@ -18,7 +18,7 @@
 
 #include "control/game_quiet.h"
 #include "presentation/board_geometry.h"
-#include "presentation/game_windows.h"
+#include "app/game_windows.h"
 #include "presentation/round_button.h"
 #include "presentation/surface_widget.h"
 #include "../support/test_position.h"

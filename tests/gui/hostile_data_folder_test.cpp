@@ -17,7 +17,7 @@
 #include "control/headless_game.h"
 #include "control/settings_file.h"
 #include "platform/display_checks.h"
-#include "presentation/game_windows.h"
+#include "app/game_windows.h"
 #include "records/position_file.h"
 #include "records/statistics.h"
 
@@ -188,9 +188,9 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryDamage, HostileDataFolder, ::testing::ValuesIn(AllCases()), [](const auto& info) {
-        return std::string(test::DamageName(info.param.damage)) +
-               (info.param.group == Group::StatisticsAndHistory ? "_StatisticsAndHistory"
+    EveryDamage, HostileDataFolder, ::testing::ValuesIn(AllCases()), [](const auto& tested) {
+        return std::string(test::DamageName(tested.param.damage)) +
+               (tested.param.group == Group::StatisticsAndHistory ? "_StatisticsAndHistory"
                                                                 : "_SettingsPlayersAndTheRest");
     });
 

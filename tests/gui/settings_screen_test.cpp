@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "control/settings_file.h"
-#include "control/settings_screen.h"
+#include "screens/settings_screen.h"
 #include "presentation/round_button.h"
 #include "records/file_store.h"
 #include "screen_fixture.h"

@@ -58,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, StartButtons,
                                            StartButtonCase{"intro-settings", "dv::SettingsScreen"},
                                            StartButtonCase{"intro-history", "dv::HistoryScreen"},
                                            StartButtonCase{"intro-help", "dv::HelpWindow"}),
-                         [](const auto& info) { return std::string(info.param.window + 4); });
+                         [](const auto& tested) { return std::string(tested.param.window + 4); });

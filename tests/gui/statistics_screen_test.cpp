@@ -1,7 +1,7 @@
 #include "presentation/grid_table.h"
 #include "presentation/round_button.h"
 #include "records/statistics.h"
-#include "records/statistics_screen.h"
+#include "screens/statistics_screen.h"
 #include "screen_fixture.h"
 
 using namespace dv;

@@ -4,8 +4,8 @@
 
 #include "local_http_server.h"
 #include "online/check_sum.h"
-#include "online/send_data_screen.h"
-#include "online/top20_screen.h"
+#include "screens/send_data_screen.h"
+#include "screens/top20_screen.h"
 #include "platform/http_client.h"
 #include "presentation/grid_table.h"
 #include "presentation/round_button.h"

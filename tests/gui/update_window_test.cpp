@@ -3,7 +3,7 @@
 
 #include "control/addresses.h"
 #include "local_http_server.h"
-#include "online/update_screen.h"
+#include "screens/update_screen.h"
 #include "platform/http_client.h"
 #include "presentation/round_button.h"
 #include "screen_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "control/board_view.h"
+#include "ports/board_view.h"
 #include "control/headless_ports.h"
 
 using namespace dv;

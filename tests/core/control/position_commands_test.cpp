@@ -216,7 +216,9 @@ TEST_F(PositionCommands, ASavedGameReplaysToTheSameFinalPosition) {
     ASSERT_EQ(S().Flags.ReplayActive, 0);
     for (int p = 1; p <= 24; ++p) {
         EXPECT_EQ(S().Board.PointCount[p], final.PointCount[p]) << p;
-        if (final.PointCount[p]) EXPECT_EQ(S().Board.PointOwner[p], final.PointOwner[p]) << p;
+        if (final.PointCount[p]) {
+            EXPECT_EQ(S().Board.PointOwner[p], final.PointOwner[p]) << p;
+        }
     }
     EXPECT_EQ(S().Board.PlayerOff, final.PlayerOff);
     EXPECT_EQ(S().Board.ComputerOff, final.ComputerOff);

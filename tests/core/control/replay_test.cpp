@@ -6,21 +6,20 @@ using Replay = GameFixture;
 
 TEST_F(Replay, PerformsEachKindOfLineAndStopsAfterTheResult) {
     S().Settings.DoublingCube = 1;
-    G().StartReplay(
-        "Player turn\r\nDice 3:1\r\nMoves 17-3, 19-1\r\nComputer turn\r\nDice 6:5\r\n"
-        "Moves 0-0, 0-0\r\nMoves 24-6, 18-5\r\nPlayer doubles, accepted\r\n"
-        "Player wins 2\r\nPlayer turn\r\n");
+    G().StartReplay("Player turn\r\nDice 3:1\r\nMoves 17-3, 19-1\r\nComputer turn\r\nDice 6:5\r\n"
+                    "Moves 0-0, 0-0\r\nMoves 24-6, 18-5\r\nPlayer doubles, accepted\r\n"
+                    "Player wins 2\r\nPlayer turn\r\n");
     EXPECT_TRUE(S().Flags.ReplayActive);
     ASSERT_TRUE(H().Settle());
     // The result line waits for the Player's confirmation.
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().OpenPanel.Line2, "Player wins 2");
     EXPECT_EQ(S().OpenPanel.Title, "Game over");
-    EXPECT_EQ(Count("AudioPlayer7"), 1);  // the all-zero Moves line
+    EXPECT_EQ(Count("AudioPlayer7"), 1); // the all-zero Moves line
     const TMainBoard& b = S().Board;
-    EXPECT_EQ(b.PointCount[20], 2);       // 17 -> 20 and 19 -> 20
+    EXPECT_EQ(b.PointCount[20], 2); // 17 -> 20 and 19 -> 20
     EXPECT_EQ(b.PointCount[19], 4);
-    EXPECT_EQ(b.PointCount[13], 6);       // 24 -> 18 -> 13
+    EXPECT_EQ(b.PointCount[13], 6); // 24 -> 18 -> 13
     EXPECT_EQ(b.PointCount[24], 1);
     EXPECT_EQ(S().Match.CubeValue, 2);
     EXPECT_EQ(S().Match.CubeOwner, ComputerSide);
@@ -28,7 +27,7 @@ TEST_F(Replay, PerformsEachKindOfLineAndStopsAfterTheResult) {
     ASSERT_TRUE(H().Settle());
     EXPECT_FALSE(S().Flags.ReplayActive);
     EXPECT_FALSE(S().Match.GameInProgress);
-    EXPECT_EQ(S().Match.PlayerTurn, 1);   // the line after the result is never read
+    EXPECT_EQ(S().Match.PlayerTurn, 1); // the line after the result is never read
     EXPECT_EQ(S().Match.MatchInProgress, 0);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "Games" / "dvn.gam"));
 }
@@ -40,7 +39,7 @@ TEST_F(Replay, AnEmptyLineEndsTheReplayAndBadNumbersAreSkipped) {
     EXPECT_EQ(S().Board.Dice1, 3);
     EXPECT_EQ(S().Board.Dice2, 1);
     EXPECT_EQ(S().Board.PointCount[4], 1);
-    EXPECT_EQ(S().Board.PointCount[2], 0);  // after the empty line nothing more happens
+    EXPECT_EQ(S().Board.PointCount[2], 0); // after the empty line nothing more happens
 }
 
 TEST_F(Replay, RecordedGamesReplayToTheirFinalPositions) {
@@ -58,11 +57,13 @@ TEST_F(Replay, RecordedGamesReplayToTheirFinalPositions) {
         replay.G.S.Settings.VoiceAlerts = 0;
         replay.G.StartReplay(stream);
         ASSERT_TRUE(replay.Settle());
-        ASSERT_TRUE(replay.G.S.Flags.MessageOpen);  // the result line
+        ASSERT_TRUE(replay.G.S.Flags.MessageOpen); // the result line
         const TBoardState& b = replay.G.S.Board;
         for (int p = 1; p <= 24; ++p) {
             EXPECT_EQ(b.PointCount[p], final.PointCount[p]) << p;
-            if (b.PointCount[p]) EXPECT_EQ(b.PointOwner[p], final.PointOwner[p]) << p;
+            if (b.PointCount[p]) {
+                EXPECT_EQ(b.PointOwner[p], final.PointOwner[p]) << p;
+            }
         }
         EXPECT_EQ(b.PlayerOff, final.PlayerOff);
         EXPECT_EQ(b.ComputerOff, final.ComputerOff);
@@ -71,4 +72,4 @@ TEST_F(Replay, RecordedGamesReplayToTheirFinalPositions) {
     }
 }
 
-}  // namespace dv::test
+} // namespace dv::test

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cli/selfplay.h"
-#include "control/file_dialogs.h"
+#include "ports/file_dialogs.h"
 #include "records/file_store.h"
 
 namespace dv::test {

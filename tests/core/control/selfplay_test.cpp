@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "cli/selfplay.h"
-#include "control/file_dialogs.h"
+#include "ports/file_dialogs.h"
 #include "records/file_store.h"
 #include "records/grid_file.h"
 #include "records/history.h"

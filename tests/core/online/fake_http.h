@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/http_get.h"
+#include "ports/http_get.h"
 
 struct FakeHttp : dv::HttpGet {
     std::map<std::string, std::string> Answers;

@@ -2,7 +2,7 @@
 
 #include "online/check_sum.h"
 #include "online/countries.h"
-#include "online/plain_text.h"
+#include "text/plain_text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "online/plain_text.h"
+#include "text/plain_text.h"
 #include "online/top20_list.h"
-#include "records/text_number.h"
+#include "text/text_number.h"
 
 // An entry with its numbers read as the list reader reads them (0 when they do not read).
 inline dv::TTop20Entry Entry(std::string id, std::string name, std::string rating,

@@ -5,7 +5,7 @@
 // with yes. The status line under the list tells what became of a post.
 #include <string>
 
-#include "control/http_get.h"
+#include "ports/http_get.h"
 #include "online/top20_list.h"
 #include "online/top20_post.h"
 #include "presentation/list_screen.h"

@@ -1,4 +1,4 @@
-#include "help/rtf_parser.h"
+#include "text/rtf_parser.h"
 
 #include <cctype>
 

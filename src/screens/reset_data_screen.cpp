@@ -1,4 +1,4 @@
-#include "records/reset_data_screen.h"
+#include "screens/reset_data_screen.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "records/statistics_screen.h"
+#include "screens/statistics_screen.h"
 
-#include "records/statistics_view.h"
+#include "control/statistics_view.h"
 
 namespace dv {
 

@@ -1,4 +1,4 @@
-#include "control/settings_screen.h"
+#include "screens/settings_screen.h"
 
 #include <QLabel>
 #include <QMouseEvent>

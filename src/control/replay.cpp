@@ -172,7 +172,7 @@ void Game::ReplayDouble(const std::string& line, bool playerTakes) {
         S.Match.CubeValue *= 2;
         S.Match.CubeOwner = playerTakes ? 1 : 0;
         DrawingGuard drawing(S.Flags);
-        ports_.View.ShowCube(playerTakes ? CubeSpot::PlayerSide : CubeSpot::ComputerSide, true);
+        ports_.View.ShowCube(playerTakes ? CubeSpot::OnPlayersSide : CubeSpot::OnComputersSide, true);
     }
     S.Flags.Busy = 0;
 }

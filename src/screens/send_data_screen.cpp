@@ -1,4 +1,4 @@
-#include "online/send_data_screen.h"
+#include "screens/send_data_screen.h"
 
 #include <QLabel>
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "control/http_get.h"
+#include "ports/http_get.h"
 #include "control/screen_context.h"
 #include "online/update_check.h"
 #include "presentation/answer_window.h"

@@ -1,4 +1,4 @@
-#include "online/top20_screen.h"
+#include "screens/top20_screen.h"
 
 #include <QLabel>
 #include <string>
@@ -7,8 +7,8 @@
 #include "control/addresses.h"
 #include "control/drawing_guard.h"
 #include "online/countries.h"
-#include "online/plain_text.h"
-#include "online/send_data_screen.h"
+#include "text/plain_text.h"
+#include "screens/send_data_screen.h"
 #include "presentation/screen_parts.h"
 #include "records/players.h"
 #include "records/rating.h"

@@ -1,4 +1,4 @@
-#include "online/update_screen.h"
+#include "screens/update_screen.h"
 
 #include <QLabel>
 

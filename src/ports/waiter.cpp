@@ -1,4 +1,4 @@
-#include "control/waiter.h"
+#include "ports/waiter.h"
 
 #include <cstdio>
 

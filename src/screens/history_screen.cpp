@@ -1,4 +1,4 @@
-#include "records/history_screen.h"
+#include "screens/history_screen.h"
 
 #include "records/history.h"
 

@@ -1,18 +1,18 @@
-#include "presentation/game_windows.h"
+#include "app/game_windows.h"
 
 #include "control/addresses.h"
 #include "control/session.h"
-#include "control/settings_screen.h"
+#include "screens/settings_screen.h"
 #include "editor/position_editor.h"
-#include "online/top20_screen.h"
-#include "online/update_screen.h"
+#include "screens/top20_screen.h"
+#include "screens/update_screen.h"
 #include "online/user_id.h"
 #include "platform/desktop.h"
 #include "platform/nation_code.h"
 #include "presentation/board_picture.h"
-#include "records/history_screen.h"
-#include "records/players_screen.h"
-#include "records/statistics_screen.h"
+#include "screens/history_screen.h"
+#include "screens/players_screen.h"
+#include "screens/statistics_screen.h"
 
 namespace dv {
 

@@ -1,4 +1,4 @@
-#include "records/text_number.h"
+#include "text/text_number.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "online/plain_text.h"
+#include "text/plain_text.h"
 
 #include <charconv>
 
-#include "records/text_number.h"
+#include "text/text_number.h"
 
 namespace dv {
 

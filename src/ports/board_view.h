@@ -35,7 +35,7 @@ inline int DisplayOrder(int slotOrPoint, uint8_t flipSides) {
 }
 
 // Where the doubling cube stands: centred, or on the side of its owner.
-enum class CubeSpot : uint8_t { Centre, PlayerSide, ComputerSide };
+enum class CubeSpot : uint8_t { Centre, OnPlayersSide, OnComputersSide };
 
 // One message panel as the core shows it. Lines are top to bottom; an empty text is no line.
 struct MessagePanel {

@@ -1,4 +1,4 @@
-#include "records/statistics_view.h"
+#include "control/statistics_view.h"
 
 #include "ai/race_odds.h"
 

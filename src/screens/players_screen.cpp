@@ -1,11 +1,11 @@
-#include "records/players_screen.h"
+#include "screens/players_screen.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/desktop.h"
 #include "records/players.h"
-#include "records/reset_data_screen.h"
+#include "screens/reset_data_screen.h"
 
 namespace dv {
 

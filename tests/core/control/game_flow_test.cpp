@@ -87,16 +87,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatch) {
 }
 
 TEST_F(GameFlow, TheComputersDoubleDroppedEndsTheGame) {
-    S().Settings.DoublingCube = 1;
-    S().Match.MatchLength = 5;
-    S().Match.MatchInProgress = 1;
-    S().Match.GameNumber = 1;
-    // The Computer far ahead in a race: it doubles before its roll.
-    SetPosition({{{13, 15}}, {{1, 5}, {2, 5}, {3, 5}}});
-    Rolled(PlayerSide, 2, 1);
-    Click(13);
-    Click(13);
-    Click(0);
+    PlayUpToTheComputersDouble();
     ASSERT_TRUE(S().Flags.MessageOpen);
     ASSERT_EQ(S().Flags.MessageCode, 12);
     G().noClick();

@@ -105,15 +105,7 @@ void PanelAnswers::Show(int code) {
         ClickCube();
         break;
     case 12: // the Computer far ahead in a race doubles before its roll
-        CubeInUse();
-        S().Match.MatchLength = 5;
-        S().Match.MatchInProgress = 1;
-        S().Match.GameNumber = 1;
-        SetPosition({{{13, 15}}, {{1, 5}, {2, 5}, {3, 5}}});
-        Rolled(PlayerSide, 2, 1);
-        Click(13);
-        Click(13);
-        Click(0);
+        PlayUpToTheComputersDouble();
         break;
     case 16: // the last line of a replayed game
         G().StartReplay("Player turn\nComputer wins 1\n");

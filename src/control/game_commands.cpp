@@ -78,18 +78,16 @@ void Game::ExitClick() {
 void Game::Timer3Timer() {
     ControllerFlags& f = S.Flags;
     if (!f.Timer3Enabled) return;
-    if (!S.Match.GameInProgress) return StopEndGame();
-    if (SideHasBorneOffAll()) return; // the game timer ends the game, and with it this mode
-    if (NeitherSideCanEverMove()) {
-        // Both sides closed out on the bar (only from a loaded position): the game cannot be
-        // finished by playing; the Player gets the board back to resign it.
-        return StopEndGame();
-    }
+    if (S.Match.GameInProgress && SideHasBorneOffAll()) return; // the game timer ends it all
     if (f.Busy || f.Animating || f.Drawing || f.MessageOpen) return;
-    if (f.ExitAsked) {
+    // Both sides closed out on the bar (only from a loaded position) cannot be finished by
+    // playing: the Player gets the board back to resign the game. An exit asked for meanwhile
+    // is carried out here, between two plays.
+    if (!S.Match.GameInProgress || NeitherSideCanEverMove() || f.ExitAsked) {
+        const bool exit = f.ExitAsked;
         f.ExitAsked = 0;
         StopEndGame();
-        if (OnExit) OnExit();
+        if (exit && OnExit) OnExit();
         return;
     }
     if (++f.AutoFinishTicks <= 8) return;

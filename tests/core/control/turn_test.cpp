@@ -167,6 +167,22 @@ TEST_F(EndGame, ExitAskedAsTheGameEndsFollowsTheResultPanel) {
     EXPECT_EQ(exits_, 1);
 }
 
+// Both sides closed out on the bar: "End game" gives the board back, and an exit asked for
+// while it ran is carried out then (never left over for a later game).
+TEST_F(EndGame, ExitAskedWhenTheGameCannotBeFinishedExitsAtOnce) {
+    CountExits();
+    SetPosition({{{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 2}},
+                 {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 2}},
+                 1, 1});
+    Rolled(ComputerSide, 3, 1);
+    G().EndGameClick();
+    G().ExitClick();
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(exits_, 1);
+    EXPECT_FALSE(S().Flags.ExitAsked);
+    EXPECT_FALSE(S().Flags.Timer3Enabled);
+}
+
 TEST_F(Turn, NoCommandActsBetweenTwoForcedMoves) {
     // The dice come from a table of ones: every roll is 4-4. Both checkers on 1 go to 5 and no
     // further (9 is blocked); the checkers on 24 cannot move.

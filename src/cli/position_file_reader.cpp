@@ -19,6 +19,9 @@ bool ReadPositionFile(const std::filesystem::path& path, AnalysisInput& out, std
     case PositionRead::OutOfRange:
         error = path.string() + " holds a value out of range";
         return false;
+    case PositionRead::WrongCheckerCount:
+        error = path.string() + " does not hold 15 checkers for each side";
+        return false;
     case PositionRead::Accepted:
         break;
     }

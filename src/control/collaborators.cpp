@@ -102,7 +102,14 @@ void Game::ClearResumeData() {
 }
 
 void Game::StorePlayers() {
-    NoteSaved(dv::StorePlayers(S.Players.Grid, S.Profile, S.Match, ports_.Paths.DataFolder,
+    // The score of a match that is over stays on the score bar until its panel is answered,
+    // but is never kept: the next start begins a new match.
+    TMatchState kept = S.Match;
+    if (MatchIsOver(kept)) {
+        kept.PlayerScore = 0;
+        kept.ComputerScore = 0;
+    }
+    NoteSaved(dv::StorePlayers(S.Players.Grid, S.Profile, kept, ports_.Paths.DataFolder,
                                gridRandom_),
               std::string(PlayersFileName));
 }

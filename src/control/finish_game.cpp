@@ -47,9 +47,10 @@ void Game::FinishGame() {
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
     TPlayerProfile& profile = S.Profile;
-    if (f.AutoFinish) {
-        f.AutoFinish = 0;
-        S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
+    StopEndGame();
+    if (f.ExitAsked) { // the exit asked for during "End game" follows the result panel
+        f.ExitAsked = 0;
+        f.PendingAction = PendingExit;
     }
     const bool computerWins = ComputerWonGame(b);
     const std::string message = ResultMessage(computerWins);

@@ -88,6 +88,9 @@ public:
     void StopClick();    // resign the game (Stop button, key P)
     void ConcedeKey();   // concede the match (key Q)
     void EndGameClick(); // the Computer plays both sides to the end (key F)
+    // The exit buttons, key X and the close command: OnExit when idle. While "End game" runs
+    // the exit waits for the end of the play under way, and "End game" stops there.
+    void ExitClick();
     void Image321MouseDown(int button, const BoardHit& hit);  // a click on the board
     void SpeedButtonRound7Click();  // Undo (key Backspace)
     void smoveClick();              // Move: the Computer plays the Player's roll (key M)
@@ -166,6 +169,8 @@ private:
     bool PlayerClosedOut() const;
     bool ComputerClosedOut() const;
     bool NeitherSideCanEverMove() const;
+    // "End game" is over or stopped: its timer stops and the checker speed comes back.
+    void StopEndGame();
     bool QueueRunning() const;
     bool PlayerTurnCommandAllowed() const;
     void RefreshScoreBar();

@@ -32,7 +32,8 @@ bool Game::QueueRunning() const {
 }
 
 void Game::EndGameClick() {
-    if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress) return;
+    // A second F while the first waits for its start would keep "instant" as the speed.
+    if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress || S.Flags.Timer3Enabled) return;
     if (S.Settings.VoiceAlerts) {
         Clip("AudioPlayer30");
         p001(30);
@@ -55,22 +56,40 @@ bool Game::NeitherSideCanEverMove() const {
     return PlayerClosedOut() && ComputerClosedOut();
 }
 
+void Game::StopEndGame() {
+    ControllerFlags& f = S.Flags;
+    if (!f.AutoFinish && !f.Timer3Enabled) return;
+    f.AutoFinish = 0;
+    f.Timer3Enabled = 0;
+    S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
+}
+
+void Game::ExitClick() {
+    ControllerFlags& f = S.Flags;
+    if (f.MessageOpen) return;
+    if (f.Timer3Enabled) {
+        f.ExitAsked = 1; // the "End game" timer exits between two plays
+        return;
+    }
+    if (f.ReplayActive || f.Busy || f.Drawing || f.Animating) return;
+    if (OnExit) OnExit();
+}
+
 void Game::Timer3Timer() {
     ControllerFlags& f = S.Flags;
     if (!f.Timer3Enabled) return;
-    if (!S.Match.GameInProgress || SideHasBorneOffAll()) {
-        f.Timer3Enabled = 0;
-        return;
-    }
-    if (NeitherSideCanEverMove()) {
-        // Both sides closed out on the bar (only from a loaded position): the game cannot be
-        // finished by playing; the Player gets the board back to resign it.
-        f.Timer3Enabled = 0;
-        f.AutoFinish = 0;
-        S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
-        return;
-    }
+    if (S.Match.GameInProgress && SideHasBorneOffAll()) return; // the game timer ends it all
     if (f.Busy || f.Animating || f.Drawing || f.MessageOpen) return;
+    // Both sides closed out on the bar (only from a loaded position) cannot be finished by
+    // playing: the Player gets the board back to resign the game. An exit asked for meanwhile
+    // is carried out here, between two plays.
+    if (!S.Match.GameInProgress || NeitherSideCanEverMove() || f.ExitAsked) {
+        const bool exit = f.ExitAsked;
+        f.ExitAsked = 0;
+        StopEndGame();
+        if (exit && OnExit) OnExit();
+        return;
+    }
     if (++f.AutoFinishTicks <= 8) return;
     f.AutoFinish = 1;
     f.Busy = 1;

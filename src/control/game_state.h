@@ -54,6 +54,7 @@ struct ControllerFlags {
     uint8_t Drawing = 0;             // the board is being drawn
     uint8_t Timer3Enabled = 0;       // the "End game" timer runs
     uint8_t Timer4Enabled = 0;       // the replay timer runs
+    uint8_t ExitAsked = 0;           // exit was asked for while "End game" ran
     uint8_t UpdateAsked = 0;         // the Player asked for the update check (every outcome told)
 };
 

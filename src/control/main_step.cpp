@@ -112,7 +112,8 @@ void Game::StartPlayerTurn() {
     if (PlayerHasMove()) {
         if (S.Settings.ForcedMoves) p207();
         if (!f.ReplayActive && !f.AutoFinish && !f.MessageOpen) RefreshHover();
-        f.Busy = 0;
+        // A queue of forced moves keeps the turn busy until its last checker has landed.
+        if (!QueueRunning()) f.Busy = 0;
         return;
     }
     ErrorClick();

@@ -58,7 +58,8 @@ void Game::ClosePanel() {
 }
 
 void Game::yesClick() {
-    if (!S.Flags.MessageOpen) return;
+    // A panel without buttons closes by itself when its pause is over.
+    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == 0) return;
     ClosePanel();
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
@@ -113,7 +114,9 @@ void Game::yesClick() {
 }
 
 void Game::noClick() {
-    if (!S.Flags.MessageOpen) return;
+    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == 0) return;
+    // A panel with only OK has no "no": Escape and N acknowledge it as OK does.
+    if (S.OpenPanel.Buttons == 1) return yesClick();
     ClosePanel();
     switch (S.Flags.MessageCode) {
     case 10: S.Flags.CubeClickReady = 1; break;

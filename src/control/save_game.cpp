@@ -21,10 +21,17 @@ void Game::sga() {
     const FileDialogAnswer answer = ports_.Dialogs.Save(request);
     f.Busy = 0;
     if (!answer.Accepted) return;
-    const std::filesystem::path source =
-        ports_.Paths.Games() / (answer.FilterIndex == 2 ? RecordFileName : StreamFileName);
+    // The score sheet is saved as it stands, its open line too; the stream as it is on disk.
     std::string bytes;
-    if (!ReadWholeFile(source, bytes, 16 << 20)) return ErrorClick();
+    const bool sheet = answer.FilterIndex == 2;
+    const bool read = sheet ? records_.SheetAsItStands(S.Record, Header(), bytes)
+                            : ReadWholeFile(ports_.Paths.Games() / StreamFileName, bytes, 16 << 20);
+    if (!read) {
+        ErrorClick();
+        return ports_.Dialogs.ReportFailure(
+            std::string(sheet ? "There is no score sheet" : "There is no game") +
+            " to save yet: nothing was written to " + answer.Path.string() + ".");
+    }
     // The copy replaces the target in one step, so a failed copy leaves the old file whole.
     if (!WriteFileAtomically(answer.Path, bytes)) {
         ErrorClick();

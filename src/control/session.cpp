@@ -1,6 +1,7 @@
 #include "control/session.h"
 
 #include "control/game_result.h"
+#include "control/match_rules.h"
 #include "control/settings_file.h"
 #include "records/rating.h"
 #include "records/statistics.h"
@@ -12,6 +13,8 @@ std::string Points(uint32_t n) { return std::to_string(n) + (n == 1 ? " point" :
 }  // namespace
 
 void LoadStoredData(Game& g) {
+    // Who has the dice before the first game, and so who starts it with "First move: alternate".
+    DrawFirstStarter(g.S.Match, g.S.Dice.General);
     ReadSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
     g.LoadRecords();
     g.ij();

@@ -5,8 +5,8 @@
 
 namespace dv {
 
-// Start-up: the settings, the statistics, the players (with the current player's saved score),
-// the history, and the current player's unfinished match.
+// Start-up: the first starter drawn, the settings, the statistics, the players (with the current
+// player's saved score), the history, and the current player's unfinished match.
 void LoadStoredData(Game& g);
 
 // The information panel of a plate: 324 the match, 329 the Computer, 330 the Player.

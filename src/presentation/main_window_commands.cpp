@@ -88,12 +88,7 @@ void MainWindow::GameButtonClicked(const QString& name) {
     SyncTimers();
 }
 
-void MainWindow::buton_exitClick() {
-    const ControllerFlags& f = game_.S.Flags;
-    if (!f.ReplayActive && !f.AutoFinish && !f.MessageOpen && !f.Busy && !f.Drawing &&
-        !f.Animating)
-        do_exit();
-}
+void MainWindow::buton_exitClick() { game_.ExitClick(); }
 
 void MainWindow::fullsClick() {
     Click();

@@ -142,8 +142,10 @@ TTurnSnapshot EditorSnapshot(const TEditorPosition& e) {
 }
 
 EditorRead ReadEditorBytes(std::string_view bytes, TTurnSnapshot& s) {
-    TTurnSnapshot read;
-    if (ReadPositionBytes(bytes, read) != PositionRead::Accepted) return EditorRead::Refused;
+    // A side short of checkers is taken: the editor leaves the rest of it unplaced.
+    if (bytes.size() < PositionFileSize) return EditorRead::Refused;
+    const TTurnSnapshot read = SnapshotFromBytes(bytes);
+    if (!SnapshotInRange(read)) return EditorRead::Refused;
     int white = 0, black = 0;
     SideTotals(read, white, black);
     if (white > CheckersPerSide || black > CheckersPerSide) return EditorRead::Refused;

@@ -87,16 +87,14 @@ void GameRecords::FlushRecordLine(TRecordState& state, const RecordHeader& heade
     state.PlayerColumn.clear();
 }
 
-void GameRecords::WriteRecordLine(const TRecordState& state, const RecordHeader& header,
-                                  const std::string& line) const {
-    const fs::path games = paths_.Games();
-    const fs::path record = games / RecordFileName;
+std::string GameRecords::RecordLineText(const TRecordState& state, const RecordHeader& header,
+                                        const std::string& line, bool recordExists) {
     std::string text;
     const std::string scores = " Computer : " + std::to_string(header.ComputerScore) +
                                std::string(20, ' ') + header.PlayerName + " : " +
                                std::to_string(header.PlayerScore) + Eol;
     const std::string game = " Game " + std::to_string(header.GameNumber) + Eol;
-    if (!fs::exists(record))
+    if (!recordExists)
         text += std::to_string(header.MatchLength) + " point match" + Eol + Eol + game + scores;
     else if (state.RecordLineNumber == 1)
         text += std::string(Eol) + Eol + game + scores;
@@ -110,12 +108,34 @@ void GameRecords::WriteRecordLine(const TRecordState& state, const RecordHeader&
     } else {
         text += "    ";
     }
-    text += line + Eol;
-    AppendToFile(record, text);
-    if (wins) {
+    return text + line + Eol;
+}
+
+void GameRecords::WriteRecordLine(const TRecordState& state, const RecordHeader& header,
+                                  const std::string& line) const {
+    const fs::path games = paths_.Games();
+    const fs::path record = games / RecordFileName;
+    AppendToFile(record, RecordLineText(state, header, line, fs::exists(record)));
+    if (line.find("Wins") != std::string::npos) {
         CopyQuietly(games / "last.txt", games / "last2.txt");
         CopyQuietly(record, games / "last.txt");
     }
+}
+
+bool GameRecords::SheetAsItStands(const TRecordState& state, const RecordHeader& header,
+                                  std::string& text) const {
+    const fs::path record = paths_.Games() / RecordFileName;
+    std::error_code ec;
+    const bool recordExists = fs::exists(record, ec);
+    text.clear();
+    if (recordExists && !ReadWholeFile(record, text, 16 << 20)) return false;
+    const bool lineOpen = !state.ComputerColumn.empty() || !state.PlayerColumn.empty();
+    if (state.RecordLineNumber != 0 && lineOpen)
+        text += RecordLineText(state, header,
+                               PadRight(state.ComputerColumn, ColumnWidth) +
+                                   PadRight(state.PlayerColumn, ColumnWidth),
+                               recordExists);
+    return !text.empty();
 }
 
 void GameRecords::WriteLogLine(bool logFile, const std::string& text) const {

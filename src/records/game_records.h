@@ -53,6 +53,10 @@ public:
     // rotates last.txt to last2.txt and the record to last.txt.
     void WriteRecordLine(const TRecordState& state, const RecordHeader& header,
                          const std::string& line) const;
+    // The text record with the line still being collected added as it would be written: false
+    // when there is neither (no sheet yet) or the record cannot be read.
+    bool SheetAsItStands(const TRecordState& state, const RecordHeader& header,
+                         std::string& text) const;
     // Appends to the log when it is switched on.
     void WriteLogLine(bool logFile, const std::string& text) const;
 
@@ -65,6 +69,11 @@ public:
     std::string RecordPath() const { return (paths_.Games() / RecordFileName).string(); }
 
 private:
+    // The line as the record shows it: the headers when due, the number unless it announces a
+    // win.
+    static std::string RecordLineText(const TRecordState& state, const RecordHeader& header,
+                                      const std::string& line, bool recordExists);
+
     DataPaths paths_;
 };
 

@@ -49,6 +49,7 @@ PositionRead ReadPositionBytes(std::string_view bytes, TTurnSnapshot& s) {
     if (bytes.size() < PositionFileSize) return PositionRead::TooShort;
     const TTurnSnapshot read = SnapshotFromBytes(bytes);
     if (!SnapshotInRange(read)) return PositionRead::OutOfRange;
+    if (!SidesHaveAllCheckers(read)) return PositionRead::WrongCheckerCount;
     s = read;
     return PositionRead::Accepted;
 }
@@ -66,6 +67,7 @@ bool LoadPositionFile(const std::filesystem::path& file, TPositionTarget& target
     case PositionRead::TooShort:
         return false;
     case PositionRead::OutOfRange:
+    case PositionRead::WrongCheckerCount:
         RefusePosition(target);
         return false;
     case PositionRead::Accepted:

@@ -27,12 +27,14 @@ bool p117(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMa
           const TMatchState& match);
 
 // What the reader makes of a file's bytes: too short (refused without a sound), a value out of
-// range (refused with the error click), or a position. Bytes after the 58th are not read.
-enum class PositionRead { TooShort, OutOfRange, Accepted };
+// range or sides without 15 checkers each (refused with the error click), or a position. Bytes
+// after the 58th are not read.
+enum class PositionRead { TooShort, OutOfRange, WrongCheckerCount, Accepted };
 PositionRead ReadPositionBytes(std::string_view bytes, TTurnSnapshot& s);
 
 // LoadPositionFile: false at once for a missing or short file; false with the error click for
-// a value out of range; otherwise the position goes into the game (ApplySnapshot).
+// a value out of range or a side without 15 checkers; otherwise the position goes into the game
+// (ApplySnapshot).
 bool LoadPositionFile(const std::filesystem::path& file, TPositionTarget& target);
 
 }  // namespace dv

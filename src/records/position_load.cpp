@@ -20,6 +20,14 @@ bool SnapshotInRange(const TTurnSnapshot& s) {
            (s.DoublingCube == 0 || IsCubeValue(s.CubeValue));
 }
 
+bool SidesHaveAllCheckers(const TTurnSnapshot& s) {
+    int player = s.SnapPlayerBar + s.SnapPlayerOff;
+    int computer = s.SnapComputerBar + s.SnapComputerOff;
+    for (int p = 1; p <= 24; ++p)
+        (s.SnapOwner[p] == PlayerSide ? player : computer) += s.SnapCount[p];
+    return player == CheckersPerSide && computer == CheckersPerSide;
+}
+
 void ApplySnapshot(const TTurnSnapshot& s, TPositionTarget& target) {
     TTurnSnapshot& snap = target.Snapshot;
     snap = s;

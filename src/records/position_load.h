@@ -21,8 +21,11 @@ struct TPositionTarget {
 
 // Point counts, bars and borne-off counts 0..15, owners, side to move, cube owner and the cube
 // switch 0 or 1, dice 1..6, and with the cube in use a cube value 1, 2, 4 .. 64. The number of
-// checkers per side is not tested.
+// checkers per side is not tested here.
 bool SnapshotInRange(const TTurnSnapshot& s);
+// Each side's checkers on the points, on the bar and borne off add up to 15: a game can be
+// played from the position (a side short of checkers never bears off its fifteenth).
+bool SidesHaveAllCheckers(const TTurnSnapshot& s);
 
 // Puts an accepted position into the game: counts, owners, dice (with the dice left to play),
 // bars, borne-off counts, phases and pip counts on the board; the snapshot; DoublingCube from

@@ -124,7 +124,11 @@ TEST(PositionFile, RangeChecksDecideBetweenAcceptingAndTheErrorClick) {
         {"cube owner 2", with(56, 2), false, 1},
         {"cube switch 2", with(57, 2), false, 1},
         {"cube value 3 not in use", with(57, 0).replace(55, 1, 1, '\x03'), true, 0},
-        {"15 checkers on every point", std::string(24, '\x0f') + good.substr(24), true, 0},
+        // A side without its 15 checkers could never finish a game.
+        {"15 checkers on every point", std::string(24, '\x0f') + good.substr(24), false, 1},
+        {"14 checkers for the Player", with(0, 0), false, 1},
+        {"14 checkers for the Computer", with(52, 1), false, 1},
+        {"16 checkers for the Player", with(51, 1), false, 1},
     };
     for (const Case& c : cases) {
         test::LoadFixture game;

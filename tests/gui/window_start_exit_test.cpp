@@ -95,6 +95,19 @@ TEST_F(WindowStartExit, AMatchLeftAtExitIsResumedAtTheNextStart) {
     EXPECT_TRUE(S().Match.GameInProgress);
 }
 
+// "End game" runs until a side has borne off everything: X stops it after the play under way
+// and the program exits, writing the checker speed the Player had, not End game's instant one.
+TEST_F(WindowStartExit, XWhileTheComputerFinishesTheGameExits) {
+    Open([](GameState& s) { s.Settings.CheckerSpeed = 1; });
+    StartGame();
+    Char('f');
+    ASSERT_TRUE(Until([this] { return S().Flags.AutoFinish != 0; }));
+    Char('x');
+    ASSERT_TRUE(Until([this] { return Quit(); }));
+    EXPECT_EQ(S().Settings.CheckerSpeed, 1);
+    EXPECT_FALSE(S().Flags.AutoFinish);
+}
+
 TEST_F(WindowStartExit, ExitWaitsWhileAPanelIsOpenOrACheckerGlides) {
     Open([](GameState& s) { s.Settings.ForcedMoves = 0; });
     StartGame();

@@ -22,6 +22,13 @@ std::filesystem::path WriteSav(const std::string& name, const std::string& bytes
     return path;
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string all;
+    while (times-- > 0)
+        all += text;
+    return all;
+}
+
 std::string SavBytes(const std::string& numbers) {
     std::istringstream in(numbers);
     std::string bytes;
@@ -73,6 +80,10 @@ TEST(HintCommand, RefusesShortAndDamagedFiles) {
         {SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 0 0"), "shorter than 58 bytes"},
         {SavBytes(std::string(kStart) + "7 1 1 0 0 0 0 0 0 0"), "out of range"},
         {SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 3 0 1"), "out of range"},
+        // 14 checkers a side; 15 on every point.
+        {SavBytes("1 0 0 0 0 4" + std::string(kStart).substr(11) + "3 1 1 0 0 0 0 0 0 0"),
+         "15 checkers"},
+        {SavBytes(Repeat("15 ", 24) + Repeat("1 0 ", 12) + "3 1 1 0 0 0 0 0 0 0"), "15 checkers"},
     };
     for (const Case& c : cases) {
         const auto path = WriteSav("dorvanta_hint_bad.sav", c.bytes);

@@ -107,6 +107,21 @@ protected:
         return lines;
     }
 
+    // A 5-point match with the cube in use, the Computer far ahead in a race: the Player plays
+    // 2-1 and ends the turn, and the Computer doubles before its roll.
+    void PlayUpToTheComputersDouble() {
+        S().Settings.DoublingCube = 1;
+        S().Settings.SavedDoublingCube = 1;
+        S().Match.MatchLength = 5;
+        S().Match.MatchInProgress = 1;
+        S().Match.GameNumber = 1;
+        SetPosition({{{13, 15}}, {{1, 5}, {2, 5}, {3, 5}}});
+        Rolled(PlayerSide, 2, 1);
+        Click(13);
+        Click(13);
+        Click(0);
+    }
+
     // Play, then "End game", until the result panel shows.
     void PlayGameToTheEnd() {
         G().PlayClick();

@@ -1,3 +1,5 @@
+#include "control/session.h"
+#include "control/settings_file.h"
 #include "game_fixture.h"
 #include "records/grid_file.h"
 #include "records/players.h"
@@ -85,16 +87,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatch) {
 }
 
 TEST_F(GameFlow, TheComputersDoubleDroppedEndsTheGame) {
-    S().Settings.DoublingCube = 1;
-    S().Match.MatchLength = 5;
-    S().Match.MatchInProgress = 1;
-    S().Match.GameNumber = 1;
-    // The Computer far ahead in a race: it doubles before its roll.
-    SetPosition({{{13, 15}}, {{1, 5}, {2, 5}, {3, 5}}});
-    Rolled(PlayerSide, 2, 1);
-    Click(13);
-    Click(13);
-    Click(0);
+    PlayUpToTheComputersDouble();
     ASSERT_TRUE(S().Flags.MessageOpen);
     ASSERT_EQ(S().Flags.MessageCode, 12);
     G().noClick();
@@ -141,6 +134,74 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
     G().LoadGameForReplay();
     EXPECT_TRUE(S().Flags.ReplayActive);
     EXPECT_EQ(H().Dialogs.Requests.back().Title, "Load a game");
+}
+
+// The score of an unrated match stays on the score bar until "Match over" is answered, but
+// nothing of it is kept: a start after the end (even before the answer) begins at 0-0 with
+// the rule settings free.
+TEST_F(GameFlow, AFinishedMatchLeavesNoScoreForTheNextStart) {
+    S().Settings.RatedMatches = 0;
+    S().Match.MatchLength = 1;
+    PlayGameToTheEnd();
+    EXPECT_GE(S().Match.PlayerScore + S().Match.ComputerScore, 1u);
+    TGrid players;
+    ASSERT_TRUE(LSG(players, Folder() / "users.txt"));
+    EXPECT_EQ(players.Cell(ColPlayerScore, 1), "0");
+    EXPECT_EQ(players.Cell(ColComputerScore, 1), "0");
+    Restart();
+    EXPECT_EQ(S().Match.PlayerScore, 0u);
+    EXPECT_EQ(S().Match.ComputerScore, 0u);
+    EXPECT_FALSE(RuleOptionsLocked(S().Match));
+}
+
+// Start-up draws who has the dice, so "First move: alternate" gives the first game of a run to
+// either side.
+TEST_F(GameFlow, AlternateStartsTheFirstGameWithEitherSide) {
+    int playerStarts = 0;
+    constexpr int Runs = 40;
+    for (uint64_t seed = 1; seed <= Runs; ++seed) {
+        std::filesystem::remove(Folder() / "users.txt"); // no match to resume
+        HeadlessGame h(Folder(), seed);
+        LoadStoredData(h.G);
+        h.G.S.Settings.AlternateFirstMove = 1;
+        h.G.S.Settings.VoiceAlerts = 0;
+        h.G.PlayClick();
+        ASSERT_EQ(h.G.S.Match.GameNumber, 1);
+        playerStarts += h.G.S.PlayerRolls == 1;
+    }
+    EXPECT_GT(playerStarts, Runs / 5);
+    EXPECT_LT(playerStarts, Runs - Runs / 5);
+}
+
+// At the start of a match the score sheet has no line on disk yet: it is saved as it stands
+// (headings and the open line); with no sheet at all the Player is told nothing was written.
+TEST_F(GameFlow, TheScoreSheetIsSavedAsItStands) {
+    FileDialogAnswer text{true, Folder() / "sheet.txt", 2};
+    H().Dialogs.Answers.push_back(text);
+    G().sga();
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "sheet.txt"));
+    ASSERT_EQ(H().Dialogs.Failures.size(), 1u);
+    EXPECT_NE(H().Dialogs.Failures[0].find("nothing was written"), std::string::npos);
+
+    S().Match.MatchLength = 3;
+    G().PlayClick();
+    ASSERT_TRUE(H().Settle());
+    ASSERT_FALSE(std::filesystem::exists(Folder() / "Games" / "dvn.txt"));
+    H().Dialogs.Answers.push_back(text);
+    G().sga();
+    EXPECT_EQ(H().Dialogs.Failures.size(), 1u);
+    const std::vector<std::string> lines = Lines("sheet.txt");
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "3 point match");
+    EXPECT_EQ(lines[2], " Game 1");
+    EXPECT_EQ(lines[4].rfind("  1) ", 0), 0u) << lines[4];
+    // Once the line is written the saved sheet is the record itself.
+    G().EndGameClick();
+    ASSERT_TRUE(H().Settle());
+    H().Dialogs.Answers.push_back(text);
+    G().yesClick();
+    G().sga();
+    EXPECT_EQ(Read("sheet.txt"), Read("Games/dvn.txt"));
 }
 
 }  // namespace dv::test

@@ -154,6 +154,34 @@ TEST_F(PositionCommands, ARefusedFileBringsTheSettingsBack) {
     EXPECT_EQ(S().Settings.CrawfordRule, 1);
 }
 
+// A side short of checkers (or one too many) would never bear off its fifteenth: refused like
+// a damaged file, from the load dialog and from the editor's hand-over alike.
+TEST_F(PositionCommands, SidesWithoutFifteenCheckersAreRefusedWithTheErrorClick) {
+    const auto race = RacePosition();
+    for (int playerOff : {9, 11}) {
+        std::string bytes = Read("Saved/race.sav");
+        bytes[51] = static_cast<char>(playerOff);
+        for (bool handOver : {false, true}) {
+            const auto path = Folder() / "Saved" / (handOver ? "current_position.sav" : "bad.sav");
+            ASSERT_TRUE(WriteFileAtomically(path, bytes));
+            H().Sound.Played.clear();
+            if (handOver) {
+                G().inj();
+            } else {
+                Answer(path);
+                G().LoadPosition();
+            }
+            EXPECT_EQ(S().Match.GameInProgress, 0) << playerOff << handOver;
+            EXPECT_EQ(S().Settings.CrawfordRule, 1);
+            EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"AudioPlayer7"});
+            EXPECT_TRUE(G().IsIdle());
+        }
+    }
+    Answer(race); // the same file with its 15 checkers a side plays
+    G().LoadPosition();
+    EXPECT_EQ(S().Match.GameInProgress, 1);
+}
+
 TEST_F(PositionCommands, LoadingDuringAGameAsksToResignFirst) {
     S().Match.MatchLength = 7; // longer than a lost backgammon
     StartToPlayersRoll();

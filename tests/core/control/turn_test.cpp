@@ -92,3 +92,126 @@ TEST_F(Turn, EndGameAfterOneMoveTakesItBackAndPlaysTheWholeRoll) {
 }
 
 }  // namespace dv::test
+
+namespace dv::test {
+
+class EndGame : public GameFixture {
+  protected:
+    // A race without contact, the Computer having played: the Player is to roll.
+    void RaceWaitingForThePlayer() {
+        SetPosition({{{19, 5}, {20, 5}, {21, 5}}, {{1, 5}, {2, 5}, {3, 5}}});
+        Rolled(ComputerSide, 3, 1);
+    }
+    // The Player's 6-5 bears off the last two checkers.
+    void LastRollOfThePlayer() {
+        SetPosition({{{23, 1}, {24, 1}}, {{6, 10}, {8, 5}}});
+        Rolled(PlayerSide, 6, 5);
+    }
+    int exits_ = 0;
+    void CountExits() {
+        G().OnExit = [this] { ++exits_; };
+    }
+};
+
+TEST_F(EndGame, TheSpeedComesBackWhenThePlayersRollEndsTheGame) {
+    S().Settings.CheckerSpeed = 3;
+    LastRollOfThePlayer();
+    G().EndGameClick();
+    EXPECT_EQ(S().Settings.CheckerSpeed, 0);
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Settings.CheckerSpeed, 3);
+    EXPECT_FALSE(S().Flags.Timer3Enabled);
+}
+
+TEST_F(EndGame, PressedTwiceBeforeItStartsItKeepsTheSpeed) {
+    S().Settings.CheckerSpeed = 1;
+    RaceWaitingForThePlayer();
+    G().EndGameClick();
+    G().EndGameClick();
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Settings.CheckerSpeed, 1);
+}
+
+// X while the Computer finishes the game: it stops after the play under way and the program
+// exits with the speed it had (the running game is kept for the next start).
+TEST_F(EndGame, ExitStopsItAfterThePlayUnderWay) {
+    CountExits();
+    S().Settings.CheckerSpeed = 1;
+    RaceWaitingForThePlayer();
+    G().EndGameClick();
+    for (int i = 0; i < 100 && !S().Flags.AutoFinish; ++i)
+        H().Tick();
+    ASSERT_TRUE(S().Flags.AutoFinish);
+    ASSERT_TRUE(S().Flags.Busy);
+    G().ExitClick();
+    EXPECT_EQ(exits_, 0);
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(exits_, 1);
+    EXPECT_FALSE(S().Flags.AutoFinish);
+    EXPECT_FALSE(S().Flags.Timer3Enabled);
+    EXPECT_EQ(S().Settings.CheckerSpeed, 1);
+    EXPECT_TRUE(S().Match.GameInProgress);
+}
+
+TEST_F(EndGame, ExitAskedAsTheGameEndsFollowsTheResultPanel) {
+    CountExits();
+    LastRollOfThePlayer();
+    G().EndGameClick();
+    G().ExitClick();
+    ASSERT_TRUE(H().Settle());
+    ASSERT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(exits_, 0);
+    G().noClick(); // Escape on the result panel is its OK
+    EXPECT_EQ(exits_, 1);
+}
+
+// Both sides closed out on the bar: "End game" gives the board back, and an exit asked for
+// while it ran is carried out then (never left over for a later game).
+TEST_F(EndGame, ExitAskedWhenTheGameCannotBeFinishedExitsAtOnce) {
+    CountExits();
+    SetPosition({{{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 2}},
+                 {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 2}},
+                 1, 1});
+    Rolled(ComputerSide, 3, 1);
+    G().EndGameClick();
+    G().ExitClick();
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(exits_, 1);
+    EXPECT_FALSE(S().Flags.ExitAsked);
+    EXPECT_FALSE(S().Flags.Timer3Enabled);
+}
+
+TEST_F(Turn, NoCommandActsBetweenTwoForcedMoves) {
+    // The dice come from a table of ones: every roll is 4-4. Both checkers on 1 go to 5 and no
+    // further (9 is blocked); the checkers on 24 cannot move.
+    S().Settings.DiceGenerator = 2;
+    FillExternalTable(S().Dice, std::string(ExternalTableSize, '\x01'));
+    SetPosition({{{1, 2}, {24, 13}}, {{9, 2}, {6, 13}}});
+    Rolled(ComputerSide, 3, 1);
+    G().Image321MouseDown(LeftButton, BoardHit{}); // the Player's roll
+    ASSERT_EQ(S().Board.Dice1, 4);
+    ASSERT_EQ(S().Flags.PlayerMoveCursor, 1);
+    int gaps = 0;
+    for (int i = 0; i < 100 && S().Flags.PlayerMoveCursor != 0; ++i) {
+        while (G().IdleWorkPending())
+            G().p096();
+        if (S().Flags.PlayerMoveCursor != 0) {
+            ++gaps;
+            EXPECT_FALSE(G().IsIdle());
+            G().StopClick();
+            G().ConcedeKey();
+            G().PlayClick();
+            EXPECT_FALSE(S().Flags.MessageOpen);
+        }
+        G().Timer2Timer();
+    }
+    EXPECT_GE(gaps, 2);
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(S().Board.PointCount[5], 2);
+    EXPECT_TRUE(S().Match.GameInProgress);
+    EXPECT_TRUE(G().IsIdle());
+}
+
+} // namespace dv::test

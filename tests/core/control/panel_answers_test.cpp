@@ -1,0 +1,275 @@
+// Every panel of the game answered both ways (yes or OK with Enter, no with Escape or N): the
+// program is never left locked, a panel with only OK does the same whatever the answer, and the
+// state after the answer is the one the panel promises.
+#include <tuple>
+
+#include "control/session.h"
+#include "game_fixture.h"
+#include "records/resume_text.h"
+
+namespace dv::test {
+
+class PanelAnswers : public GameFixture,
+                     public ::testing::WithParamInterface<std::tuple<int, bool>> {
+  protected:
+    // A match game in progress, waiting for the Player.
+    void MatchGameRunning() {
+        S().Match.MatchLength = 5;
+        G().PlayClick();
+        ASSERT_TRUE(H().Settle());
+        ASSERT_TRUE(G().IsIdle());
+    }
+    // The starting position with the Computer's dice shown: the Player is to roll.
+    void WaitingForThePlayersRoll() {
+        SetInitialPosition(S().Board);
+        S().Match.GameInProgress = 1;
+        S().Match.MatchInProgress = 1;
+        S().Match.GameNumber = 1;
+        Rolled(ComputerSide, 3, 1);
+    }
+    void ClickCube() {
+        BoardHit hit;
+        hit.OnCube = true;
+        G().Image321MouseDown(LeftButton, hit);
+    }
+    void CubeInUse() {
+        S().Settings.DoublingCube = 1;
+        S().Settings.SavedDoublingCube = 1;
+    }
+
+    void Show(int code);
+    void Check(int code, bool yes);
+
+    int64_t movesBefore_ = 0;
+    uint16_t playerRollsBefore_ = 0;
+};
+
+void PanelAnswers::Show(int code) {
+    switch (code) {
+    case 1: { // a resumed match with the Computer to move
+        SetInitialPosition(S().Board);
+        Rolled(ComputerSide, 3, 1);
+        S().Profile.ResumeData = sj(S().Snapshot, 2, 0);
+        G().ij();
+        G().inj();
+        break;
+    }
+    case 2:
+        MatchGameRunning();
+        G().LoadPosition();
+        break;
+    case 3:
+        MatchGameRunning();
+        G().PlayClick();
+        break;
+    case 4: // 6-5 where the 5 first leaves no 6: the turn cannot end
+        S().Settings.ForcedMoves = 0;
+        SetPosition({{{1, 1}, {2, 1}, {24, 13}}, {{8, 2}, {12, 2}, {14, 11}}});
+        Rolled(PlayerSide, 6, 5);
+        Click(1, RightButton);
+        Click(0);
+        break;
+    case 5:
+        G().ShowTimePanel();
+        break;
+    case 7:
+        MatchGameRunning();
+        G().StopClick();
+        break;
+    case 8: // the end of an unrated match
+        S().Settings.RatedMatches = 0;
+        S().Match.MatchLength = 1;
+        PlayGameToTheEnd();
+        break;
+    case 9: // between two games of a match
+        MatchGameRunning();
+        G().EndGameClick();
+        ASSERT_TRUE(H().Settle());
+        G().yesClick();
+        ASSERT_TRUE(H().Settle());
+        ASSERT_TRUE(S().Match.MatchInProgress);
+        G().LoadPosition();
+        break;
+    case 10:
+        CubeInUse();
+        WaitingForThePlayersRoll();
+        ClickCube();
+        break;
+    case 11: // the Crawford game of a 3-point match, the Player trailing 0-2
+        CubeInUse();
+        S().Settings.CrawfordRule = 1;
+        S().Match.MatchLength = 3;
+        S().Match.ComputerScore = 2;
+        WaitingForThePlayersRoll();
+        S().Match.CrawfordGame = 1;
+        ClickCube();
+        break;
+    case 12: // the Computer far ahead in a race doubles before its roll
+        PlayUpToTheComputersDouble();
+        break;
+    case 16: // the last line of a replayed game
+        G().StartReplay("Player turn\nComputer wins 1\n");
+        ASSERT_TRUE(H().Settle());
+        break;
+    case 20:
+        ShowAboutPanel(G());
+        break;
+    case 21:
+        ShowInformationPanel(G(), 324);
+        break;
+    case 77:
+        MatchGameRunning();
+        G().ConcedeKey();
+        break;
+    default:
+        FAIL() << "no panel " << code;
+    }
+}
+
+void PanelAnswers::Check(int code, bool yes) {
+    const TMatchState& m = S().Match;
+    const ControllerFlags& f = S().Flags;
+    switch (code) {
+    case 1: // the Computer plays its roll; the Player's click then rolls for the Player
+        EXPECT_FALSE(f.ResumePending);
+        EXPECT_GT(S().MovesMade, movesBefore_);
+        EXPECT_EQ(m.PlayerTurn, 0);
+        Click(0);
+        EXPECT_EQ(S().PlayerRolls, playerRollsBefore_ + 1);
+        break;
+    case 2:
+    case 3:
+    case 7:
+        if (yes) { // the game is lost
+            ASSERT_TRUE(f.MessageOpen);
+            EXPECT_EQ(f.MessageCode, 8);
+            EXPECT_GE(m.ComputerScore, 1u);
+            EXPECT_EQ(S().OpenPanel.Line1,
+                      code == 7 ? "Player resigned the game" : "Computer wins the game");
+        } else {
+            EXPECT_TRUE(m.GameInProgress);
+            EXPECT_EQ(f.PendingAction, PendingNothing);
+        }
+        break;
+    case 4: // the turn is back at its start
+        EXPECT_EQ(S().Board.PointCount[1], 1);
+        EXPECT_EQ(S().Board.PointCount[6], 0);
+        EXPECT_EQ(S().Board.DiceLeft[1], 6);
+        EXPECT_EQ(S().Board.DiceLeft[2], 5);
+        EXPECT_EQ(m.PlayerTurn, 1);
+        break;
+    case 8: // the match is over: the next match starts at 0-0
+        EXPECT_EQ(m.PlayerScore, 0u);
+        EXPECT_EQ(m.ComputerScore, 0u);
+        EXPECT_FALSE(m.MatchInProgress);
+        G().PlayClick();
+        ASSERT_TRUE(H().Settle());
+        EXPECT_EQ(m.GameNumber, 1);
+        EXPECT_EQ(m.PlayerScore + m.ComputerScore, 0u);
+        break;
+    case 9: // nothing loaded: no dialog opened
+        EXPECT_TRUE(H().Dialogs.Requests.empty());
+        EXPECT_TRUE(m.MatchInProgress);
+        EXPECT_FALSE(m.GameInProgress);
+        break;
+    case 10:
+        EXPECT_TRUE(f.CubeClickReady);
+        if (yes) { // an even game: the Computer takes and the Player rolls
+            EXPECT_EQ(m.CubeValue, 2);
+            EXPECT_EQ(m.CubeOwner, 0);
+            EXPECT_EQ(m.PlayerTurn, 1);
+            EXPECT_EQ(S().PlayerRolls, playerRollsBefore_ + 1);
+        } else {
+            EXPECT_EQ(m.CubeValue, 1);
+            EXPECT_EQ(S().PlayerRolls, playerRollsBefore_);
+        }
+        break;
+    case 11: // the cube answers again
+        EXPECT_TRUE(f.CubeClickReady);
+        ClickCube();
+        EXPECT_TRUE(f.MessageOpen);
+        EXPECT_EQ(f.MessageCode, 11);
+        break;
+    case 12:
+        if (yes) {
+            EXPECT_EQ(m.CubeValue, 2);
+            EXPECT_EQ(m.CubeOwner, 1);
+            EXPECT_EQ(m.PlayerTurn, 0);
+        } else {
+            ASSERT_EQ(f.MessageCode, 8);
+            EXPECT_EQ(S().OpenPanel.Line1, "Player declined the double");
+        }
+        break;
+    case 16: // the replay is over and the board is free
+        EXPECT_FALSE(f.ReplayActive);
+        EXPECT_FALSE(m.GameInProgress);
+        break;
+    case 77:
+        if (yes) {
+            ASSERT_EQ(f.MessageCode, 8);
+            EXPECT_EQ(S().OpenPanel.Line1, "Player conceded the match");
+            EXPECT_EQ(S().OpenPanel.Title.rfind("Match over", 0), 0u);
+            EXPECT_FALSE(m.MatchInProgress);
+        } else {
+            EXPECT_FALSE(m.ConcedeMatch);
+            EXPECT_TRUE(m.GameInProgress);
+            EXPECT_TRUE(m.MatchInProgress);
+        }
+        break;
+    default:
+        break; // the notices only close
+    }
+}
+
+TEST_P(PanelAnswers, NeverLeaveTheProgramLocked) {
+    const auto [code, yes] = GetParam();
+    Show(code);
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    ASSERT_EQ(S().Flags.MessageCode, code);
+    movesBefore_ = S().MovesMade;
+    playerRollsBefore_ = S().PlayerRolls;
+    if (yes)
+        G().yesClick();
+    else
+        G().noClick();
+    ASSERT_TRUE(H().Settle());
+    // Either the next question is asked or the program takes commands again.
+    EXPECT_TRUE(S().Flags.MessageOpen || G().IsIdle()) << "busy " << int(S().Flags.Busy);
+    if (!S().Flags.MessageOpen) {
+        EXPECT_FALSE(S().Flags.Timer3Enabled);
+    }
+    Check(code, yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCode, PanelAnswers,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12,
+                                                              16, 20, 21, 77),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return "Code" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "Yes" : "No");
+                         });
+
+// The replay's cube message has no button and closes itself after its pause; a key pressed
+// meanwhile neither closes it early nor frees the replay before the pause is over.
+using PanelWithoutButtons = GameFixture;
+
+TEST_F(PanelWithoutButtons, AKeyChangesNothing) {
+    int answered = 0;
+    H().Waiter.OnMessages = [&] {
+        const ControllerFlags& f = S().Flags;
+        if (!f.MessageOpen || S().OpenPanel.Buttons != 0) return;
+        G().yesClick();
+        G().noClick();
+        ++answered;
+        EXPECT_TRUE(f.MessageOpen);
+        EXPECT_TRUE(f.Busy);
+    };
+    G().StartReplay("Computer turn\nDice 3:1\nMoves 8-3, 6-1\nComputer doubles, accepted\n");
+    ASSERT_TRUE(H().Settle());
+    EXPECT_GT(answered, 0);
+    EXPECT_EQ(S().Match.CubeValue, 2);
+    EXPECT_FALSE(S().Flags.ReplayActive);
+}
+
+} // namespace dv::test

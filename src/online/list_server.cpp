@@ -62,6 +62,18 @@ bool IsRatingText(std::string_view text) {
            decimals.size() <= 2 && (point == std::string_view::npos || !decimals.empty());
 }
 
+// The id of the neutral entry in place k (0-based): "vacant-01" .. "vacant-20". The "-" is not a
+// user id character, so no post can carry it as its own id.
+std::string PlaceholderId(int k) {
+    return std::string(k < 9 ? "vacant-0" : "vacant-") + std::to_string(k + 1);
+}
+
+bool IsPlaceholderId(std::string_view text) {
+    for (int k = 0; k < kTop20Rows; ++k)
+        if (text == PlaceholderId(k)) return true;
+    return false;
+}
+
 } // namespace
 
 bool ReadRequestLine(std::string_view head, std::string& path, std::string& query) {
@@ -106,7 +118,8 @@ std::string CheckPost(const TPostQuery& p, std::string_view serverValue, TTop20E
     if (p.Sum.empty() || p.Sum != ListCheckSum(p.UserId + p.Name + p.Rating + p.Experience +
                                                p.Country + p.ReplaceId))
         return "ERROR: check sum";
-    if (!IsId(p.UserId) || !IsId(p.ReplaceId)) return "ERROR: user id";
+    if (!IsId(p.UserId) || !(IsId(p.ReplaceId) || IsPlaceholderId(p.ReplaceId)))
+        return "ERROR: user id";
     if (!IsName(p.Name)) return "ERROR: name";
     double rating = 0;
     if (!IsRatingText(p.Rating) || !ParseDecimal(p.Rating, rating) || !(rating > 1500))
@@ -160,8 +173,7 @@ std::string ApplyPost(std::vector<TTop20Entry>& entries, const TTop20Entry& post
 }
 
 TTop20Entry VacantEntry(int k) {
-    const std::string number = (k < 9 ? "0" : "") + std::to_string(k + 1);
-    return {"vacant" + number, "Vacant", "1500.00", "1", "None", "0", 1500, 1};
+    return {PlaceholderId(k), "Vacant", "1500.00", "1", "None", "0", 1500, 1};
 }
 
 std::string ListFile(const std::vector<TTop20Entry>& entries) {

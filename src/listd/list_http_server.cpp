@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cstdio>
 
 #include "online/list_server.h"
 
@@ -15,7 +16,10 @@ constexpr int kMaxConnections = 32;
 constexpr int kReadTimeoutMs = 5000;
 
 QByteArray Response(int status, const QByteArray& body) {
-    const QByteArray reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Bad Request";
+    const QByteArray reason = status == 200   ? "OK"
+                              : status == 404 ? "Not Found"
+                              : status == 503 ? "Service Unavailable"
+                                              : "Bad Request";
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
            "\r\nContent-Type: text/plain; charset=utf-8\r\nCache-Control: "
            "no-store\r\nContent-Length: " +
@@ -24,7 +28,7 @@ QByteArray Response(int status, const QByteArray& body) {
 
 } // namespace
 
-ListHttpServer::ListHttpServer(ListStore& store) : store_(store) {
+ListHttpServer::ListHttpServer(ListDatabase& database) : database_(database), store_(database) {
     server_.setMaxPendingConnections(kMaxConnections);
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
 }
@@ -71,22 +75,38 @@ void ListHttpServer::Read(QTcpSocket* socket) {
 std::pair<int, QByteArray> ListHttpServer::Answer(const QByteArray& head) {
     std::string path, query;
     if (!ReadRequestLine(head.toStdString(), path, query)) return {400, "ERROR: bad request"};
-    if (path == "/t20.txt") return {200, QByteArray::fromStdString(ListFile(store_.Load()))};
-    if (path == "/t.php") return {200, Post(query)};
+    if (path == "/t20.txt") {
+        std::vector<TTop20Entry> entries;
+        if (!store_.Load(entries)) return Unavailable("ERROR: the list could not be read");
+        return {200, QByteArray::fromStdString(ListFile(entries))};
+    }
+    if (path == "/t.php") return Post(query);
     return {404, "ERROR: not found"};
 }
 
-QByteArray ListHttpServer::Post(const std::string& query) {
+std::pair<int, QByteArray> ListHttpServer::Post(const std::string& query) {
     TPostQuery post;
     TTop20Entry entry;
     const std::string today =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd")).toStdString();
     std::string error = ReadPostQuery(query, post);
     if (error.empty()) error = CheckPost(post, today, entry);
-    std::vector<TTop20Entry> entries = store_.Load();
-    if (error.empty()) error = ApplyPost(entries, entry, post.ReplaceId);
-    if (error.empty() && !store_.Save(entries)) error = "ERROR: the list could not be stored";
-    return error.empty() ? QByteArray("OKOK") : QByteArray::fromStdString(error);
+    if (!error.empty()) return {200, QByteArray::fromStdString(error)};
+    switch (store_.Post(entry, post.ReplaceId, error)) {
+    case ListStore::PostResult::Stored:
+        return {200, "OKOK"};
+    case ListStore::PostResult::Refused:
+        return {200, QByteArray::fromStdString(error)};
+    case ListStore::PostResult::Failed:
+        break;
+    }
+    return Unavailable("ERROR: the list could not be stored");
+}
+
+std::pair<int, QByteArray> ListHttpServer::Unavailable(const QByteArray& body) {
+    std::fprintf(stderr, "dorvanta-listd: %s: %s\n", body.constData(),
+                 database_.LastError().c_str());
+    return {503, body};
 }
 
 } // namespace dv

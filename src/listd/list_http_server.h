@@ -1,7 +1,8 @@
 #pragma once
 // The list server's HTTP side: GET /t20.txt gives the list file, GET /t.php?... takes a post
 // and answers "OKOK" or an error text. Each connection sends one request of at most 8 KiB
-// within 5 seconds and is closed after the answer.
+// within 5 seconds and is closed after the answer. A database that cannot be read or written
+// answers 503 with an error text, never a list it did not read.
 #include <QHostAddress>
 #include <QTcpServer>
 #include <utility>
@@ -14,7 +15,7 @@ namespace dv {
 
 class ListHttpServer {
   public:
-    explicit ListHttpServer(ListStore& store);
+    explicit ListHttpServer(ListDatabase& database);
 
     // Starts listening; port 0 lets the system choose. False with a reason when it cannot.
     bool Listen(const QHostAddress& address, quint16 port, QString& error);
@@ -26,9 +27,12 @@ class ListHttpServer {
   private:
     void Accept();
     void Read(QTcpSocket* socket);
-    QByteArray Post(const std::string& query);
+    std::pair<int, QByteArray> Post(const std::string& query);
+    // A 503 answer for a database that failed; the reason goes to the log.
+    std::pair<int, QByteArray> Unavailable(const QByteArray& body);
 
-    ListStore& store_;
+    ListDatabase& database_;
+    ListStore store_;
     QTcpServer server_;
     int open_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "listd/list_http_server.h"
-#include "listd/list_store.h"
+#include "listd/sqlite_list_database.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -32,13 +32,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    dv::ListStore store;
+    dv::SqliteListDatabase database;
     std::string error;
-    if (!store.Open(options.value(QStringLiteral("db")).toStdString(), error)) {
+    if (!database.Open(options.value(QStringLiteral("db")).toStdString(), error)) {
         std::fprintf(stderr, "dorvanta-listd: cannot open the database: %s\n", error.c_str());
         return 1;
     }
-    dv::ListHttpServer server(store);
+    dv::ListHttpServer server(database);
     QString listenError;
     if (!server.Listen(address, quint16(port), listenError)) {
         std::fprintf(stderr, "dorvanta-listd: cannot listen: %s\n", qPrintable(listenError));

@@ -1,12 +1,18 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
+#include <unistd.h>
 
 #include "listd/list_store.h"
+#include "listd/sqlite_list_database.h"
 #include "online/top20_list.h"
 #include "online/top20_post.h"
 #include "platform/http_client.h"
+#include "raw_http_client.h"
 #include "running_listd.h"
 
 namespace {
@@ -72,7 +78,7 @@ TEST_F(Listd, RefusesForgedOrMalformedPostsAndKeepsItsList) {
         return dv::QtHttpGet().Get(server.Base() + "/t.php?" + query);
     };
     auto signedQuery = [](const std::string& name, const std::string& rating) {
-        const dv::TPostFields f{"mallory1", name, rating, "12", "DEU", "vacant20"};
+        const dv::TPostFields f{"mallory1", name, rating, "12", "DEU", "vacant-20"};
         return dv::PostAddress("", f).substr(std::string("/t.php?").size());
     };
     std::string forged = signedQuery("Mal", "1999.00");
@@ -90,28 +96,134 @@ TEST_F(Listd, RefusesForgedOrMalformedPostsAndKeepsItsList) {
     EXPECT_EQ(after.substr(0, after.find('/', after.find('/') + 1)), "mallory1/Mal");
 }
 
+// Runs SQL on the server's database through a connection of its own.
+void RunSql(const QString& database, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK)
+        << sql << ": " << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+// The signed request of a post as the game sends it.
+std::string PostTarget(const std::string& userId, const std::string& rating,
+                       const std::string& experience = "10") {
+    return dv::PostAddress("", {userId, "Name", rating, experience, "DEU", "vacant-20"});
+}
+
 TEST_F(Listd, RowsChangedBehindTheServersBackAreLeftOut) {
     {
-        dv::ListStore store;
+        dv::SqliteListDatabase database;
         std::string error;
-        ASSERT_TRUE(store.Open(Database().toStdString(), error)) << error;
-        dv::TTop20Entry a{"a1", "Anna", "1650.00", "3", "AUT", "1"},
-            b{"b1", "Bert", "1640.00", "3", "DEU", "1"};
-        ASSERT_TRUE(store.Save({a, b}));
-        ASSERT_EQ(store.Load().size(), 2u);
+        ASSERT_TRUE(database.Open(Database().toStdString(), error)) << error;
+        dv::ListStore store(database);
+        for (const dv::TTop20Entry& e : {dv::TTop20Entry{"a1", "Anna", "1650.00", "3", "AUT", "1"},
+                                         dv::TTop20Entry{"b1", "Bert", "1640.00", "3", "DEU", "1"}})
+            ASSERT_EQ(store.Post(e, "vacant-20", error), dv::ListStore::PostResult::Stored);
+        std::vector<dv::TTop20Entry> entries;
+        ASSERT_TRUE(store.Load(entries));
+        ASSERT_EQ(entries.size(), 2u);
     }
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(Database().toUtf8().constData(), &db), SQLITE_OK);
-    sqlite3_exec(db, "UPDATE entries SET name = 'Bert/Evil' WHERE user_id = 'b1'", nullptr, nullptr,
-                 nullptr);
-    sqlite3_close(db);
+    RunSql(Database(), "UPDATE entries SET name = 'Bert/Evil' WHERE user_id = 'b1'");
 
-    dv::ListStore store;
+    dv::SqliteListDatabase database;
     std::string error;
-    ASSERT_TRUE(store.Open(Database().toStdString(), error));
-    const auto entries = store.Load();
+    ASSERT_TRUE(database.Open(Database().toStdString(), error));
+    std::vector<dv::TTop20Entry> entries;
+    ASSERT_TRUE(dv::ListStore(database).Load(entries));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Name, "Anna");
+}
+
+TEST_F(Listd, AListThatCannotBeReadIsAServerErrorAndKeepsItsEntries) {
+    RunningListd server(Database());
+    ASSERT_TRUE(server.Started());
+    for (const char* id : {"anna0001", "bert0002"})
+        ASSERT_EQ(RawGet(server.Port(), PostTarget(id, "1700.00")).Body, "OKOK");
+
+    RunSql(Database(), "ALTER TABLE entries RENAME TO kept");
+    const RawAnswer list = RawGet(server.Port(), "/t20.txt");
+    EXPECT_EQ(list.Status, 503);
+    EXPECT_TRUE(list.Body.starts_with("ERROR")) << list.Body;
+    dv::QtHttpGet http;
+    EXPECT_EQ(dv::DownloadTop20(http, server.Base()).Status, dv::kServerError);
+    const RawAnswer post = RawGet(server.Port(), PostTarget("carl0003", "1800.00"));
+    EXPECT_EQ(post.Status, 503);
+    EXPECT_TRUE(post.Body.starts_with("ERROR")) << post.Body;
+
+    RunSql(Database(), "ALTER TABLE kept RENAME TO entries");
+    const dv::TTop20View view = dv::DownloadTop20(http, server.Base());
+    ASSERT_TRUE(view.Valid);
+    EXPECT_EQ(view.Rows[0].UserId, "anna0001");
+    EXPECT_EQ(view.Rows[1].UserId, "bert0002");
+    EXPECT_EQ(view.Rows[2].Name, "Vacant");
+}
+
+TEST_F(Listd, APostWritesOnlyTheEntriesItChanges) {
+    RunningListd server(Database());
+    ASSERT_TRUE(server.Started());
+    for (const char* id : {"anna0001", "bert0002", "carl0003"})
+        ASSERT_EQ(RawGet(server.Port(), PostTarget(id, "1700.00")).Body, "OKOK");
+    RunSql(Database(), "CREATE TABLE touched (user_id TEXT);"
+                       "CREATE TRIGGER on_insert AFTER INSERT ON entries BEGIN"
+                       " INSERT INTO touched VALUES (new.user_id); END;"
+                       "CREATE TRIGGER on_update AFTER UPDATE ON entries BEGIN"
+                       " INSERT INTO touched VALUES (new.user_id); END;"
+                       "CREATE TRIGGER on_delete AFTER DELETE ON entries BEGIN"
+                       " INSERT INTO touched VALUES (old.user_id); END;");
+    ASSERT_EQ(RawGet(server.Port(), PostTarget("bert0002", "1750.00")).Body, "OKOK");
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Database().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT DISTINCT user_id FROM touched", -1, &select, nullptr);
+    std::vector<std::string> touched;
+    while (sqlite3_step(select) == SQLITE_ROW)
+        touched.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    EXPECT_EQ(touched, std::vector<std::string>{"bert0002"});
+}
+
+TEST_F(Listd, ThreeServersOnOneDatabaseLoseNoPost) {
+    std::vector<std::unique_ptr<RunningListd>> servers;
+    for (int k = 0; k < 3; ++k) {
+        servers.push_back(std::make_unique<RunningListd>(Database()));
+        ASSERT_TRUE(servers.back()->Started());
+    }
+    // Each server takes the posts of its own six players, each posting six better ratings;
+    // the three run at once.
+    std::map<std::string, std::string> lastStored;
+    std::mutex guard;
+    std::vector<std::thread> clients;
+    for (int k = 0; k < 3; ++k)
+        clients.emplace_back([&, k] {
+            const int port = servers[std::size_t(k)]->Port();
+            for (int round = 0; round < 6; ++round)
+                for (int player = 0; player < 6; ++player) {
+                    const std::string id =
+                        "user" + std::to_string(k) + std::to_string(player) + "xyz";
+                    const std::string rating = std::to_string(1600 + 10 * round + player) + ".00";
+                    const RawAnswer answer = RawGet(port, PostTarget(id, rating));
+                    const std::lock_guard lock(guard);
+                    EXPECT_EQ(answer.Body, "OKOK") << id << " " << rating;
+                    if (answer.Body == "OKOK") lastStored[id] = rating;
+                }
+        });
+    for (std::thread& client : clients)
+        client.join();
+
+    dv::QtHttpGet http;
+    const dv::TTop20View view = dv::DownloadTop20(http, servers[0]->Base());
+    ASSERT_TRUE(view.Valid);
+    std::map<std::string, std::string> listed;
+    for (const dv::TTop20Entry& row : view.Rows)
+        if (row.Name != "Vacant") listed[row.UserId] = row.Rating;
+    EXPECT_EQ(listed, lastStored);
+    EXPECT_EQ(listed.size(), 18u);
 }
 
 TEST_F(Listd, RefusesABadCommandLineOrAnUnusableDatabase) {

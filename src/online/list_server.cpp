@@ -74,6 +74,18 @@ bool IsPlaceholderId(std::string_view text) {
     return false;
 }
 
+// The stored form of a rating text that passed IsRatingText: no leading zeros, two decimals
+// ("01700" -> "1700.00", "1712.5" -> "1712.50").
+std::string CanonicalRating(std::string_view text) {
+    const auto point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    while (whole.size() > 1 && whole.front() == '0')
+        whole.remove_prefix(1);
+    std::string decimals(point == std::string_view::npos ? "" : text.substr(point + 1));
+    decimals.resize(2, '0');
+    return std::string(whole) + '.' + decimals;
+}
+
 } // namespace
 
 bool ReadRequestLine(std::string_view head, std::string& path, std::string& query) {
@@ -125,11 +137,19 @@ std::string CheckPost(const TPostQuery& p, std::string_view serverValue, TTop20E
     if (!IsRatingText(p.Rating) || !ParseDecimal(p.Rating, rating) || !(rating > 1500))
         return "ERROR: rating";
     std::uint32_t experience = 0;
-    if (p.Experience.size() > 9 || !ParseCount(p.Experience, experience) || experience == 0)
+    // 999999999 is the game's own "no experience".
+    if (p.Experience.size() > 9 || !ParseCount(p.Experience, experience) || experience == 0 ||
+        experience == kNoExperience)
         return "ERROR: experience";
     if (p.Country != "None" && !IsCountryCode(p.Country)) return "ERROR: country";
-    entry = {p.UserId, p.Name,    p.Rating, p.Experience, p.Country, std::string(serverValue),
-             rating,   experience};
+    entry = {p.UserId,
+             p.Name,
+             CanonicalRating(p.Rating),
+             std::to_string(experience),
+             p.Country,
+             std::string(serverValue),
+             rating,
+             experience};
     return {};
 }
 

@@ -145,6 +145,32 @@ TEST(ListServer, AnEmptyListIsFilledWithNeutralEntriesThatAnyoneCanBeat) {
     EXPECT_EQ(view.Rows[2].Name, "Vacant");
 }
 
+TEST(ListServer, NumbersAreStoredInCanonicalFormAndTheReservedExperienceIsRefused) {
+    struct Case {
+        const char *rating, *experience, *storedRating, *storedExperience;
+    } cases[] = {
+        {"01700", "000000007", "1700.00", "7"},
+        {"1712.5", "42", "1712.50", "42"},
+        {"1712.35", "999999998", "1712.35", "999999998"},
+        {"1713", "1", "1713.00", "1"},
+    };
+    dv::TTop20Entry entry;
+    for (const Case& c : cases) {
+        ASSERT_EQ(dv::CheckPost(Sent({"a1b2c3d4", "Anna", c.rating, c.experience, "AUT", "x"}), "1",
+                                entry),
+                  "")
+            << c.rating;
+        EXPECT_EQ(entry.Rating, c.storedRating);
+        EXPECT_EQ(entry.Experience, c.storedExperience);
+        EXPECT_TRUE(dv::ReadTop20(dv::ListFile({entry})).Valid);
+    }
+    EXPECT_NE(
+        dv::CheckPost(Sent({"a1b2c3d4", "Anna", "1700.00", "999999999", "AUT", "x"}), "1", entry),
+        "");
+    auto stored = Entry("a1", "Anna", "1650.00", "999999999");
+    EXPECT_FALSE(dv::CheckStoredEntry(stored));
+}
+
 TEST(ListServer, NeutralEntriesCanNeitherBeClaimedNorImpersonated) {
     std::vector<dv::TTop20Entry> list;
     const dv::TTop20View fresh = dv::ReadTop20(dv::ListFile(list));

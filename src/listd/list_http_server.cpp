@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QTcpSocket>
-#include <QTimer>
 #include <cstdio>
 
 #include "online/list_server.h"
@@ -12,8 +11,6 @@ namespace dv {
 namespace {
 
 constexpr int kMaxHead = 8192;
-constexpr int kMaxConnections = 32;
-constexpr int kReadTimeoutMs = 5000;
 
 QByteArray Response(int status, const QByteArray& body) {
     const QByteArray reason = status == 200   ? "OK"
@@ -29,7 +26,6 @@ QByteArray Response(int status, const QByteArray& body) {
 } // namespace
 
 ListHttpServer::ListHttpServer(ListDatabase& database) : database_(database), store_(database) {
-    server_.setMaxPendingConnections(kMaxConnections);
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
 }
 
@@ -40,21 +36,8 @@ bool ListHttpServer::Listen(const QHostAddress& address, quint16 port, QString& 
 }
 
 void ListHttpServer::Accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (open_ >= kMaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        ++open_;
-        QObject::connect(socket, &QObject::destroyed, &server_, [this] { --open_; });
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    while (QTcpSocket* socket = server_.nextPendingConnection())
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Read(socket); });
-        QTimer::singleShot(kReadTimeoutMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-    }
 }
 
 void ListHttpServer::Read(QTcpSocket* socket) {

@@ -1,12 +1,13 @@
 #pragma once
 // The list server's HTTP side: GET /t20.txt gives the list file, GET /t.php?... takes a post
-// and answers "OKOK" or an error text. Each connection sends one request of at most 8 KiB
-// within 5 seconds and is closed after the answer. A database that cannot be read or written
-// answers 503 with an error text, never a list it did not read.
+// and answers "OKOK" or an error text. Each connection sends one request of at most 8 KiB and
+// is closed after the answer; GuardedTcpServer bounds the connections per client address and
+// their time. A database that cannot be read or written answers 503
+// with an error text, never a list it did not read.
 #include <QHostAddress>
-#include <QTcpServer>
 #include <utility>
 
+#include "listd/guarded_tcp_server.h"
 #include "listd/list_store.h"
 
 class QTcpSocket;
@@ -33,8 +34,7 @@ class ListHttpServer {
 
     ListDatabase& database_;
     ListStore store_;
-    QTcpServer server_;
-    int open_ = 0;
+    GuardedTcpServer server_;
 };
 
 } // namespace dv

@@ -226,6 +226,30 @@ TEST_F(Listd, ThreeServersOnOneDatabaseLoseNoPost) {
     EXPECT_EQ(listed.size(), 18u);
 }
 
+TEST_F(Listd, OneClientAddressCannotShutOutTheOthers) {
+    RunningListd server(Database());
+    ASSERT_TRUE(server.Started());
+    std::vector<int> idle;
+    for (int k = 0; k < 40; ++k)
+        idle.push_back(OpenIdleConnection(server.Port()));
+    ASSERT_EQ(std::count(idle.begin(), idle.end(), -1), 0);
+
+    // Another address is served at once while the first one's connections sit idle.
+    const RawAnswer other = RawGet(server.Port(), "/t20.txt", "127.0.0.2");
+    EXPECT_EQ(other.Status, 200);
+    EXPECT_EQ(std::count(other.Body.begin(), other.Body.end(), '\n'), 20);
+    // Past its few connections, the crowding address is closed at accept.
+    EXPECT_TRUE(ClosedWithin(idle.back(), 1000));
+    // A connection that sends no whole request is dropped after a short time; then the first
+    // address is served again.
+    EXPECT_TRUE(ClosedWithin(idle.front(), 6000));
+    SendAll(idle[1], "GET /t20.txt HTTP/1.1\r\n"); // half a head does not keep it open
+    EXPECT_TRUE(ClosedWithin(idle[1], 6000));
+    for (int s : idle)
+        close(s);
+    EXPECT_EQ(RawGet(server.Port(), "/t20.txt").Status, 200);
+}
+
 TEST_F(Listd, RefusesABadCommandLineOrAnUnusableDatabase) {
     QProcess listd;
     for (const QStringList& args :

@@ -1,6 +1,8 @@
 #include "listd/list_http_server.h"
 
 #include <QDateTime>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QTcpSocket>
 #include <cstdio>
 
@@ -10,63 +12,60 @@ namespace dv {
 
 namespace {
 
-constexpr int kMaxHead = 8192;
-
-QByteArray Response(int status, const QByteArray& body) {
-    const QByteArray reason = status == 200   ? "OK"
-                              : status == 404 ? "Not Found"
-                              : status == 503 ? "Service Unavailable"
-                                              : "Bad Request";
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-           "\r\nContent-Type: text/plain; charset=utf-8\r\nCache-Control: "
-           "no-store\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-}
+constexpr int kMaxTarget = 8192;
 
 } // namespace
 
-ListHttpServer::ListHttpServer(ListDatabase& database) : database_(database), store_(database) {
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
-}
+ListHttpServer::ListHttpServer(ListDatabase& database) : database_(database), store_(database) {}
 
 bool ListHttpServer::Listen(const QHostAddress& address, quint16 port, QString& error) {
-    if (server_.listen(address, port)) return true;
-    error = server_.errorString();
-    return false;
-}
-
-void ListHttpServer::Accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection())
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Read(socket); });
-}
-
-void ListHttpServer::Read(QTcpSocket* socket) {
-    if (socket->property("answered").toBool()) return;
-    QByteArray head = socket->property("head").toByteArray() + socket->read(kMaxHead + 1);
-    const bool complete = head.contains("\r\n\r\n") || head.contains("\n\n");
-    if (!complete && head.size() <= kMaxHead) {
-        socket->setProperty("head", head);
-        return;
+    auto* server = new GuardedTcpServer({}, this);
+    if (!server->listen(address, port)) {
+        error = server->errorString();
+        delete server;
+        return false;
     }
-    socket->setProperty("answered", true);
-    const auto [status, body] =
-        complete ? Answer(head) : std::pair<int, QByteArray>{400, "ERROR: request too long"};
-    socket->write(Response(status, body));
+    port_ = server->serverPort();
+    bind(server);
+    return true;
+}
+
+bool ListHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    Reply(request, socket, Answer(request));
+    return true;
+}
+
+void ListHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    Reply(request, socket, {404, "ERROR: not found"});
+}
+
+void ListHttpServer::Reply(const QHttpServerRequest& request, QTcpSocket* socket,
+                           const std::pair<int, QByteArray>& answer) {
+    const auto& [status, body] = answer;
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(status));
+    responder.writeHeader("Content-Type", "text/plain; charset=utf-8");
+    responder.writeHeader("Cache-Control", "no-store");
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeHeader("Connection", "close");
+    responder.writeBody(body);
     socket->disconnectFromHost();
 }
 
-std::pair<int, QByteArray> ListHttpServer::Answer(const QByteArray& head) {
-    std::string path, query;
-    if (!ReadRequestLine(head.toStdString(), path, query)) return {400, "ERROR: bad request"};
-    if (path == "/t20.txt") {
+std::pair<int, QByteArray> ListHttpServer::Answer(const QHttpServerRequest& request) {
+    const QByteArray target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    if (target.size() > kMaxTarget) return {400, "ERROR: request too long"};
+    if (request.method() != QHttpServerRequest::Method::Get) return {400, "ERROR: bad request"};
+    const QString path = request.url().path();
+    if (path == QLatin1String("/t20.txt")) {
         std::vector<TTop20Entry> entries;
         if (!store_.Load(entries)) return Unavailable("ERROR: the list could not be read");
         return {200, QByteArray::fromStdString(ListFile(entries))};
     }
-    if (path == "/t.php") return Post(query);
+    if (path == QLatin1String("/t.php"))
+        return Post(request.url().query(QUrl::FullyEncoded).toStdString());
     return {404, "ERROR: not found"};
 }
-
 std::pair<int, QByteArray> ListHttpServer::Post(const std::string& query) {
     TPostQuery post;
     TTop20Entry entry;

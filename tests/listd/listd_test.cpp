@@ -9,6 +9,7 @@
 
 #include "listd/list_store.h"
 #include "listd/sqlite_list_database.h"
+#include "online/list_server.h"
 #include "online/top20_list.h"
 #include "online/top20_post.h"
 #include "platform/http_client.h"
@@ -248,6 +249,28 @@ TEST_F(Listd, OneClientAddressCannotShutOutTheOthers) {
     for (int s : idle)
         close(s);
     EXPECT_EQ(RawGet(server.Port(), "/t20.txt").Status, 200);
+}
+
+TEST_F(Listd, AnswersByteForByte) {
+    RunningListd server(Database());
+    ASSERT_TRUE(server.Started());
+    struct Case {
+        std::string target, status, body;
+    } cases[] = {
+        {"/t20.txt", "200 OK", dv::ListFile({})},
+        {PostTarget("anna0001", "1700.00"), "200 OK", "OKOK"},
+        {"/t.php?i=anna0001", "200 OK", "ERROR: missing key n"},
+        {"/index.html", "404 Not Found", "ERROR: not found"},
+    };
+    for (const Case& c : cases) {
+        const RawAnswer answer = RawGet(server.Port(), c.target);
+        EXPECT_EQ(answer.Head + answer.Body,
+                  "HTTP/1.1 " + c.status +
+                      "\r\nContent-Type: text/plain; charset=utf-8\r\nCache-Control: "
+                      "no-store\r\nContent-Length: " +
+                      std::to_string(c.body.size()) + "\r\nConnection: close\r\n\r\n" + c.body)
+            << c.target;
+    }
 }
 
 TEST_F(Listd, RefusesABadCommandLineOrAnUnusableDatabase) {

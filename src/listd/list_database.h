@@ -22,6 +22,7 @@ class ListDatabase {
     // Adds a row after every other in posting order.
     virtual bool Append(const TTop20Entry& entry) = 0;
     virtual bool Commit() = 0;
+    // Ends a transaction that was begun, or half begun, without its changes.
     virtual void Rollback() = 0;
 
     // What went wrong last, for the server's log.

@@ -51,9 +51,8 @@ bool ListStore::WriteChanges(const std::vector<TTop20Entry>& before,
 
 ListStore::PostResult ListStore::Post(const TTop20Entry& entry, const std::string& replaceId,
                                       std::string& error) {
-    if (!database_.BeginWrite()) return PostResult::Failed;
     std::vector<TTop20Entry> before;
-    if (!ReadList(before)) {
+    if (!database_.BeginWrite() || !ReadList(before)) {
         database_.Rollback();
         return PostResult::Failed;
     }

@@ -3,21 +3,31 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
-#include <sqlite3.h>
 #include <thread>
 #include <unistd.h>
 
-#include "listd/list_store.h"
-#include "listd/sqlite_list_database.h"
 #include "online/list_server.h"
 #include "online/top20_list.h"
 #include "online/top20_post.h"
 #include "platform/http_client.h"
 #include "raw_http_client.h"
 #include "running_listd.h"
+#include "test_database.h"
 
 namespace {
 
+// The protocol tests run against each store.
+class ListdOn : public ::testing::TestWithParam<Store> {
+  protected:
+    void SetUp() override {
+        if (database.Skipped()) GTEST_SKIP() << database.Problem();
+        ASSERT_EQ(database.Problem(), "");
+    }
+    bool OnSQLite() const { return GetParam() == Store::SQLite; }
+    TestDatabase database{GetParam()};
+};
+
+// Tests of the server itself, on SQLite.
 class Listd : public ::testing::Test {
   protected:
     QTemporaryDir folder;
@@ -37,8 +47,14 @@ std::string PostAs(const std::string& base, const std::string& userId,
         .Text;
 }
 
-TEST_F(Listd, AFreshServerServesTwentyNeutralLines) {
-    RunningListd server(Database());
+// The signed request of a post as the game sends it.
+std::string PostTarget(const std::string& userId, const std::string& rating,
+                       const std::string& experience = "10") {
+    return dv::PostAddress("", {userId, "Name", rating, experience, "DEU", "vacant-20"});
+}
+
+TEST_P(ListdOn, AFreshServerServesTwentyNeutralLines) {
+    RunningListd server(database.Address());
     ASSERT_TRUE(server.Started());
     const std::string text = dv::QtHttpGet().Get(server.Base() + "/t20.txt");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
@@ -48,8 +64,8 @@ TEST_F(Listd, AFreshServerServesTwentyNeutralLines) {
     EXPECT_EQ(dv::QtHttpGet().Get(server.Base() + "/other.txt"), "");
 }
 
-TEST_F(Listd, TheGamePostsAndThePlayerStaysOnTheListAcrossARestart) {
-    RunningListd server(Database());
+TEST_P(ListdOn, TheGamePostsAndThePlayerStaysOnTheListAcrossARestart) {
+    RunningListd server(database.Address());
     ASSERT_TRUE(server.Started());
     EXPECT_EQ(PostAs(server.Base(), "anna0001",
                      {{"Player", "1500.00", "0"}, {"Anna Maria", "1712.35", "42"}}),
@@ -71,8 +87,8 @@ TEST_F(Listd, TheGamePostsAndThePlayerStaysOnTheListAcrossARestart) {
     EXPECT_EQ(view.Rows[2].Name, "Vacant");
 }
 
-TEST_F(Listd, RefusesForgedOrMalformedPostsAndKeepsItsList) {
-    RunningListd server(Database());
+TEST_P(ListdOn, RefusesForgedOrMalformedPostsAndKeepsItsList) {
+    RunningListd server(database.Address());
     ASSERT_TRUE(server.Started());
     const std::string before = dv::QtHttpGet().Get(server.Base() + "/t20.txt");
     auto send = [&](const std::string& query) {
@@ -97,55 +113,29 @@ TEST_F(Listd, RefusesForgedOrMalformedPostsAndKeepsItsList) {
     EXPECT_EQ(after.substr(0, after.find('/', after.find('/') + 1)), "mallory1/Mal");
 }
 
-// Runs SQL on the server's database through a connection of its own.
-void RunSql(const QString& database, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(database.toUtf8().constData(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK)
-        << sql << ": " << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
+TEST_P(ListdOn, RowsChangedBehindTheServersBackAreLeftOut) {
+    RunningListd server(database.Address());
+    ASSERT_TRUE(server.Started());
+    for (const char* id : {"anna0001", "bert0002"})
+        ASSERT_EQ(RawGet(server.Port(), PostTarget(id, "1700.00")).Body, "OKOK");
+    ASSERT_TRUE(
+        database.Execute("UPDATE entries SET name = 'Bert/Evil' WHERE user_id = 'bert0002'"))
+        << database.Problem();
+
+    dv::QtHttpGet http;
+    const dv::TTop20View view = dv::DownloadTop20(http, server.Base());
+    ASSERT_TRUE(view.Valid);
+    EXPECT_EQ(view.Rows[0].UserId, "anna0001");
+    EXPECT_EQ(view.Rows[1].Name, "Vacant");
 }
 
-// The signed request of a post as the game sends it.
-std::string PostTarget(const std::string& userId, const std::string& rating,
-                       const std::string& experience = "10") {
-    return dv::PostAddress("", {userId, "Name", rating, experience, "DEU", "vacant-20"});
-}
-
-TEST_F(Listd, RowsChangedBehindTheServersBackAreLeftOut) {
-    {
-        dv::SqliteListDatabase database;
-        std::string error;
-        ASSERT_TRUE(database.Open(Database().toStdString(), error)) << error;
-        dv::ListStore store(database);
-        for (const dv::TTop20Entry& e : {dv::TTop20Entry{"a1", "Anna", "1650.00", "3", "AUT", "1"},
-                                         dv::TTop20Entry{"b1", "Bert", "1640.00", "3", "DEU", "1"}})
-            ASSERT_EQ(store.Post(e, "vacant-20", error), dv::ListStore::PostResult::Stored);
-        std::vector<dv::TTop20Entry> entries;
-        ASSERT_TRUE(store.Load(entries));
-        ASSERT_EQ(entries.size(), 2u);
-    }
-    RunSql(Database(), "UPDATE entries SET name = 'Bert/Evil' WHERE user_id = 'b1'");
-
-    dv::SqliteListDatabase database;
-    std::string error;
-    ASSERT_TRUE(database.Open(Database().toStdString(), error));
-    std::vector<dv::TTop20Entry> entries;
-    ASSERT_TRUE(dv::ListStore(database).Load(entries));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].Name, "Anna");
-}
-
-TEST_F(Listd, AListThatCannotBeReadIsAServerErrorAndKeepsItsEntries) {
-    RunningListd server(Database());
+TEST_P(ListdOn, AListThatCannotBeReadIsAServerErrorAndKeepsItsEntries) {
+    RunningListd server(database.Address());
     ASSERT_TRUE(server.Started());
     for (const char* id : {"anna0001", "bert0002"})
         ASSERT_EQ(RawGet(server.Port(), PostTarget(id, "1700.00")).Body, "OKOK");
 
-    RunSql(Database(), "ALTER TABLE entries RENAME TO kept");
+    ASSERT_TRUE(database.Execute("ALTER TABLE entries RENAME TO kept")) << database.Problem();
     const RawAnswer list = RawGet(server.Port(), "/t20.txt");
     EXPECT_EQ(list.Status, 503);
     EXPECT_TRUE(list.Body.starts_with("ERROR")) << list.Body;
@@ -155,7 +145,7 @@ TEST_F(Listd, AListThatCannotBeReadIsAServerErrorAndKeepsItsEntries) {
     EXPECT_EQ(post.Status, 503);
     EXPECT_TRUE(post.Body.starts_with("ERROR")) << post.Body;
 
-    RunSql(Database(), "ALTER TABLE kept RENAME TO entries");
+    ASSERT_TRUE(database.Execute("ALTER TABLE kept RENAME TO entries")) << database.Problem();
     const dv::TTop20View view = dv::DownloadTop20(http, server.Base());
     ASSERT_TRUE(view.Valid);
     EXPECT_EQ(view.Rows[0].UserId, "anna0001");
@@ -163,36 +153,36 @@ TEST_F(Listd, AListThatCannotBeReadIsAServerErrorAndKeepsItsEntries) {
     EXPECT_EQ(view.Rows[2].Name, "Vacant");
 }
 
-TEST_F(Listd, APostWritesOnlyTheEntriesItChanges) {
-    RunningListd server(Database());
+TEST_P(ListdOn, APostWritesOnlyTheEntriesItChanges) {
+    RunningListd server(database.Address());
     ASSERT_TRUE(server.Started());
     for (const char* id : {"anna0001", "bert0002", "carl0003"})
         ASSERT_EQ(RawGet(server.Port(), PostTarget(id, "1700.00")).Body, "OKOK");
-    RunSql(Database(), "CREATE TABLE touched (user_id TEXT);"
-                       "CREATE TRIGGER on_insert AFTER INSERT ON entries BEGIN"
-                       " INSERT INTO touched VALUES (new.user_id); END;"
-                       "CREATE TRIGGER on_update AFTER UPDATE ON entries BEGIN"
-                       " INSERT INTO touched VALUES (new.user_id); END;"
-                       "CREATE TRIGGER on_delete AFTER DELETE ON entries BEGIN"
-                       " INSERT INTO touched VALUES (old.user_id); END;");
+    // A table that notes every row written or removed.
+    const char* noteChanges =
+        OnSQLite() ? "CREATE TABLE touched (user_id TEXT);"
+                     "CREATE TRIGGER on_insert AFTER INSERT ON entries BEGIN"
+                     " INSERT INTO touched VALUES (new.user_id); END;"
+                     "CREATE TRIGGER on_update AFTER UPDATE ON entries BEGIN"
+                     " INSERT INTO touched VALUES (new.user_id); END;"
+                     "CREATE TRIGGER on_delete AFTER DELETE ON entries BEGIN"
+                     " INSERT INTO touched VALUES (old.user_id); END;"
+                   : "CREATE TABLE touched (user_id TEXT);"
+                     "CREATE FUNCTION note() RETURNS trigger AS $$ BEGIN"
+                     " INSERT INTO touched VALUES (COALESCE(NEW.user_id, OLD.user_id));"
+                     " RETURN NULL; END $$ LANGUAGE plpgsql;"
+                     "CREATE TRIGGER on_change AFTER INSERT OR UPDATE OR DELETE ON entries"
+                     " FOR EACH ROW EXECUTE FUNCTION note();";
+    ASSERT_TRUE(database.Execute(noteChanges)) << database.Problem();
     ASSERT_EQ(RawGet(server.Port(), PostTarget("bert0002", "1750.00")).Body, "OKOK");
-
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(Database().toUtf8().constData(), &db), SQLITE_OK);
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT DISTINCT user_id FROM touched", -1, &select, nullptr);
-    std::vector<std::string> touched;
-    while (sqlite3_step(select) == SQLITE_ROW)
-        touched.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    EXPECT_EQ(touched, std::vector<std::string>{"bert0002"});
+    EXPECT_EQ(database.Column("SELECT DISTINCT user_id FROM touched"),
+              std::vector<std::string>{"bert0002"});
 }
 
-TEST_F(Listd, ThreeServersOnOneDatabaseLoseNoPost) {
+TEST_P(ListdOn, ThreeServersOnOneDatabaseLoseNoPost) {
     std::vector<std::unique_ptr<RunningListd>> servers;
     for (int k = 0; k < 3; ++k) {
-        servers.push_back(std::make_unique<RunningListd>(Database()));
+        servers.push_back(std::make_unique<RunningListd>(database.Address()));
         ASSERT_TRUE(servers.back()->Started());
     }
     // Each server takes the posts of its own six players, each posting six better ratings;
@@ -226,6 +216,11 @@ TEST_F(Listd, ThreeServersOnOneDatabaseLoseNoPost) {
     EXPECT_EQ(listed, lastStored);
     EXPECT_EQ(listed.size(), 18u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, ListdOn, ::testing::Values(Store::SQLite, Store::PostgreSQL),
+                         [](const auto& info) {
+                             return info.param == Store::SQLite ? "SQLite" : "PostgreSQL";
+                         });
 
 TEST_F(Listd, OneClientAddressCannotShutOutTheOthers) {
     RunningListd server(Database());
@@ -278,7 +273,8 @@ TEST_F(Listd, RefusesABadCommandLineOrAnUnusableDatabase) {
     for (const QStringList& args :
          {QStringList{"--port", "0"}, QStringList{"--port", "70000", "--db", Database()},
           QStringList{"--port", "0", "--db", Database(), "--listen", "nowhere"},
-          QStringList{"--port", "0", "--db", folder.filePath("no/such/dir/x.db")}}) {
+          QStringList{"--port", "0", "--db", folder.filePath("no/such/dir/x.db")},
+          QStringList{"--port", "0", "--db", "postgresql://nobody@127.0.0.1:1/none"}}) {
         listd.start(QStringLiteral(DORVANTA_LISTD), args);
         ASSERT_TRUE(listd.waitForFinished(5000)) << args.join(' ').toStdString();
         EXPECT_NE(listd.exitCode(), 0) << args.join(' ').toStdString();

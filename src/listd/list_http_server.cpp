@@ -16,10 +16,11 @@ constexpr int kMaxTarget = 8192;
 
 } // namespace
 
-ListHttpServer::ListHttpServer(ListDatabase& database) : database_(database), store_(database) {}
+ListHttpServer::ListHttpServer(ListDatabase& database, ConnectionLimits limits)
+    : database_(database), store_(database), limits_(limits) {}
 
 bool ListHttpServer::Listen(const QHostAddress& address, quint16 port, QString& error) {
-    auto* server = new GuardedTcpServer({}, this);
+    auto* server = new GuardedTcpServer(limits_, this);
     if (!server->listen(address, port)) {
         error = server->errorString();
         delete server;

@@ -15,7 +15,7 @@ namespace dv {
 
 class ListHttpServer : public QAbstractHttpServer {
   public:
-    explicit ListHttpServer(ListDatabase& database);
+    explicit ListHttpServer(ListDatabase& database, ConnectionLimits limits = {});
 
     // Starts listening; port 0 lets the system choose. False with a reason when it cannot.
     bool Listen(const QHostAddress& address, quint16 port, QString& error);
@@ -35,6 +35,7 @@ class ListHttpServer : public QAbstractHttpServer {
 
     ListDatabase& database_;
     ListStore store_;
+    ConnectionLimits limits_;
     quint16 port_ = 0;
 };
 

@@ -50,11 +50,14 @@ bool PostgresListDatabase::Open(const std::string& address, std::string& error) 
 
 bool PostgresListDatabase::Prepare() {
     // "place" orders the rows by posting: a changed entry goes after all others.
+    // Two servers that start at once may race to create the table; the loser's second try
+    // finds it.
+    const char* create =
+        "CREATE TABLE IF NOT EXISTS entries (place BIGINT NOT NULL, user_id TEXT PRIMARY KEY,"
+        " name TEXT NOT NULL, rating TEXT NOT NULL, experience TEXT NOT NULL,"
+        " country TEXT NOT NULL, server_value TEXT NOT NULL)";
     return Run("SET lock_timeout = '3s'") && Run("SET statement_timeout = '5s'") &&
-           Run("SET client_min_messages = warning") &&
-           Run("CREATE TABLE IF NOT EXISTS entries (place BIGINT NOT NULL, user_id TEXT PRIMARY "
-               "KEY, name TEXT NOT NULL, rating TEXT NOT NULL, experience TEXT NOT NULL,"
-               " country TEXT NOT NULL, server_value TEXT NOT NULL)");
+           Run("SET client_min_messages = warning") && (Run(create) || Run(create));
 }
 
 bool PostgresListDatabase::Connected() {

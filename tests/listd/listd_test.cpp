@@ -274,7 +274,8 @@ TEST_F(Listd, RefusesABadCommandLineOrAnUnusableDatabase) {
          {QStringList{"--port", "0"}, QStringList{"--port", "70000", "--db", Database()},
           QStringList{"--port", "0", "--db", Database(), "--listen", "nowhere"},
           QStringList{"--port", "0", "--db", folder.filePath("no/such/dir/x.db")},
-          QStringList{"--port", "0", "--db", "postgresql://nobody@127.0.0.1:1/none"}}) {
+          QStringList{"--port", "0", "--db", "postgresql://nobody@127.0.0.1:1/none"},
+          QStringList{"--port", "0", "--db", Database(), "--per-address", "0"}}) {
         listd.start(QStringLiteral(DORVANTA_LISTD), args);
         ASSERT_TRUE(listd.waitForFinished(5000)) << args.join(' ').toStdString();
         EXPECT_NE(listd.exitCode(), 0) << args.join(' ').toStdString();

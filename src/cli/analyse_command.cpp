@@ -65,9 +65,36 @@ std::string AnalyseLine(const std::string& line) {
 }
 
 int RunAnalyse(std::istream& in, std::ostream& out) {
-    for (std::string line; std::getline(in, line);)
-        out << AnalyseLine(line) << '\n';
-    return 0;
+    std::string line;
+    for (int number = 1;; ++number) {
+        switch (ReadBoundedLine(in, line, kMaxAnalyseLine)) {
+        case LineRead::Line:
+            out << AnalyseLine(line) << '\n';
+            break;
+        case LineRead::End:
+            return 0;
+        case LineRead::TooLong:
+            out << JsonObject()
+                       .Text("error", "line " + std::to_string(number) + " is longer than " +
+                                          std::to_string(kMaxAnalyseLine) + " bytes")
+                       .Str()
+                << '\n';
+            return 1;
+        }
+    }
+}
+
+LineRead ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxBytes) {
+    line.clear();
+    std::streambuf* source = in.rdbuf();
+    for (;;) {
+        const int c = source->sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == maxBytes) return LineRead::TooLong;
+        line += char(c);
+    }
 }
 
 } // namespace dv

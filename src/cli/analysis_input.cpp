@@ -1,5 +1,6 @@
 #include "cli/analysis_input.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <vector>
@@ -40,7 +41,16 @@ bool IsCubeValue(long v) {
     return v >= 1 && v <= 64 && (v & (v - 1)) == 0;
 }
 
-bool ParseContext(const std::string& token, AnalysisInput& in, std::string& error) {
+// The match lengths the game offers.
+bool IsMatchLength(long v) {
+    for (long length : {1, 3, 5, 7, 9, 11, 15, 25})
+        if (v == length) return true;
+    return false;
+}
+
+// Reads one "key=value" token; seen collects the keys read so far, each allowed once.
+bool ParseContext(const std::string& token, AnalysisInput& in, std::vector<std::string>& seen,
+                  std::string& error) {
     long v = 0;
     if (ParseInt(token, v)) {
         error = "more than 58 numbers";
@@ -60,8 +70,17 @@ bool ParseContext(const std::string& token, AnalysisInput& in, std::string& erro
     const auto eq = token.find('=');
     for (const ContextKey& k : keys) {
         if (eq == std::string::npos || token.compare(0, eq, k.name) != 0) continue;
+        if (std::find(seen.begin(), seen.end(), k.name) != seen.end()) {
+            error = "repeated context key " + Quoted(k.name);
+            return false;
+        }
+        seen.push_back(k.name);
         if (!ParseInt(token.substr(eq + 1), v) || v < k.lo || v > k.hi) {
             error = "bad value in context token " + Quoted(token);
+            return false;
+        }
+        if (k.number == &in.MatchLength && !IsMatchLength(v)) {
+            error = "match length in " + Quoted(token) + " is not one of 1 3 5 7 9 11 15 25";
             return false;
         }
         if (k.number) *k.number = static_cast<int>(v);
@@ -102,8 +121,9 @@ bool ParseAnalysisLine(const std::string& line, AnalysisInput& out, std::string&
     }
 
     AnalysisInput in;
+    std::vector<std::string> seen;
     for (size_t i = 58; i < tokens.size(); ++i)
-        if (!ParseContext(tokens[i], in, error)) return false;
+        if (!ParseContext(tokens[i], in, seen, error)) return false;
     if (in.PlayerScore >= in.MatchLength || in.ComputerScore >= in.MatchLength) {
         error = "a score must be below the match length";
         return false;

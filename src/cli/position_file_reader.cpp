@@ -7,7 +7,8 @@ namespace dv {
 
 bool ReadPositionFile(const std::filesystem::path& path, AnalysisInput& out, std::string& error) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, 4096)) {
+    // As the game, only the first bytes are read: anything after them does not matter.
+    if (!ReadFilePrefix(path, bytes, PositionFileSize)) {
         error = "cannot read " + path.string();
         return false;
     }

@@ -1,8 +1,10 @@
 #include "listd/list_http_server.h"
 
 #include <QDateTime>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QTcpSocket>
-#include <QTimer>
+#include <cstdio>
 
 #include "online/list_server.h"
 
@@ -10,83 +12,84 @@ namespace dv {
 
 namespace {
 
-constexpr int kMaxHead = 8192;
-constexpr int kMaxConnections = 32;
-constexpr int kReadTimeoutMs = 5000;
-
-QByteArray Response(int status, const QByteArray& body) {
-    const QByteArray reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Bad Request";
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-           "\r\nContent-Type: text/plain; charset=utf-8\r\nCache-Control: "
-           "no-store\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-}
+constexpr int kMaxTarget = 8192;
 
 } // namespace
 
-ListHttpServer::ListHttpServer(ListStore& store) : store_(store) {
-    server_.setMaxPendingConnections(kMaxConnections);
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
-}
+ListHttpServer::ListHttpServer(ListDatabase& database, ConnectionLimits limits)
+    : database_(database), store_(database), limits_(limits) {}
 
 bool ListHttpServer::Listen(const QHostAddress& address, quint16 port, QString& error) {
-    if (server_.listen(address, port)) return true;
-    error = server_.errorString();
-    return false;
+    auto* server = new GuardedTcpServer(limits_, this);
+    if (!server->listen(address, port)) {
+        error = server->errorString();
+        delete server;
+        return false;
+    }
+    port_ = server->serverPort();
+    bind(server);
+    return true;
 }
 
-void ListHttpServer::Accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (open_ >= kMaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        ++open_;
-        QObject::connect(socket, &QObject::destroyed, &server_, [this] { --open_; });
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Read(socket); });
-        QTimer::singleShot(kReadTimeoutMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-    }
+bool ListHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    Reply(request, socket, Answer(request));
+    return true;
 }
 
-void ListHttpServer::Read(QTcpSocket* socket) {
-    if (socket->property("answered").toBool()) return;
-    QByteArray head = socket->property("head").toByteArray() + socket->read(kMaxHead + 1);
-    const bool complete = head.contains("\r\n\r\n") || head.contains("\n\n");
-    if (!complete && head.size() <= kMaxHead) {
-        socket->setProperty("head", head);
-        return;
-    }
-    socket->setProperty("answered", true);
-    const auto [status, body] =
-        complete ? Answer(head) : std::pair<int, QByteArray>{400, "ERROR: request too long"};
-    socket->write(Response(status, body));
+void ListHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    Reply(request, socket, {404, "ERROR: not found"});
+}
+
+void ListHttpServer::Reply(const QHttpServerRequest& request, QTcpSocket* socket,
+                           const std::pair<int, QByteArray>& answer) {
+    const auto& [status, body] = answer;
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(status));
+    responder.writeHeader("Content-Type", "text/plain; charset=utf-8");
+    responder.writeHeader("Cache-Control", "no-store");
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeHeader("Connection", "close");
+    responder.writeBody(body);
     socket->disconnectFromHost();
 }
 
-std::pair<int, QByteArray> ListHttpServer::Answer(const QByteArray& head) {
-    std::string path, query;
-    if (!ReadRequestLine(head.toStdString(), path, query)) return {400, "ERROR: bad request"};
-    if (path == "/t20.txt") return {200, QByteArray::fromStdString(ListFile(store_.Load()))};
-    if (path == "/t.php") return {200, Post(query)};
+std::pair<int, QByteArray> ListHttpServer::Answer(const QHttpServerRequest& request) {
+    const QByteArray target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    if (target.size() > kMaxTarget) return {400, "ERROR: request too long"};
+    if (request.method() != QHttpServerRequest::Method::Get) return {400, "ERROR: bad request"};
+    const QString path = request.url().path();
+    if (path == QLatin1String("/t20.txt")) {
+        std::vector<TTop20Entry> entries;
+        if (!store_.Load(entries)) return Unavailable("ERROR: the list could not be read");
+        return {200, QByteArray::fromStdString(ListFile(entries))};
+    }
+    if (path == QLatin1String("/t.php"))
+        return Post(request.url().query(QUrl::FullyEncoded).toStdString());
     return {404, "ERROR: not found"};
 }
-
-QByteArray ListHttpServer::Post(const std::string& query) {
+std::pair<int, QByteArray> ListHttpServer::Post(const std::string& query) {
     TPostQuery post;
     TTop20Entry entry;
     const std::string today =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd")).toStdString();
     std::string error = ReadPostQuery(query, post);
     if (error.empty()) error = CheckPost(post, today, entry);
-    std::vector<TTop20Entry> entries = store_.Load();
-    if (error.empty()) error = ApplyPost(entries, entry, post.ReplaceId);
-    if (error.empty() && !store_.Save(entries)) error = "ERROR: the list could not be stored";
-    return error.empty() ? QByteArray("OKOK") : QByteArray::fromStdString(error);
+    if (!error.empty()) return {200, QByteArray::fromStdString(error)};
+    switch (store_.Post(entry, post.ReplaceId, error)) {
+    case ListStore::PostResult::Stored:
+        return {200, "OKOK"};
+    case ListStore::PostResult::Refused:
+        return {200, QByteArray::fromStdString(error)};
+    case ListStore::PostResult::Failed:
+        break;
+    }
+    return Unavailable("ERROR: the list could not be stored");
+}
+
+std::pair<int, QByteArray> ListHttpServer::Unavailable(const QByteArray& body) {
+    std::fprintf(stderr, "dorvanta-listd: %s: %s\n", body.constData(),
+                 database_.LastError().c_str());
+    return {503, body};
 }
 
 } // namespace dv

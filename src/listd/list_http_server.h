@@ -1,36 +1,42 @@
 #pragma once
-// The list server's HTTP side: GET /t20.txt gives the list file, GET /t.php?... takes a post
-// and answers "OKOK" or an error text. Each connection sends one request of at most 8 KiB
-// within 5 seconds and is closed after the answer.
+// The list server's HTTP side, on Qt's HTTP server: GET /t20.txt gives the list file, GET
+// /t.php?... takes a post and answers "OKOK" or an error text. Each connection carries one
+// request and is closed after the answer; GuardedTcpServer bounds the connections per client
+// address and their time. A database that cannot be read or written answers 503 with an error
+// text, never a list it did not read.
+#include <QAbstractHttpServer>
 #include <QHostAddress>
-#include <QTcpServer>
 #include <utility>
 
+#include "listd/guarded_tcp_server.h"
 #include "listd/list_store.h"
-
-class QTcpSocket;
 
 namespace dv {
 
-class ListHttpServer {
+class ListHttpServer : public QAbstractHttpServer {
   public:
-    explicit ListHttpServer(ListStore& store);
+    explicit ListHttpServer(ListDatabase& database, ConnectionLimits limits = {});
 
     // Starts listening; port 0 lets the system choose. False with a reason when it cannot.
     bool Listen(const QHostAddress& address, quint16 port, QString& error);
-    quint16 Port() const { return server_.serverPort(); }
+    quint16 Port() const { return port_; }
 
-    // The status and body for a request head (exposed for tests).
-    std::pair<int, QByteArray> Answer(const QByteArray& head);
+  protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
   private:
-    void Accept();
-    void Read(QTcpSocket* socket);
-    QByteArray Post(const std::string& query);
+    std::pair<int, QByteArray> Answer(const QHttpServerRequest& request);
+    std::pair<int, QByteArray> Post(const std::string& query);
+    // A 503 answer for a database that failed; the reason goes to the log.
+    std::pair<int, QByteArray> Unavailable(const QByteArray& body);
+    void Reply(const QHttpServerRequest& request, QTcpSocket* socket,
+               const std::pair<int, QByteArray>& answer);
 
-    ListStore& store_;
-    QTcpServer server_;
-    int open_ = 0;
+    ListDatabase& database_;
+    ListStore store_;
+    ConnectionLimits limits_;
+    quint16 port_ = 0;
 };
 
 } // namespace dv

@@ -1,34 +1,34 @@
 #pragma once
-// The list server's entries in an SQLite database file. A save is one transaction, so the list
-// survives a restart, and a crash in the middle of a save leaves the previous list.
+// The Top 20 list kept in a database: reading the list, and taking a post in one write
+// transaction that reads, decides and writes only what changed, so that several servers on one
+// database lose nothing.
 #include <string>
 #include <vector>
 
+#include "listd/list_database.h"
 #include "online/top20_list.h"
-
-struct sqlite3;
 
 namespace dv {
 
 class ListStore {
   public:
-    ListStore() = default;
-    ~ListStore();
-    ListStore(const ListStore&) = delete;
-    ListStore& operator=(const ListStore&) = delete;
+    explicit ListStore(ListDatabase& database) : database_(database) {}
 
-    // Opens (or creates) the database; false with a reason when it cannot.
-    bool Open(const std::string& path, std::string& error);
+    // The stored entries in list order (at most 20); rows that fail the entry checks are left
+    // out. False when the database could not be read.
+    bool Load(std::vector<TTop20Entry>& entries);
 
-    // The stored entries in list order; rows that fail the entry checks are left out.
-    std::vector<TTop20Entry> Load();
-
-    // Replaces the stored entries; false (and the old list kept) on failure.
-    bool Save(const std::vector<TTop20Entry>& entries);
+    enum class PostResult { Stored, Refused, Failed };
+    // Puts a checked post into the list (ApplyPost). Refused: error holds the reason; Failed:
+    // the database could not be read or written, and nothing changed.
+    PostResult Post(const TTop20Entry& entry, const std::string& replaceId, std::string& error);
 
   private:
-    bool Run(const char* sql);
-    sqlite3* db_ = nullptr;
+    bool ReadList(std::vector<TTop20Entry>& entries);
+    bool WriteChanges(const std::vector<TTop20Entry>& before,
+                      const std::vector<TTop20Entry>& after);
+
+    ListDatabase& database_;
 };
 
 } // namespace dv

@@ -1,12 +1,39 @@
 // dorvanta-listd: the Top 20 list server. Serves /t20.txt and takes posts at /t.php, keeping the
-// list in an SQLite file.
-//   dorvanta-listd --port N --db FILE [--listen ADDR]     (ADDR is 127.0.0.1 unless given)
+// list in an SQLite file, or in a PostgreSQL database that several servers may share.
+//   dorvanta-listd --port N --db FILE|postgresql://... [--listen ADDR] [--per-address N]
+// (ADDR is 127.0.0.1 and N, the connections one client address may hold at once, 8 unless
+// given; behind a load balancer, whose one address carries every client, give it more)
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "listd/list_http_server.h"
-#include "listd/list_store.h"
+#include "listd/postgres_list_database.h"
+#include "listd/sqlite_list_database.h"
+
+namespace {
+
+bool IsPostgresAddress(const std::string& db) {
+    return db.starts_with("postgresql://") || db.starts_with("postgres://");
+}
+
+// The database the --db option names; null (and the reason on stderr) when it cannot be opened.
+std::unique_ptr<dv::ListDatabase> OpenDatabase(const std::string& db) {
+    std::string error;
+    if (IsPostgresAddress(db)) {
+        auto postgres = std::make_unique<dv::PostgresListDatabase>();
+        if (postgres->Open(db, error)) return postgres;
+    } else {
+        auto sqlite = std::make_unique<dv::SqliteListDatabase>();
+        if (sqlite->Open(db, error)) return sqlite;
+    }
+    std::fprintf(stderr, "dorvanta-listd: cannot open the database: %s\n", error.c_str());
+    return nullptr;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -17,28 +44,34 @@ int main(int argc, char* argv[]) {
     options.addOptions(
         {{QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free port)."),
           QStringLiteral("N")},
-         {QStringLiteral("db"), QStringLiteral("SQLite file that keeps the list."),
-          QStringLiteral("FILE")},
+         {QStringLiteral("db"),
+          QStringLiteral("SQLite file that keeps the list, or a postgresql:// address."),
+          QStringLiteral("FILE|ADDRESS")},
          {QStringLiteral("listen"), QStringLiteral("Address to listen on."), QStringLiteral("ADDR"),
-          QStringLiteral("127.0.0.1")}});
+          QStringLiteral("127.0.0.1")},
+         {QStringLiteral("per-address"),
+          QStringLiteral("Connections one client address may hold at once."), QStringLiteral("N"),
+          QString::number(dv::ConnectionLimits{}.PerAddress)}});
     options.process(app);
 
     bool portOk = false;
     const uint port = options.value(QStringLiteral("port")).toUInt(&portOk);
     const QHostAddress address(options.value(QStringLiteral("listen")));
+    dv::ConnectionLimits limits;
+    bool perAddressOk = false;
+    limits.PerAddress = options.value(QStringLiteral("per-address")).toInt(&perAddressOk);
     if (!portOk || port > 65535 || options.value(QStringLiteral("db")).isEmpty() ||
-        address.isNull()) {
-        std::fprintf(stderr, "usage: dorvanta-listd --port N --db FILE [--listen ADDR]\n");
+        address.isNull() || !perAddressOk || limits.PerAddress < 1 ||
+        limits.PerAddress > limits.Total) {
+        std::fprintf(stderr, "usage: dorvanta-listd --port N --db FILE|postgresql://... "
+                             "[--listen ADDR] [--per-address 1..512]\n");
         return 2;
     }
 
-    dv::ListStore store;
-    std::string error;
-    if (!store.Open(options.value(QStringLiteral("db")).toStdString(), error)) {
-        std::fprintf(stderr, "dorvanta-listd: cannot open the database: %s\n", error.c_str());
-        return 1;
-    }
-    dv::ListHttpServer server(store);
+    const std::unique_ptr<dv::ListDatabase> database =
+        OpenDatabase(options.value(QStringLiteral("db")).toStdString());
+    if (!database) return 1;
+    dv::ListHttpServer server(*database, limits);
     QString listenError;
     if (!server.Listen(address, quint16(port), listenError)) {
         std::fprintf(stderr, "dorvanta-listd: cannot listen: %s\n", qPrintable(listenError));

@@ -62,6 +62,30 @@ bool IsRatingText(std::string_view text) {
            decimals.size() <= 2 && (point == std::string_view::npos || !decimals.empty());
 }
 
+// The id of the neutral entry in place k (0-based): "vacant-01" .. "vacant-20". The "-" is not a
+// user id character, so no post can carry it as its own id.
+std::string PlaceholderId(int k) {
+    return std::string(k < 9 ? "vacant-0" : "vacant-") + std::to_string(k + 1);
+}
+
+bool IsPlaceholderId(std::string_view text) {
+    for (int k = 0; k < kTop20Rows; ++k)
+        if (text == PlaceholderId(k)) return true;
+    return false;
+}
+
+// The stored form of a rating text that passed IsRatingText: no leading zeros, two decimals
+// ("01700" -> "1700.00", "1712.5" -> "1712.50").
+std::string CanonicalRating(std::string_view text) {
+    const auto point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    while (whole.size() > 1 && whole.front() == '0')
+        whole.remove_prefix(1);
+    std::string decimals(point == std::string_view::npos ? "" : text.substr(point + 1));
+    decimals.resize(2, '0');
+    return std::string(whole) + '.' + decimals;
+}
+
 } // namespace
 
 bool ReadRequestLine(std::string_view head, std::string& path, std::string& query) {
@@ -106,17 +130,26 @@ std::string CheckPost(const TPostQuery& p, std::string_view serverValue, TTop20E
     if (p.Sum.empty() || p.Sum != ListCheckSum(p.UserId + p.Name + p.Rating + p.Experience +
                                                p.Country + p.ReplaceId))
         return "ERROR: check sum";
-    if (!IsId(p.UserId) || !IsId(p.ReplaceId)) return "ERROR: user id";
+    if (!IsId(p.UserId) || !(IsId(p.ReplaceId) || IsPlaceholderId(p.ReplaceId)))
+        return "ERROR: user id";
     if (!IsName(p.Name)) return "ERROR: name";
     double rating = 0;
     if (!IsRatingText(p.Rating) || !ParseDecimal(p.Rating, rating) || !(rating > 1500))
         return "ERROR: rating";
     std::uint32_t experience = 0;
-    if (p.Experience.size() > 9 || !ParseCount(p.Experience, experience) || experience == 0)
+    // 999999999 is the game's own "no experience".
+    if (p.Experience.size() > 9 || !ParseCount(p.Experience, experience) || experience == 0 ||
+        experience == kNoExperience)
         return "ERROR: experience";
     if (p.Country != "None" && !IsCountryCode(p.Country)) return "ERROR: country";
-    entry = {p.UserId, p.Name,    p.Rating, p.Experience, p.Country, std::string(serverValue),
-             rating,   experience};
+    entry = {p.UserId,
+             p.Name,
+             CanonicalRating(p.Rating),
+             std::to_string(experience),
+             p.Country,
+             std::string(serverValue),
+             rating,
+             experience};
     return {};
 }
 
@@ -160,8 +193,7 @@ std::string ApplyPost(std::vector<TTop20Entry>& entries, const TTop20Entry& post
 }
 
 TTop20Entry VacantEntry(int k) {
-    const std::string number = (k < 9 ? "0" : "") + std::to_string(k + 1);
-    return {"vacant" + number, "Vacant", "1500.00", "1", "None", "0", 1500, 1};
+    return {PlaceholderId(k), "Vacant", "1500.00", "1", "None", "0", 1500, 1};
 }
 
 std::string ListFile(const std::vector<TTop20Entry>& entries) {

@@ -23,10 +23,12 @@ struct TPostQuery {
 // or the empty text when every key was there exactly once.
 std::string ReadPostQuery(std::string_view query, TPostQuery& post);
 
-// Checks the check sum and every field: user ids of 1 to 40 letters and digits, a player name of
+// Checks the check sum and every field: user ids of 1 to 40 letters and digits (the entry to
+// replace may also be a neutral entry's id), a player name of
 // 1 to 20 characters of the players list's alphabet (not "Player"), a rating above 1500 with at
-// most two decimals, an experience of 1 or more, a known country code or "None". Returns the
-// error text, or the empty text and the entry to store (its server value is given).
+// most two decimals, an experience of 1 or more (not the reserved 999999999), a known country
+// code or "None". Returns the error text, or the empty text and the entry to store (its server
+// value is given) with its numbers in canonical form: rating "1712.50", experience "7".
 std::string CheckPost(const TPostQuery& post, std::string_view serverValue, TTop20Entry& entry);
 
 // An entry read back from storage must pass the same checks as a post, and its server value be
@@ -43,7 +45,9 @@ std::string ApplyPost(std::vector<TTop20Entry>& entries, const TTop20Entry& post
 // The list file: the entries, then neutral entries up to 20 lines, each ended by LF.
 std::string ListFile(const std::vector<TTop20Entry>& entries);
 
-// The neutral entry that fills place k (0-based) of a list with fewer than 20 players.
+// The neutral entry that fills place k (0-based) of a list with fewer than 20 players. Its id
+// can be named as the entry to replace (a vacant place: the list order alone decides) but never
+// posted as a user's own, so no one can claim or impersonate it.
 TTop20Entry VacantEntry(int k);
 
 } // namespace dv

@@ -17,6 +17,9 @@ namespace dv {
 
 inline constexpr int kTop20Rows = 20;
 
+// The experience the game gives a player whose experience does not read: never a listed value.
+inline constexpr std::uint32_t kNoExperience = 999999999;
+
 struct TTop20Entry {
     std::string UserId, Name, Rating, Experience, Country, Extra;
     double RatingValue = 0;

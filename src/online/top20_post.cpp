@@ -8,8 +8,6 @@ namespace dv {
 
 namespace {
 
-constexpr std::uint32_t kNoExperience = 999999999;
-
 TStatusLine Refuse(std::string_view text) {
     return {std::string(text), kCopper, true};
 }

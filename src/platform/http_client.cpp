@@ -19,6 +19,14 @@ bool IsWebAddress(const QUrl& address) {
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+// A redirect is followed only within the same scheme, host and port, so that a request (which may
+// carry the user's id and name) never goes to a server the address did not name.
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() &&
+           a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+               b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
 // Shows the wait cursor for as long as it lives.
 class WaitCursor {
   public:
@@ -47,7 +55,7 @@ std::string QtHttpGet::Get(const std::string& url) {
     QNetworkRequest request(address);
     request.setTransferTimeout(limits_.TransferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(3);
     QNetworkReply* reply = manager.get(request);
 
@@ -57,6 +65,12 @@ std::string QtHttpGet::Get(const std::string& url) {
         failed = true;
         reply->abort();
     };
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl& target) {
+        if (SameOrigin(address, target))
+            emit reply->redirectAllowed();
+        else
+            giveUp();
+    });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limits_.MaxBodyBytes) giveUp();

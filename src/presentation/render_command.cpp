@@ -75,6 +75,12 @@ int RunRender(int argc, char** argv, std::ostream& out, std::ostream& err) {
                "[--out FILE.png]\n";
         return 2;
     }
+    std::error_code ec;
+    if (std::filesystem::equivalent(a.Position, a.Out, ec)) {
+        err << "render: the picture would overwrite its own position file " << a.Position
+            << "; name another with --out\n";
+        return 2;
+    }
     std::string bytes;
     TTurnSnapshot position;
     if (!ReadFilePrefix(a.Position, bytes, PositionFileSize) ||

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include "analyse_io.h"
@@ -88,6 +89,9 @@ TEST(AnalyseCommand, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
         {WithNumber(five, 55, "3"), "cube value"},
         {WithNumber(five, 51, "13"), "15 checkers"},
         {five + " match=26", "bad value in context token 'match=26'"},
+        {five + " match=2", "match length in 'match=2' is not one of 1 3 5 7 9 11 15 25"},
+        {five + " match=7 pscore=1 match=5", "repeated context key 'match'"},
+        {five + " jacoby=1 jacoby=1", "repeated context key 'jacoby'"},
         {five + " pscore=3", "a score must be below the match length"},
         {five + " jacoby=2", "bad value in context token 'jacoby=2'"},
         {five + " colour=red", "unknown token 'colour=red'"},
@@ -118,6 +122,22 @@ TEST(AnalyseCommand, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
             EXPECT_NE(output[i].find(want), std::string::npos) << output[i];
         }
     }
+}
+
+TEST(AnalyseCommand, ALineTooLongIsReportedAndEndsTheCommand) {
+    const std::string five = Line(kOnlyTheFive);
+    int status = -1;
+    const std::vector<std::string> output =
+        RunAnalyse({five, five + std::string(kMaxAnalyseLine, ' ') + " 0", five}, status);
+    EXPECT_NE(status, 0);
+    ASSERT_EQ(output.size(), 2u);
+    EXPECT_EQ(output[1], R"({"error":"line 2 is longer than 4096 bytes"})");
+    // An endless line (no line end at all) ends too.
+    std::istringstream zeros(std::string(3 * kMaxAnalyseLine, '\0'));
+    std::ostringstream out;
+    EXPECT_EQ(dv::RunAnalyse(zeros, out), 1);
+    EXPECT_EQ(out.str(), R"({"error":"line 1 is longer than 4096 bytes"})"
+                         "\n");
 }
 
 TEST(AnalyseCommand, ReportsTheSameAsTheInProcessAnalysis) {

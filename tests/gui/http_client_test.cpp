@@ -27,6 +27,25 @@ TEST(HttpClient, AnErrorStatusIsTheEmptyAnswer) {
     }
 }
 
+TEST(HttpClient, FollowsRedirectsOnlyWithinTheSameServer) {
+    LocalHttpServer elsewhere(QHostAddress(QStringLiteral("127.0.0.2")));
+    elsewhere.AnswerAll(200, "OKOK");
+    LocalHttpServer server;
+    const std::string base = server.Base();
+    server.OnRequest([&](const QByteArray& target, QTcpSocket* s) {
+        const QByteArray to = target.startsWith("/moved")
+                                  ? QByteArray::fromStdString(base) + "/t20.txt"
+                                  : QByteArray::fromStdString(elsewhere.Base()) + target;
+        if (target == "/t20.txt") return LocalHttpServer::Reply(s, 200, "list");
+        s->write("HTTP/1.1 302 Found\r\nLocation: " + to +
+                 "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        s->disconnectFromHost();
+    });
+    EXPECT_EQ(dv::QtHttpGet(Short()).Get(base + "/moved"), "list");
+    EXPECT_EQ(dv::QtHttpGet(Short()).Get(base + "/t.php?i=anna0001&n=Anna"), "");
+    EXPECT_TRUE(elsewhere.Targets().empty());
+}
+
 TEST(HttpClient, BodiesUpToTheCapPassAndLargerOnesFail) {
     LocalHttpServer server;
     for (int size : {999, 1000}) {

@@ -1,7 +1,7 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for the network tests. It reads each request up to its blank
-// line, remembers the request target ("/t20.txt?x=1") and hands the socket to the test's
-// handler, which answers (or does not) as the case needs.
+// A small HTTP server on 127.0.0.1 (or another loopback address) for the network tests. It reads
+// each request up to its blank line, remembers the request target ("/t20.txt?x=1") and hands the
+// socket to the test's handler, which answers (or does not) as the case needs.
 #include <QByteArray>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -13,8 +13,8 @@ class LocalHttpServer {
   public:
     using Handler = std::function<void(const QByteArray& target, QTcpSocket* socket)>;
 
-    LocalHttpServer() {
-        server_.listen(QHostAddress::LocalHost, 0);
+    explicit LocalHttpServer(const QHostAddress& address = QHostAddress::LocalHost) {
+        server_.listen(address, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
     }
 
@@ -25,7 +25,10 @@ class LocalHttpServer {
         OnRequest([status, body](const QByteArray&, QTcpSocket* s) { Reply(s, status, body); });
     }
 
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+    std::string Base() const {
+        return "http://" + server_.serverAddress().toString().toStdString() + ":" +
+               std::to_string(server_.serverPort());
+    }
     const std::vector<QByteArray>& Targets() const { return targets_; }
 
     static QByteArray Head(int status, qint64 length) {

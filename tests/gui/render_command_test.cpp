@@ -103,3 +103,20 @@ TEST_F(RenderCommand, RefusesBadArgumentsAndBadPositions) {
     EXPECT_EQ(Run({Path("b.sav"), "--board", "1", "--out", Path("no/such/dir/b.png")}), 1);
     EXPECT_FALSE(std::filesystem::exists(Path("bad.png")));
 }
+
+TEST_F(RenderCommand, NeverWritesOverItsOwnPositionFile) {
+    const std::string bytes = PositionBytes(BearOff(), false, 0, 0);
+    ASSERT_TRUE(WriteFileAtomically(Path("pos.png"), bytes));
+    std::filesystem::create_symlink(Path("pos.png"), Path("link.png"));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{Path("pos.png"), "--board", "1"},
+          {Path("pos.sav"), "--board", "1", "--out", Path("pos.sav")},
+          {Path("pos.png"), "--board", "1", "--out", Path("link.png")}}) {
+        if (!std::filesystem::exists(args[0])) ASSERT_TRUE(WriteFileAtomically(args[0], bytes));
+        EXPECT_EQ(Run(args), 2) << args[0];
+        EXPECT_NE(err_.str().find("its own position file"), std::string::npos) << err_.str();
+        std::string kept;
+        ASSERT_TRUE(ReadWholeFile(args[0], kept));
+        EXPECT_EQ(kept, bytes) << args[0];
+    }
+}

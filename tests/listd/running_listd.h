@@ -12,6 +12,7 @@ class RunningListd {
 
     bool Started() const { return port_ != 0; }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int Port() const { return port_; }
 
     void Restart() {
         Stop();

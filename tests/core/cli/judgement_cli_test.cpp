@@ -72,6 +72,15 @@ TEST(HintCommand, AdviceInWordsFromAPositionFile) {
     std::filesystem::remove(path);
 }
 
+TEST(HintCommand, ReadsOnlyTheStartOfALongPositionFile) {
+    const std::string position = SavBytes(std::string(kStart) + "3 1 1 0 0 0 0 0 0 0");
+    const auto path = WriteSav("dorvanta_hint_long.sav", position + std::string(8000, '\x7f'));
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHint(path.string(), out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("Best play: 8/5 6/5"), std::string::npos) << out.str();
+    std::filesystem::remove(path);
+}
+
 TEST(HintCommand, RefusesShortAndDamagedFiles) {
     struct Case {
         std::string bytes;

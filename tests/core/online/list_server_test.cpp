@@ -133,7 +133,7 @@ TEST(ListServer, AnEmptyListIsFilledWithNeutralEntriesThatAnyoneCanBeat) {
     const auto plan =
         dv::PlanPost(fresh, std::vector<dv::TLocalPlayer>{{"Anna", "1500.01", "1"}}, "me123456");
     EXPECT_EQ(plan.Refusal.Text, "");
-    EXPECT_EQ(plan.ReplaceId, "vacant20");
+    EXPECT_EQ(plan.ReplaceId, "vacant-20");
 
     EXPECT_EQ(dv::ApplyPost(list, Entry("a", "A", "1600.00", "10"), "vacant20"), "");
     EXPECT_EQ(dv::ApplyPost(list, Entry("b", "B", "1600.00", "10"), "vacant20"),
@@ -143,6 +143,59 @@ TEST(ListServer, AnEmptyListIsFilledWithNeutralEntriesThatAnyoneCanBeat) {
     EXPECT_EQ(view.Rows[0].Name, "A");
     EXPECT_EQ(view.Rows[1].Name, "B");
     EXPECT_EQ(view.Rows[2].Name, "Vacant");
+}
+
+TEST(ListServer, NumbersAreStoredInCanonicalFormAndTheReservedExperienceIsRefused) {
+    struct Case {
+        const char *rating, *experience, *storedRating, *storedExperience;
+    } cases[] = {
+        {"01700", "000000007", "1700.00", "7"},
+        {"1712.5", "42", "1712.50", "42"},
+        {"1712.35", "999999998", "1712.35", "999999998"},
+        {"1713", "1", "1713.00", "1"},
+    };
+    dv::TTop20Entry entry;
+    for (const Case& c : cases) {
+        ASSERT_EQ(dv::CheckPost(Sent({"a1b2c3d4", "Anna", c.rating, c.experience, "AUT", "x"}), "1",
+                                entry),
+                  "")
+            << c.rating;
+        EXPECT_EQ(entry.Rating, c.storedRating);
+        EXPECT_EQ(entry.Experience, c.storedExperience);
+        EXPECT_TRUE(dv::ReadTop20(dv::ListFile({entry})).Valid);
+    }
+    EXPECT_NE(
+        dv::CheckPost(Sent({"a1b2c3d4", "Anna", "1700.00", "999999999", "AUT", "x"}), "1", entry),
+        "");
+    auto stored = Entry("a1", "Anna", "1650.00", "999999999");
+    EXPECT_FALSE(dv::CheckStoredEntry(stored));
+}
+
+TEST(ListServer, NeutralEntriesCanNeitherBeClaimedNorImpersonated) {
+    std::vector<dv::TTop20Entry> list;
+    const dv::TTop20View fresh = dv::ReadTop20(dv::ListFile(list));
+    const std::string last = fresh.Rows[19].UserId;
+    dv::TTop20Entry entry;
+    for (const dv::TTop20Entry& neutral : fresh.Rows)
+        EXPECT_NE(
+            dv::CheckPost(Sent({neutral.UserId, "Mal", "1999.00", "5", "DEU", last}), "1", entry),
+            "")
+            << neutral.UserId;
+
+    // An id that only looks like a neutral one is an ordinary player's: newcomers still get in.
+    ASSERT_EQ(dv::CheckPost(Sent({"vacant20", "Mal", "1999.00", "5", "DEU", last}), "1", entry),
+              "");
+    ASSERT_EQ(dv::ApplyPost(list, entry, last), "");
+    for (const char* id : {"newcomer1", "newcomer2", "newcomer3"}) {
+        const auto plan = dv::PlanPost(dv::ReadTop20(dv::ListFile(list)),
+                                       std::vector<dv::TLocalPlayer>{{"Anna", "1600.00", "3"}}, id);
+        ASSERT_EQ(plan.Refusal.Text, "");
+        ASSERT_EQ(
+            dv::CheckPost(Sent({id, "Anna", "1600.00", "3", "AUT", plan.ReplaceId}), "1", entry),
+            "");
+        EXPECT_EQ(dv::ApplyPost(list, entry, plan.ReplaceId), "") << id;
+    }
+    EXPECT_EQ(list.size(), 4u);
 }
 
 TEST(ListServer, StoredEntriesAreCheckedAgain) {

@@ -2,14 +2,17 @@
 
 #include "control/game_result.h"
 #include "control/settings_file.h"
+#include "program_version.h"
 #include "records/rating.h"
 #include "records/statistics.h"
 
 namespace dv {
 
 namespace {
-std::string Points(uint32_t n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }
-}  // namespace
+std::string Points(uint32_t n) {
+    return std::to_string(n) + (n == 1 ? " point" : " points");
+}
+} // namespace
 
 void LoadStoredData(Game& g) {
     ReadSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
@@ -44,7 +47,7 @@ void ShowInformationPanel(Game& g, int plate) {
 void ShowAboutPanel(Game& g) {
     if (g.S.Flags.MessageOpen) return;
     g.ShowMessagePanel(20, 'a', 2, 1, "by the Kestrune team", "Backgammon for one",
-                       "Dorvanta 1.0", 2);
+                       "Dorvanta " + std::string(kProgramVersion), 2);
 }
 
 void PrepareExit(Game& g) {
@@ -66,4 +69,4 @@ void WriteAtExit(Game& g) {
                 std::string(StatisticsFileName));
 }
 
-}  // namespace dv
+} // namespace dv

@@ -7,13 +7,16 @@
 
 #include "listd/list_http_server.h"
 #include "listd/list_store.h"
+#include "program_version.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dorvanta-listd"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(dv::kProgramVersion));
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("The Top 20 list server of Dorvanta."));
     options.addHelpOption();
+    options.addVersionOption();
     options.addOptions(
         {{QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free port)."),
           QStringLiteral("N")},
@@ -23,18 +26,30 @@ int main(int argc, char* argv[]) {
           QStringLiteral("127.0.0.1")}});
     options.process(app);
 
+    const QString portText = options.value(QStringLiteral("port"));
+    const QString db = options.value(QStringLiteral("db"));
+    const QString listen = options.value(QStringLiteral("listen"));
     bool portOk = false;
-    const uint port = options.value(QStringLiteral("port")).toUInt(&portOk);
-    const QHostAddress address(options.value(QStringLiteral("listen")));
-    if (!portOk || port > 65535 || options.value(QStringLiteral("db")).isEmpty() ||
-        address.isNull()) {
-        std::fprintf(stderr, "usage: dorvanta-listd --port N --db FILE [--listen ADDR]\n");
+    const uint port = portText.toUInt(&portOk);
+    const QHostAddress address(listen);
+    QString problem;
+    if (portText.isEmpty() || db.isEmpty())
+        problem = QStringLiteral("--port N and --db FILE are required");
+    else if (!portOk || port > 65535)
+        problem = QStringLiteral("--port %1: not a port number").arg(portText);
+    else if (address.isNull())
+        problem = QStringLiteral("--listen %1: not an IP address").arg(listen);
+    if (!problem.isEmpty()) {
+        std::fprintf(
+            stderr,
+            "dorvanta-listd: %s\nusage: dorvanta-listd --port N --db FILE [--listen ADDR]\n",
+            qPrintable(problem));
         return 2;
     }
 
     dv::ListStore store;
     std::string error;
-    if (!store.Open(options.value(QStringLiteral("db")).toStdString(), error)) {
+    if (!store.Open(db.toStdString(), error)) {
         std::fprintf(stderr, "dorvanta-listd: cannot open the database: %s\n", error.c_str());
         return 1;
     }

@@ -146,8 +146,8 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
 TEST_F(GameFlow, TheAboutPanelNamesTheProgramsVersion) {
     ShowAboutPanel(G());
     ASSERT_TRUE(S().Flags.MessageOpen);
-    EXPECT_EQ(S().OpenPanel.Line1, "by the Kestrune team");
-    EXPECT_EQ(S().OpenPanel.Line3, "Dorvanta 8.5");
+    EXPECT_EQ(S().OpenPanel.Line1, "Dorvanta 8.5"); // the top line
+    EXPECT_EQ(S().OpenPanel.Line3, "by the Kestrune team");
 }
 
 } // namespace dv::test

@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
@@ -19,30 +21,46 @@
 
 namespace {
 
-void NameTheApplication() {
-    QCoreApplication::setApplicationName(QStringLiteral("Dorvanta"));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(dv::kProgramVersion));
-}
-
-// The game's command line; --help and --version print to standard output and end the program.
+// The game's command line.
 struct GameOptions {
     QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Shows these options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the version.")};
     QCommandLineOption dataDir{QStringLiteral("data-dir"),
                                QStringLiteral("Keep the game's data in <folder> (default: "
                                               "Kestrune/Dorvanta in the Documents folder)."),
                                QStringLiteral("folder")};
     GameOptions() {
         parser.setApplicationDescription(QStringLiteral("Backgammon against the Computer."));
-        parser.addHelpOption();
-        parser.addVersionOption();
-        parser.addOption(dataDir);
+        parser.addOptions({help, version, dataDir});
+    }
+
+    // Reads the arguments: answers --help and --version on standard output and names a bad
+    // argument on standard error. The exit code when the program ends here.
+    std::optional<int> EndsHere(const QStringList& arguments) {
+        if (!parser.parse(arguments)) {
+            std::fprintf(stderr, "dorvanta: %s\n", qPrintable(parser.errorText()));
+            return 2;
+        }
+        if (parser.isSet(help)) {
+            std::fputs(qPrintable(parser.helpText()), stdout);
+            return 0;
+        }
+        if (parser.isSet(version)) {
+            std::printf("dorvanta %.*s\n", int(dv::kProgramVersion.size()),
+                        dv::kProgramVersion.data());
+            return 0;
+        }
+        return std::nullopt;
     }
 };
 
 // --help and --version are answered without a window system, before the GUI starts.
 bool AsksForHelpOrVersion(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
-        for (const char* word : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
+        for (const char* word : {"--help", "-h", "--version", "-v"})
             if (std::strcmp(argv[i], word) == 0) return true;
     return false;
 }
@@ -52,19 +70,16 @@ bool AsksForHelpOrVersion(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (AsksForHelpOrVersion(argc, argv)) {
         QCoreApplication app(argc, argv);
-        NameTheApplication();
-        GameOptions options;
-        options.parser.process(app); // prints and exits
-        return 0;
+        return GameOptions().EndsHere(app.arguments()).value_or(0);
     }
     dv::SayEachWarningOnce();
     QApplication app(argc, argv);
-    NameTheApplication();
+    QApplication::setApplicationName(QStringLiteral("Dorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrune.Dorvanta"));
     QApplication::setWindowIcon(dv::AppIcon());
     QLocale::setDefault(QLocale::c()); // numbers always with "." as the decimal separator
     GameOptions options;
-    options.parser.process(app);
+    if (const std::optional<int> exitCode = options.EndsHere(app.arguments())) return *exitCode;
 
     const QString folder = dv::PrepareDataFolder(options.parser.value(options.dataDir));
     if (folder.isEmpty()) {

@@ -12,11 +12,10 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dorvanta-listd"));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(dv::kProgramVersion));
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("The Top 20 list server of Dorvanta."));
-    options.addHelpOption();
-    options.addVersionOption();
+    const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
     options.addOptions(
         {{QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free port)."),
           QStringLiteral("N")},
@@ -24,7 +23,20 @@ int main(int argc, char* argv[]) {
           QStringLiteral("FILE")},
          {QStringLiteral("listen"), QStringLiteral("Address to listen on."), QStringLiteral("ADDR"),
           QStringLiteral("127.0.0.1")}});
-    options.process(app);
+    // Answered here rather than by QCommandLineParser::process, which leaves through exit().
+    if (!options.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "dorvanta-listd: %s\n", qPrintable(options.errorText()));
+        return 2;
+    }
+    if (options.isSet(help)) {
+        std::fputs(qPrintable(options.helpText()), stdout);
+        return 0;
+    }
+    if (options.isSet(version)) {
+        std::printf("dorvanta-listd %.*s\n", int(dv::kProgramVersion.size()),
+                    dv::kProgramVersion.data());
+        return 0;
+    }
 
     const QString portText = options.value(QStringLiteral("port"));
     const QString db = options.value(QStringLiteral("db"));

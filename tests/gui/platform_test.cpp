@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QSettings>
@@ -136,10 +137,14 @@ TEST(QtHousekeeping, QtsOwnSettingsStayInTheDataFolder) {
     QTemporaryDir tmp;
     KeepQtSettingsIn(tmp.path());
     {
-        QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
-        qt.setValue(QStringLiteral("FileDialog/history"), QStringLiteral("x"));
+        // The game's own dialogs, as qt_file_dialogs makes them: Qt keeps their state on closing.
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
     }
-    EXPECT_TRUE(QFile::exists(tmp.filePath(QStringLiteral("QtProject.conf"))));
+    const QString kept = tmp.filePath(QStringLiteral("QtProject.conf"));
+    ASSERT_TRUE(QFile::exists(kept));
+    EXPECT_TRUE(QSettings(kept, QSettings::IniFormat).childGroups().contains("FileDialog"));
 }
 
 namespace {

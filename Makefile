@@ -7,7 +7,7 @@ ASAN_BUILD ?= build-asan
 ASAN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
 	-DDORVANTA_SANITIZE=ON
 
-.PHONY: deps configure build run test configure-asan test-asan bench clean
+.PHONY: deps configure build run test package configure-asan test-asan bench clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# The Debian package of the game: build/dorvanta_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 configure-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(ASAN_FLAGS) >/dev/null

@@ -58,7 +58,7 @@ void GameWindows::WireScreens() {
         if (game_.S.Settings.SoundFx) sounds_.PlayClip("AudioPlayer6");
     };
     const QString webPage = QString::fromStdString(WebPageAddress());
-    help_->OnOnlineHelp = [webPage] { OpenWebAddress(webPage); };
+    help_->OnOnlineHelp = [main, webPage] { OpenWebAddressOrShow(main, webPage); };
 
     game_.SaveBoardPicture = [this](const std::filesystem::path& file) {
         return SaveBoardPicture(view_.Surface().Surface(), game_.S.Settings.Board % 2 == 1,
@@ -87,7 +87,7 @@ void GameWindows::WireScreens() {
         InMainMode(*help_);
         help_->ShowOverMain();
     };
-    open.Website = [webPage] { OpenWebAddress(webPage); };
+    open.Website = [main, webPage] { OpenWebAddressOrShow(main, webPage); };
     main->OnQuit = [this] {
         if (OnQuit) OnQuit();
     };

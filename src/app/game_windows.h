@@ -28,7 +28,8 @@ class UpdateWindow;
 
 class GameWindows {
   public:
-    // `paths`: the data folder (made already) and the program's folder ("rnd.bin", the manual).
+    // `paths`: the data folder (made already) and the folder of the program's files ("rnd.bin",
+    // the manual): beside the program in a build, share/dorvanta when installed.
     GameWindows(const DataPaths& paths, uint64_t seed);
     ~GameWindows();
 

@@ -2,33 +2,98 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
 #include "platform/display_checks.h"
+#include "platform/program_files.h"
+#include "platform/qt_housekeeping.h"
 #include "platform/single_instance.h"
+#include "presentation/app_icon.h"
 #include "app/game_windows.h"
+#include "program_version.h"
+
+namespace {
+
+// The game's command line.
+struct GameOptions {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Shows these options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the version.")};
+    QCommandLineOption dataDir{QStringLiteral("data-dir"),
+                               QStringLiteral("Keep the game's data in <folder> (default: "
+                                              "Kestrune/Dorvanta in the Documents folder)."),
+                               QStringLiteral("folder")};
+    GameOptions() {
+        parser.setApplicationDescription(QStringLiteral("Backgammon against the Computer."));
+        parser.addOptions({help, version, dataDir});
+    }
+
+    // Reads the arguments: answers --help and --version on standard output and names a bad
+    // argument on standard error. The exit code when the program ends here.
+    std::optional<int> EndsHere(const QStringList& arguments) {
+        if (!parser.parse(arguments)) {
+            std::fprintf(stderr, "dorvanta: %s\n", qPrintable(parser.errorText()));
+            return 2;
+        }
+        if (parser.isSet(help)) {
+            std::fputs(qPrintable(parser.helpText()), stdout);
+            return 0;
+        }
+        if (parser.isSet(version)) {
+            std::printf("dorvanta %.*s\n", int(dv::kProgramVersion.size()),
+                        dv::kProgramVersion.data());
+            return 0;
+        }
+        return std::nullopt;
+    }
+};
+
+// --help and --version are answered without a window system, before the GUI starts.
+bool AsksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* word : {"--help", "-h", "--version", "-v"})
+            if (std::strcmp(argv[i], word) == 0) return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return GameOptions().EndsHere(app.arguments()).value_or(0);
+    }
+    dv::SayEachWarningOnce();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrune.Dorvanta"));
+    QApplication::setWindowIcon(dv::AppIcon());
     QLocale::setDefault(QLocale::c()); // numbers always with "." as the decimal separator
+    GameOptions options;
+    if (const std::optional<int> exitCode = options.EndsHere(app.arguments())) return *exitCode;
 
-    QCommandLineParser options;
-    options.addHelpOption();
-    QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                               QStringLiteral("Keep the game's data in <folder>."),
-                               QStringLiteral("folder"));
-    options.addOption(dataDir);
-    options.process(app);
-
-    dv::SingleInstance instance(QDir::tempPath());
+    const QString folder = dv::PrepareDataFolder(options.parser.value(options.dataDir));
+    if (folder.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Dorvanta"),
+                              QStringLiteral("The game's data folder cannot be made."));
+        return 1;
+    }
+    dv::SingleInstance instance(folder);
     if (!instance.Acquire()) {
+        instance.AskRunningCopyToShow();
         dv::Beep();
         return 1;
     }
+    dv::KeepQtSettingsIn(folder);
 
     const dv::DisplayInfo display = dv::CurrentDisplay();
     if (display.depth < 16) {
@@ -36,18 +101,19 @@ int main(int argc, char* argv[]) {
                               QStringLiteral("Minimum color quality is 16 bits per pixel!"));
         return 1;
     }
-    const QString folder = dv::PrepareDataFolder(options.value(dataDir));
-    if (folder.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Dorvanta"),
-                              QStringLiteral("The game's data folder cannot be made."));
-        return 1;
-    }
     if (!dv::CheckDisplay(display, folder, dv::AskWithDontShowAgain).isEmpty()) return 1;
 
-    const dv::DataPaths paths{folder.toStdString(),
-                              QApplication::applicationDirPath().toStdString()};
+    const QString files = dv::ProgramFilesFolder(QApplication::applicationDirPath());
+    const dv::DataPaths paths{folder.toStdString(), files.toStdString()};
     dv::GameWindows game(paths, QRandomGenerator::global()->generate64());
     game.OnQuit = [] { QApplication::quit(); };
+    // A second start (the menu entry clicked again) shows this copy: the main window, and over
+    // it whichever screen or message is open.
+    instance.OnShowAsked = [&game] {
+        dv::BringToFront(game.Main());
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &game.Main() && window->isVisible()) dv::BringToFront(*window);
+    };
     game.Start();
     return QApplication::exec();
 }

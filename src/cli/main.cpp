@@ -6,19 +6,44 @@
 #include "cli/bench_command.h"
 #include "cli/hint_command.h"
 #include "cli/selfplay.h"
+#include "program_version.h"
 #ifdef DORVANTA_RENDER
 #include "presentation/render_command.h"
 #endif
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: dorvanta-cli analyse   < positions\n"
+    "       dorvanta-cli hint FILE.sav\n"
+    "       dorvanta-cli bench\n"
+    "       dorvanta-cli selfplay --matches N --length L|mixed --seed S --data-dir DIR\n"
+    "       dorvanta-cli render POSITION.sav --board N [--checkers T] [--flip] [--out FILE.png]\n"
+    "       dorvanta-cli --help | --version\n";
+
+constexpr const char* kCommands =
+    "\n"
+    "Commands:\n"
+    "  analyse   Reads positions from standard input, one a line, and writes one JSON report\n"
+    "            a line (or {\"error\": ...} for a line it cannot read). A line holds the 58\n"
+    "            numbers of a position file (.sav) in order, separated by spaces:\n"
+    "              24 checker counts of points 1..24 (0..15), 24 owners of those points\n"
+    "              (0 Computer, 1 Player), die 1 and die 2 (1..6), the side to move\n"
+    "              (0 Computer, 1 Player), Player off, Computer off, Player bar,\n"
+    "              Computer bar (0..15), cube value (1, 2, 4 .. 64), cube owner (0|1),\n"
+    "              doubling cube in use (0|1);\n"
+    "            then optional tokens: match=N (1..25) pscore=N cscore=N jacoby=0|1\n"
+    "            inmatch=0|1.\n"
+    "  hint      The Computer's choice for the side to move in a position file.\n"
+    "  bench     Times the move search on fixed positions.\n"
+    "  selfplay  The Computer plays both sides for N matches in the data folder DIR and\n"
+    "            checks the game's rules after every move.\n"
+    "  render    Draws a position file on board N (0..9) with checker set T (0..3) as PNG.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a command fails, 2 for bad arguments.\n";
+
 int Usage() {
-    std::cerr << "usage: dorvanta-cli analyse   < positions\n"
-                 "       dorvanta-cli hint FILE.sav\n"
-                 "       dorvanta-cli bench\n"
-                 "       dorvanta-cli selfplay --matches N --length L|mixed --seed S --data-dir DIR\n"
-                 "       dorvanta-cli render POSITION.sav --board N [--checkers T] [--flip] "
-                 "[--out FILE.png]\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -26,12 +51,22 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
-    if (std::strcmp(argv[1], "analyse") == 0) return dv::RunAnalyse(std::cin, std::cout);
-    if (std::strcmp(argv[1], "hint") == 0 && argc == 3)
+    const char* command = argv[1];
+    if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
+        std::cout << kUsage << kCommands;
+        return 0;
+    }
+    if (std::strcmp(command, "--version") == 0 || std::strcmp(command, "-v") == 0) {
+        std::cout << "dorvanta-cli " << dv::kProgramVersion << '\n';
+        return 0;
+    }
+    if (std::strcmp(command, "analyse") == 0) return dv::RunAnalyse(std::cin, std::cout);
+    if (std::strcmp(command, "hint") == 0 && argc == 3)
         return dv::RunHint(argv[2], std::cout, std::cerr);
-    if (std::strcmp(argv[1], "bench") == 0) return dv::RunBench(std::cout);
-    if (std::strcmp(argv[1], "selfplay") == 0) return dv::RunSelfplay(argc, argv, std::cout, std::cerr);
-    if (std::strcmp(argv[1], "render") == 0) {
+    if (std::strcmp(command, "bench") == 0) return dv::RunBench(std::cout);
+    if (std::strcmp(command, "selfplay") == 0)
+        return dv::RunSelfplay(argc, argv, std::cout, std::cerr);
+    if (std::strcmp(command, "render") == 0) {
 #ifdef DORVANTA_RENDER
         return dv::RunRender(argc - 2, argv + 2, std::cout, std::cerr);
 #else
@@ -39,5 +74,7 @@ int main(int argc, char** argv) {
         return 2;
 #endif
     }
+    if (std::strcmp(command, "hint") != 0)
+        std::cerr << "dorvanta-cli: " << command << ": not a command\n";
     return Usage();
 }

@@ -37,7 +37,7 @@ bool ParseNumber(const char* text, uint64_t& value) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
     SelfplayResult result;
@@ -95,7 +95,14 @@ int RunSelfplay(int argc, char** argv, std::ostream& out, std::ostream& err) {
                    std::strcmp(name, "--seed") == 0) {
             options.Seed = value;
         } else {
-            err << "selfplay: bad argument \"" << name << "\"\n";
+            const bool known =
+                std::strcmp(name, "--data-dir") == 0 || std::strcmp(name, "--matches") == 0 ||
+                std::strcmp(name, "--length") == 0 || std::strcmp(name, "--seed") == 0;
+            err << "selfplay: " << name;
+            if (known && hasValue) err << ' ' << argv[i + 1];
+            err << (!known     ? ": not an option\n"
+                    : hasValue ? ": not a valid value\n"
+                               : ": needs a value\n");
             return 2;
         }
     }
@@ -108,11 +115,11 @@ int RunSelfplay(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return 2;
     }
     const SelfplayResult r = PlaySelfplay(options);
-    if (r.Violations) err << "selfplay: stopped at the first violation, " << r.FirstViolation
-                          << "\n";
+    if (r.Violations)
+        err << "selfplay: stopped at the first violation, " << r.FirstViolation << "\n";
     out << "selfplay: " << r.Matches << " matches, " << r.Games << " games, " << r.Moves
         << " moves, " << r.Violations << " invariant violations\n";
     return r.Violations == 0 ? 0 : 1;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -3,14 +3,17 @@
 #include "control/game_result.h"
 #include "control/match_rules.h"
 #include "control/settings_file.h"
+#include "program_version.h"
 #include "records/rating.h"
 #include "records/statistics.h"
 
 namespace dv {
 
 namespace {
-std::string Points(uint32_t n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }
-}  // namespace
+std::string Points(uint32_t n) {
+    return std::to_string(n) + (n == 1 ? " point" : " points");
+}
+} // namespace
 
 void LoadStoredData(Game& g) {
     // Who has the dice before the first game, and so who starts it with "First move: alternate".
@@ -47,7 +50,7 @@ void ShowInformationPanel(Game& g, int plate) {
 void ShowAboutPanel(Game& g) {
     if (g.S.Flags.MessageOpen) return;
     g.ShowMessagePanel(20, 'a', 2, 1, "by the Kestrune team", "Backgammon for one",
-                       "Dorvanta 1.0", 2);
+                       "Dorvanta " + std::string(kProgramVersion), 2);
 }
 
 void PrepareExit(Game& g) {
@@ -69,4 +72,4 @@ void WriteAtExit(Game& g) {
                 std::string(StatisticsFileName));
 }
 
-}  // namespace dv
+} // namespace dv

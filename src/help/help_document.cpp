@@ -13,31 +13,49 @@ namespace dv {
 namespace {
 
 constexpr qint64 kMaxManualBytes = 8 << 20;
-const QColor kTextColour(0xD8, 0xD2, 0xC8);  // light text on the window's dark view
+const QColor kTextColour(0xD8, 0xD2, 0xC8); // light text on the window's dark view
 
 Qt::Alignment ToQt(RtfAlign a) {
     switch (a) {
-        case RtfAlign::Center: return Qt::AlignHCenter;
-        case RtfAlign::Right: return Qt::AlignRight;
-        case RtfAlign::Justify: return Qt::AlignJustify;
-        default: return Qt::AlignLeft;
+    case RtfAlign::Center:
+        return Qt::AlignHCenter;
+    case RtfAlign::Right:
+        return Qt::AlignRight;
+    case RtfAlign::Justify:
+        return Qt::AlignJustify;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
-}  // namespace
-
-std::unique_ptr<QTextDocument> BuildHelpDocument(const QByteArray& rtf) {
+std::unique_ptr<QTextDocument> EmptyManual() {
     auto doc = std::make_unique<QTextDocument>();
     QFont base(QStringLiteral("Verdana"));
     base.setPixelSize(15);
     doc->setDefaultFont(base);
+    return doc;
+}
+
+// A document of one paragraph that tells the player why there is no manual.
+std::unique_ptr<QTextDocument> Notice(const QString& text) {
+    auto doc = EmptyManual();
+    QTextCharFormat f;
+    f.setForeground(kTextColour);
+    QTextCursor(doc.get()).insertText(text, f);
+    return doc;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> BuildHelpDocument(const QByteArray& rtf) {
+    auto doc = EmptyManual();
     const RtfDocument parsed = ParseRtf(std::string_view(rtf.constData(), rtf.size()));
     QTextCursor cursor(doc.get());
     bool first = true;
     for (const RtfParagraph& para : parsed.Paragraphs) {
         QTextBlockFormat block;
         block.setAlignment(ToQt(para.Align));
-        block.setLeftMargin(para.LeftIndent / 15.0);  // twips to pixels at 96 dpi
+        block.setLeftMargin(para.LeftIndent / 15.0); // twips to pixels at 96 dpi
         block.setTextIndent(para.FirstIndent / 15.0);
         block.setBottomMargin(para.SpaceAfter / 15.0);
         QList<QTextOption::Tab> tabs;
@@ -68,9 +86,11 @@ std::unique_ptr<QTextDocument> BuildHelpDocument(const QByteArray& rtf) {
 
 std::unique_ptr<QTextDocument> LoadHelpDocument(const QString& rtfPath) {
     QFile f(rtfPath);
+    if (!f.exists())
+        return Notice(QStringLiteral("The manual cannot be found: %1 is missing.").arg(rtfPath));
     if (f.size() > kMaxManualBytes || !f.open(QIODevice::ReadOnly))
-        return std::make_unique<QTextDocument>();
+        return Notice(QStringLiteral("The manual %1 cannot be read.").arg(rtfPath));
     return BuildHelpDocument(f.readAll());
 }
 
-}  // namespace dv
+} // namespace dv

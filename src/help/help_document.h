@@ -6,8 +6,8 @@ class QTextDocument;
 
 namespace dv {
 
-// The manual as a read-only rich-text document, from "dorva.rtf" beside the program. A missing
-// or unreadable file gives an empty document.
+// The manual as a read-only rich-text document, from "dorva.rtf" among the program's files. A
+// missing or unreadable file gives a document that says so and names the file.
 std::unique_ptr<QTextDocument> LoadHelpDocument(const QString& rtfPath);
 
 // The same from the file's bytes.

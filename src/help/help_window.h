@@ -12,7 +12,7 @@ namespace dv {
 
 class RoundButton;
 
-// The help window: the manual "dorva.rtf" from the program's folder in a read-only view without
+// The help window: the manual "dorva.rtf" from the program's files in a read-only view without
 // a caret, a close button and "Online help", which opens the game's web page.
 class HelpWindow : public ScreenWindow {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "listd/list_http_server.h"
 #include "listd/postgres_list_database.h"
 #include "listd/sqlite_list_database.h"
+#include "program_version.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("dorvanta-listd"));
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("The Top 20 list server of Dorvanta."));
-    options.addHelpOption();
+    const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
     options.addOptions(
         {{QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free port)."),
           QStringLiteral("N")},
@@ -52,24 +54,51 @@ int main(int argc, char* argv[]) {
          {QStringLiteral("per-address"),
           QStringLiteral("Connections one client address may hold at once."), QStringLiteral("N"),
           QString::number(dv::ConnectionLimits{}.PerAddress)}});
-    options.process(app);
+    // Answered here rather than by QCommandLineParser::process, which leaves through exit().
+    if (!options.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "dorvanta-listd: %s\n", qPrintable(options.errorText()));
+        return 2;
+    }
+    if (options.isSet(help)) {
+        std::fputs(qPrintable(options.helpText()), stdout);
+        return 0;
+    }
+    if (options.isSet(version)) {
+        std::printf("dorvanta-listd %.*s\n", int(dv::kProgramVersion.size()),
+                    dv::kProgramVersion.data());
+        return 0;
+    }
 
+    const QString portText = options.value(QStringLiteral("port"));
+    const QString db = options.value(QStringLiteral("db"));
+    const QString listen = options.value(QStringLiteral("listen"));
     bool portOk = false;
-    const uint port = options.value(QStringLiteral("port")).toUInt(&portOk);
-    const QHostAddress address(options.value(QStringLiteral("listen")));
+    const uint port = portText.toUInt(&portOk);
+    const QHostAddress address(listen);
+    const QString perAddressText = options.value(QStringLiteral("per-address"));
     dv::ConnectionLimits limits;
     bool perAddressOk = false;
-    limits.PerAddress = options.value(QStringLiteral("per-address")).toInt(&perAddressOk);
-    if (!portOk || port > 65535 || options.value(QStringLiteral("db")).isEmpty() ||
-        address.isNull() || !perAddressOk || limits.PerAddress < 1 ||
-        limits.PerAddress > limits.Total) {
-        std::fprintf(stderr, "usage: dorvanta-listd --port N --db FILE|postgresql://... "
-                             "[--listen ADDR] [--per-address 1..512]\n");
+    limits.PerAddress = perAddressText.toInt(&perAddressOk);
+    QString problem;
+    if (portText.isEmpty() || db.isEmpty())
+        problem = QStringLiteral("--port N and --db FILE|ADDRESS are required");
+    else if (!portOk || port > 65535)
+        problem = QStringLiteral("--port %1: not a port number").arg(portText);
+    else if (address.isNull())
+        problem = QStringLiteral("--listen %1: not an IP address").arg(listen);
+    else if (!perAddressOk || limits.PerAddress < 1 || limits.PerAddress > limits.Total)
+        problem = QStringLiteral("--per-address %1: not a number 1..%2")
+                      .arg(perAddressText)
+                      .arg(limits.Total);
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr,
+                     "dorvanta-listd: %s\nusage: dorvanta-listd --port N --db FILE|postgresql://... "
+                     "[--listen ADDR] [--per-address N]\n",
+                     qPrintable(problem));
         return 2;
     }
 
-    const std::unique_ptr<dv::ListDatabase> database =
-        OpenDatabase(options.value(QStringLiteral("db")).toStdString());
+    const std::unique_ptr<dv::ListDatabase> database = OpenDatabase(db.toStdString());
     if (!database) return 1;
     dv::ListHttpServer server(*database, limits);
     QString listenError;

@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "ports/http_get.h"
+#include "program_version.h"
 
 namespace dv {
-
-inline constexpr std::string_view kProgramVersion = "8.5";
 
 // What the Yes button of the update window does.
 enum class UpdateMode { NoNotice = 0, NewVersion = 1, NoNewVersion = 2, ConnectionError = 3 };

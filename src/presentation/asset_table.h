@@ -59,6 +59,9 @@ std::string ButtonFile(std::string_view name, GlyphState state);  // "buttons/me
 std::span<const ClipAsset> ClipAssets();
 const ClipAsset* FindClip(std::string_view name);
 
+// The sizes of the window icon in the resources, each as "icons/<size>.png".
+inline constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 // The Qt resource path of a file under assets/: ":/assets/" + file.
 std::string AssetResourcePath(std::string_view file);
 

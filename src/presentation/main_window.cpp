@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
+#include <utility>
 
 #include "control/session.h"
 #include "presentation/board_text.h"
@@ -328,12 +330,17 @@ void MainWindow::Pump() {
     SyncTimers();
 }
 
+// Tells which screen was painted when QT_LOGGING_RULES enables "dorvanta.screens.info".
+Q_LOGGING_CATEGORY(ScreensLog, "dorvanta.screens", QtWarningMsg)
+
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     if (leaving_) return;
     if (startScreen_) {
         TileRect(p, rect(), tiles_[3]);
+        static bool told = false;
+        if (!std::exchange(told, true)) qCInfo(ScreensLog, "start screen painted");
         return;
     }
     TileRect(p, QRect(0, 0, width(), T_), tiles_[1]);

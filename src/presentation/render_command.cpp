@@ -33,27 +33,33 @@ bool ParseInt(const char* text, int low, int high, int& value) {
     return true;
 }
 
-bool Parse(int argc, char** argv, RenderArgs& a) {
+// Reads the arguments; an empty answer, or the message that names the bad argument.
+std::string Parse(int argc, char** argv, RenderArgs& a) {
     for (int i = 0; i < argc; ++i) {
-        const char* w = argv[i];
+        const std::string w = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (std::strcmp(w, "--board") == 0 && hasValue) {
-            if (!ParseInt(argv[++i], 0, 9, a.Board)) return false;
-        } else if (std::strcmp(w, "--checkers") == 0 && hasValue) {
-            if (!ParseInt(argv[++i], 0, 3, a.Checkers)) return false;
-        } else if (std::strcmp(w, "--flip") == 0) {
+        if ((w == "--board" || w == "--checkers" || w == "--out") && !hasValue)
+            return w + ": needs a value";
+        if (w == "--board") {
+            if (!ParseInt(argv[++i], 0, 9, a.Board))
+                return w + " " + argv[i] + ": not a board 0..9";
+        } else if (w == "--checkers") {
+            if (!ParseInt(argv[++i], 0, 3, a.Checkers))
+                return w + " " + argv[i] + ": not a checker set 0..3";
+        } else if (w == "--flip") {
             a.Flip = true;
-        } else if (std::strcmp(w, "--out") == 0 && hasValue) {
+        } else if (w == "--out") {
             a.Out = argv[++i];
         } else if (w[0] != '-' && a.Position.empty()) {
             a.Position = w;
         } else {
-            return false;
+            return w + ": not an argument of render";
         }
     }
-    if (a.Position.empty() || a.Board < 0) return false;
+    if (a.Position.empty()) return "the position file is missing";
+    if (a.Board < 0) return "--board N is missing";
     if (a.Out.empty()) a.Out = std::filesystem::path(a.Position).replace_extension(".png").string();
-    return true;
+    return {};
 }
 
 // The drawing needs a GUI application (fonts); without a display it runs offscreen.
@@ -70,8 +76,9 @@ std::unique_ptr<QGuiApplication> EnsureApplication() {
 
 int RunRender(int argc, char** argv, std::ostream& out, std::ostream& err) {
     RenderArgs a;
-    if (!Parse(argc, argv, a)) {
-        err << "usage: dorvanta-cli render POSITION.sav --board 0..9 [--checkers 0..3] [--flip] "
+    if (const std::string error = Parse(argc, argv, a); !error.empty()) {
+        err << "render: " << error << "\n"
+            << "usage: dorvanta-cli render POSITION.sav --board 0..9 [--checkers 0..3] [--flip] "
                "[--out FILE.png]\n";
         return 2;
     }

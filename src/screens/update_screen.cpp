@@ -9,7 +9,9 @@
 namespace dv {
 
 UpdateWindow::UpdateWindow(QWidget* mainWindow, const ScreenContext& context, HttpGet& http)
-    : AnswerWindow(mainWindow, QStringLiteral("Update"), "update"), OpenAddress(OpenWebAddress),
+    : AnswerWindow(mainWindow, QStringLiteral("Update"), "update"),
+      OpenAddress(
+          [mainWindow](const QString& address) { OpenWebAddressOrShow(mainWindow, address); }),
       main_(mainWindow), c_(context), http_(http) {
     line1_ = AddText(QRect(44, 74, 352, 24), QStringLiteral("update-line1"));
     line2_ = AddText(QRect(44, 106, 352, 24), QStringLiteral("update-line2"));

@@ -1,6 +1,6 @@
 #pragma once
 // Plain text helpers of the online exchanges, independent of the system's locale (numbers with
-// "." as the decimal separator are read by records/text_number.h).
+// "." as the decimal separator are read by text/text_number.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "help/help_document.h"
@@ -25,8 +26,13 @@ TEST(HelpDocument, KeepsTheManualsFormatting) {
     EXPECT_TRUE(copper);
 }
 
-TEST(HelpDocument, AMissingManualIsAnEmptyDocument) {
+TEST(HelpDocument, AMissingOrUnreadableManualSaysSoAndNamesTheFile) {
     QTemporaryDir tmp;
-    auto doc = LoadHelpDocument(tmp.filePath(QStringLiteral("dorva.rtf")));
-    EXPECT_TRUE(doc->isEmpty());
+    const QString missing = tmp.filePath(QStringLiteral("dorva.rtf"));
+    EXPECT_EQ(LoadHelpDocument(missing)->toPlainText(),
+              QStringLiteral("The manual cannot be found: %1 is missing.").arg(missing));
+    // A folder in the manual's place cannot be read as a file.
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("dorva.rtf")));
+    EXPECT_EQ(LoadHelpDocument(missing)->toPlainText(),
+              QStringLiteral("The manual %1 cannot be read.").arg(missing));
 }

@@ -24,12 +24,12 @@ TEST(HelpWindow, ShowsTheManualReadOnlyAndClosesOnEscape) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(HelpWindow, OpensEmptyWithoutTheManual) {
+TEST(HelpWindow, SaysSoWithoutTheManual) {
     QTemporaryDir tmp;
     QWidget mainWindow;
     HelpWindow w(&mainWindow, tmp.filePath(QStringLiteral("dorva.rtf")));
     w.ShowOverMain();
-    EXPECT_TRUE(w.View()->document()->isEmpty());
+    EXPECT_TRUE(w.View()->toPlainText().startsWith(QStringLiteral("The manual cannot be found")));
     bool opened = false;
     w.OnOnlineHelp = [&] { opened = true; };
     w.OnlineButton()->click();

@@ -89,10 +89,24 @@ TEST_F(RenderCommand, WritesThePngOfTheBoardArea) {
 
 TEST_F(RenderCommand, RefusesBadArgumentsAndBadPositions) {
     ASSERT_TRUE(WriteFileAtomically(Path("b.sav"), PositionBytes(BearOff(), false, 0, 0)));
-    EXPECT_EQ(Run({Path("b.sav")}), 2); // no board
-    EXPECT_EQ(Run({Path("b.sav"), "--board", "10"}), 2);
-    EXPECT_EQ(Run({Path("b.sav"), "--board", "1", "--checkers", "x"}), 2);
-    EXPECT_EQ(Run({Path("b.sav"), "--board", "1", "--colour"}), 2);
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } badArguments[] = {
+        {{Path("b.sav")}, "render: --board N is missing"},
+        {{Path("b.sav"), "--board", "10"}, "render: --board 10: not a board 0..9"},
+        {{Path("b.sav"), "--board", "1", "--checkers", "x"},
+         "render: --checkers x: not a checker set 0..3"},
+        {{Path("b.sav"), "--board", "1", "--colour"},
+         "render: --colour: not an argument of render"},
+        {{Path("b.sav"), "--board"}, "render: --board: needs a value"},
+        {{"--board", "1"}, "render: the position file is missing"},
+    };
+    for (const auto& c : badArguments) {
+        err_.str("");
+        EXPECT_EQ(Run(c.args), 2) << c.says;
+        EXPECT_EQ(err_.str().rfind(c.says, 0), 0u) << err_.str();
+    }
     EXPECT_EQ(Run({Path("missing.sav"), "--board", "1"}), 1);
     std::string bytes = PositionBytes(BearOff(), false, 0, 0);
     bytes[48] = 7; // a die of 7

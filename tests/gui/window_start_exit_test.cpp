@@ -138,7 +138,6 @@ TEST(WindowProgram, ASecondCopyEndsWhileTheFirstRuns) {
     QTemporaryDir dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TMPDIR", dir.path()); // the copies' lock lives here, apart from other runs
     const QString data = dir.filePath("data");
     QProcess first, second;
     for (QProcess* p : {&first, &second}) {
@@ -148,9 +147,10 @@ TEST(WindowProgram, ASecondCopyEndsWhileTheFirstRuns) {
     }
     first.start();
     ASSERT_TRUE(first.waitForStarted());
-    // The first copy holds the lock before it makes the data folder.
-    for (int i = 0; i < 100 && !QDir(data).exists(QStringLiteral("Saved")); ++i) QTest::qWait(100);
-    ASSERT_TRUE(QDir(data).exists(QStringLiteral("Saved")));
+    // The copies' lock lives in their data folder, whatever TMPDIR says.
+    for (int i = 0; i < 100 && !QDir(data).exists(QStringLiteral("Dorvanta.lock")); ++i)
+        QTest::qWait(100);
+    ASSERT_TRUE(QDir(data).exists(QStringLiteral("Dorvanta.lock")));
     second.start();
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 1);

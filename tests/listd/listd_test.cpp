@@ -268,17 +268,42 @@ TEST_F(Listd, AnswersByteForByte) {
     }
 }
 
-TEST_F(Listd, RefusesABadCommandLineOrAnUnusableDatabase) {
+TEST_F(Listd, RefusesABadCommandLineOrAnUnusableDatabaseNamingTheCause) {
     QProcess listd;
-    for (const QStringList& args :
-         {QStringList{"--port", "0"}, QStringList{"--port", "70000", "--db", Database()},
-          QStringList{"--port", "0", "--db", Database(), "--listen", "nowhere"},
-          QStringList{"--port", "0", "--db", folder.filePath("no/such/dir/x.db")},
-          QStringList{"--port", "0", "--db", "postgresql://nobody@127.0.0.1:1/none"},
-          QStringList{"--port", "0", "--db", Database(), "--per-address", "0"}}) {
-        listd.start(QStringLiteral(DORVANTA_LISTD), args);
-        ASSERT_TRUE(listd.waitForFinished(5000)) << args.join(' ').toStdString();
-        EXPECT_NE(listd.exitCode(), 0) << args.join(' ').toStdString();
+    const struct {
+        QStringList args;
+        QString says;
+    } cases[] = {
+        {{"--port", "0"}, "--port N and --db FILE|ADDRESS are required"},
+        {{"--port", "abc", "--db", Database()}, "--port abc: not a port number"},
+        {{"--port", "70000", "--db", Database()}, "--port 70000: not a port number"},
+        {{"--port", "0", "--db", Database(), "--listen", "nowhere"},
+         "--listen nowhere: not an IP address"},
+        {{"--port", "0", "--db", folder.filePath("no/such/dir/x.db")}, "cannot open the database"},
+        {{"--port", "0", "--db", "postgresql://nobody@127.0.0.1:1/none"},
+         "cannot open the database"},
+        {{"--port", "0", "--db", Database(), "--per-address", "0"},
+         "--per-address 0: not a number 1..512"},
+        {{"--frob"}, "frob"},
+    };
+    for (const auto& c : cases) {
+        listd.start(QStringLiteral(DORVANTA_LISTD), c.args);
+        ASSERT_TRUE(listd.waitForFinished(5000)) << c.args.join(' ').toStdString();
+        EXPECT_NE(listd.exitCode(), 0) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(listd.readAllStandardError()).contains(c.says))
+            << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(Listd, AnswersHelpAndVersionOnStandardOutput) {
+    QProcess listd;
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        listd.start(QStringLiteral(DORVANTA_LISTD), {option});
+        ASSERT_TRUE(listd.waitForFinished(5000));
+        EXPECT_EQ(listd.exitCode(), 0);
+        const QString out = QString::fromUtf8(listd.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(option == "--help" ? "--port <N>" : "dorvanta-listd 8.5"))
+            << out.toStdString();
     }
 }
 

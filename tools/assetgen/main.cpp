@@ -2,6 +2,7 @@
 //   assetgen [--only TEXT]             write every asset (or those whose file contains TEXT)
 //   assetgen --contact-sheet FILE      all pictures on one sheet (--only TEXT: some, enlarged)
 //   assetgen --preview DIR             boards with checkers placed by the geometry tables
+#include "app_icon.h"
 #include "catalogue.h"
 #include "output.h"
 #include "preview.h"
@@ -21,12 +22,14 @@ int main(int argc, char** argv) {
         return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
     };
     const QString only = option("--only");
-    if (args.contains("--contact-sheet")) return ag::WriteContactSheet(option("--contact-sheet"), only) ? 0 : 1;
+    if (args.contains("--contact-sheet"))
+        return ag::WriteContactSheet(option("--contact-sheet"), only) ? 0 : 1;
     if (args.contains("--preview")) return ag::WritePreviews(option("--preview")) ? 0 : 1;
     const QString root = "assets";
     bool ok = ag::WritePictures(root, only);
+    ok = ag::WriteAppIcons(root, only) && ok;
     if (!args.contains("--pictures-only")) ok = ag::WriteClips(root, only) && ok;
-    if (only.isEmpty()) ok = ag::WriteResourceFile(root) && ok;
+    ok = ag::WriteResourceFile(root) && ok;
     std::fprintf(stderr, ok ? "done\n" : "FAILED\n");
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include "app_icon.h"
 #include "catalogue.h"
 #include "presentation/asset_table.h"
 
@@ -22,16 +23,19 @@ bool SavePng(const QImage& img, const QString& path) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     QImageWriter w(&f, "png");
-    w.setCompression(100);  // 0..100, 100 = smallest file
+    w.setCompression(100); // 0..100, 100 = smallest file
     return w.write(out) && f.commit();
 }
 
 std::vector<PictureFile> AllPictureFiles() {
     std::vector<PictureFile> all;
-    for (const auto& p : dv::PictureAssets()) all.push_back({std::string(p.file), p.width, p.height});
-    for (const auto& p : dv::NamedPictures()) all.push_back({std::string(p.file), p.width, p.height});
+    for (const auto& p : dv::PictureAssets())
+        all.push_back({std::string(p.file), p.width, p.height});
+    for (const auto& p : dv::NamedPictures())
+        all.push_back({std::string(p.file), p.width, p.height});
     for (const auto& b : dv::ButtonAssets())
-        for (auto s : dv::AllGlyphStates) all.push_back({dv::ButtonFile(b.name, s), b.width, b.height});
+        for (auto s : dv::AllGlyphStates)
+            all.push_back({dv::ButtonFile(b.name, s), b.width, b.height});
     return all;
 }
 
@@ -64,11 +68,19 @@ bool WritePictures(const QString& root, const QString& only) {
 
 bool WriteResourceFile(const QString& root) {
     std::set<std::string> files;
-    for (const PictureFile& e : AllPictureFiles()) files.insert(e.file);
-    for (const auto& c : dv::ClipAssets()) files.insert(std::string(c.file));
-    QString text = "<!DOCTYPE RCC>\n<!-- Written by tools/assetgen: every picture and clip of the game. -->\n"
-                   "<RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
-    for (const std::string& f : files) text += QString("  <file>%1</file>\n").arg(QString::fromStdString(f));
+    for (const PictureFile& e : AllPictureFiles())
+        files.insert(e.file);
+    for (const auto& c : dv::ClipAssets())
+        files.insert(std::string(c.file));
+    QString text =
+        "<!DOCTYPE RCC>\n<!-- Written by tools/assetgen: every picture and clip of the game. -->\n"
+        "<RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
+    for (const std::string& f : files)
+        text += QString("  <file>%1</file>\n").arg(QString::fromStdString(f));
+    // The window icon, at the sizes a title bar or a task bar asks for.
+    for (int size : dv::WindowIconSizes)
+        text +=
+            QString("  <file alias=\"icons/%1.png\">%2</file>\n").arg(size).arg(AppIconFile(size));
     text += "</qresource>\n</RCC>\n";
     QSaveFile out(root + "/assets.qrc");
     if (!out.open(QIODevice::WriteOnly)) return false;
@@ -76,4 +88,4 @@ bool WriteResourceFile(const QString& root) {
     return out.commit();
 }
 
-}  // namespace ag
+} // namespace ag

@@ -19,7 +19,7 @@ bool SavePng(const QImage& img, const QString& path);
 // Paints every picture file of the asset table (those whose path contains `only`, if given)
 // and checks its size against the table.
 bool WritePictures(const QString& root, const QString& only);
-// assets/assets.qrc listing every file of the table under the prefix /assets.
+// assets/assets.qrc listing every file of the table under the prefix /assets, and the icon.
 bool WriteResourceFile(const QString& root);
 
 }  // namespace ag

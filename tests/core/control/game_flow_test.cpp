@@ -18,11 +18,11 @@ TEST_F(GameFlow, PlayDuringAGameAsksToResignThenStartsTheNextGame) {
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().Flags.MessageCode, 3);
     EXPECT_EQ(S().OpenPanel.Line2, "Do you want to resign?");
-    G().yesClick();  // the game is lost
+    G().yesClick(); // the game is lost
     ASSERT_EQ(S().Flags.MessageCode, 8);
     EXPECT_EQ(S().OpenPanel.Title.rfind("Game over", 0), 0u);
     EXPECT_GE(S().Match.ComputerScore, 1u);
-    G().yesClick();  // OK: the next game of the same match
+    G().yesClick(); // OK: the next game of the same match
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Match.GameNumber, 2);
     EXPECT_TRUE(S().Match.GameInProgress);
@@ -78,7 +78,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatch) {
     EXPECT_EQ(S().OpenPanel.Line1, "Player conceded the match");
     EXPECT_EQ(S().OpenPanel.ResultChar, '0');
     EXPECT_FALSE(S().Match.MatchInProgress);
-    EXPECT_EQ(Read("Games/dvn.gam"), streamBefore);  // no result line between games
+    EXPECT_EQ(Read("Games/dvn.gam"), streamBefore); // no result line between games
     const TStatistics& after = S().Statistics.Counters;
     EXPECT_EQ(after.ComputerGamesWon, before.ComputerGamesWon + 1);
     EXPECT_EQ(after.GamesPlayed, before.GamesPlayed + 1);
@@ -94,7 +94,6 @@ TEST_F(GameFlow, TheComputersDoubleDroppedEndsTheGame) {
     EXPECT_EQ(S().OpenPanel.Line1, "Player declined the double");
     EXPECT_EQ(S().Match.ComputerScore, 1u);
 }
-
 
 TEST_F(GameFlow, EveryRollOfAMatchKeepsTheResumeTextAndTheEndClearsIt) {
     S().Match.MatchLength = 3;
@@ -114,7 +113,7 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
     S().Match.MatchLength = 1;
     FileDialogAnswer save{true, Folder() / "mine.gam", 1};
     H().Dialogs.Answers.push_back(save);
-    G().sga();  // no game yet: nothing to copy
+    G().sga(); // no game yet: nothing to copy
     EXPECT_EQ(Count("AudioPlayer7"), 1);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "mine.gam"));
     PlayGameToTheEnd();
@@ -204,4 +203,11 @@ TEST_F(GameFlow, TheScoreSheetIsSavedAsItStands) {
     EXPECT_EQ(Read("sheet.txt"), Read("Games/dvn.txt"));
 }
 
-}  // namespace dv::test
+TEST_F(GameFlow, TheAboutPanelNamesTheProgramsVersion) {
+    ShowAboutPanel(G());
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    EXPECT_EQ(S().OpenPanel.Line1, "Dorvanta 8.5"); // the top line
+    EXPECT_EQ(S().OpenPanel.Line3, "by the Kestrune team");
+}
+
+} // namespace dv::test

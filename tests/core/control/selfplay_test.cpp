@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,8 +23,8 @@ namespace {
 struct SelfplayFolder {
     fs::path path;
     explicit SelfplayFolder(const std::string& name) {
-        const fs::path base = ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                              : fs::temp_directory_path();
+        const fs::path base =
+            ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
         path = base / ("dv_selfplay_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(path);
         DataPaths{path, path}.EnsureFolders();
@@ -36,7 +37,7 @@ struct SelfplayFolder {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Selfplay, TheDataFolderAgreesWithWhatWasPlayedAndTheSameSeedRepeats) {
     SelfplayFolder a("a"), b("b");
@@ -52,7 +53,7 @@ TEST(Selfplay, TheDataFolderAgreesWithWhatWasPlayedAndTheSameSeedRepeats) {
     EXPECT_EQ(stats.PlayerGamesWon + stats.ComputerGamesWon, r.Games);
 
     TGrid players;
-    ASSERT_TRUE(LSG(players, a.path / "users.txt"));  // the check values hold
+    ASSERT_TRUE(LSG(players, a.path / "users.txt")); // the check values hold
     EXPECT_EQ(players.Cell(ColName, 1), "Player");
     EXPECT_EQ(players.Cell(ColExperience, 1), "90");
     EXPECT_EQ(players.Cell(ColResumeData, 1), "");
@@ -63,7 +64,7 @@ TEST(Selfplay, TheDataFolderAgreesWithWhatWasPlayedAndTheSameSeedRepeats) {
     for (int row = 1; row <= 22; ++row) {
         EXPECT_EQ(history.Cell(3, row), "3");
         const std::string when = history.Cell(4, row) + " " + history.Cell(5, row);
-        EXPECT_LE(when, newer) << "row " << row;  // newest first
+        EXPECT_LE(when, newer) << "row " << row; // newest first
         newer = when;
     }
 
@@ -99,13 +100,29 @@ TEST(Selfplay, MixedLengthsPlayEveryMatchLengthInTurn) {
         EXPECT_EQ(history.Cell(3, row), newestFirst[row - 1]) << "row " << row;
 }
 
-TEST(Selfplay, BadArgumentsAreRefused) {
-    for (const char* args : {"--matches 0 --data-dir /tmp/x", "--length 4 --data-dir /tmp/x",
-                             "--matches 3", "--seed x --data-dir /tmp/x", "--frobnicate 1"}) {
+TEST(Selfplay, BadArgumentsAreRefusedAndNamed) {
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--matches 0 --data-dir /tmp/x", "--matches 0: not a valid value"},
+        {"--length 4 --data-dir /tmp/x", "--length 4: not a valid value"},
+        {"--matches 3", "--data-dir DIR is required"},
+        {"--seed x --data-dir /tmp/x", "--seed x: not a valid value"},
+        {"--frobnicate 1", "--frobnicate: not an option"},
+        {"--data-dir", "--data-dir: needs a value"},
+    };
+    for (const auto& c : cases) {
         const std::string command =
-            std::string(DORVANTA_CLI) + " selfplay " + args + " > /dev/null 2>&1";
-        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2) << args;
+            std::string(DORVANTA_CLI) + " selfplay " + c.args + " 2>&1 >/dev/null";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string said;
+        for (int ch; (ch = std::fgetc(pipe)) != EOF;)
+            said += char(ch);
+        EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 2) << c.args;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.args << ": " << said;
     }
 }
 
-}  // namespace dv::test
+} // namespace dv::test

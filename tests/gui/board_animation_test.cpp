@@ -95,8 +95,9 @@ TEST(CheckerGlides, EntriesAndBearOffsLandOnTheirPlaces) {
         f.view.StepGlide();
         EXPECT_TRUE(f.view.Scene().SpritesMatchModel());
         f.ExpectSpritesAtTheirPlaces();
-        if (boardType % 2 == 0) // 3D: the Computer's lower tray pieces lie in front
+        if (boardType % 2 == 0) { // 3D: the Computer's lower tray pieces lie in front
             EXPECT_GT(f.LayerOf(ComputerSide, OffPoint, 1), f.LayerOf(ComputerSide, OffPoint, 11));
+        }
     }
 }
 

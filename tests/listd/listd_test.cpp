@@ -218,8 +218,8 @@ TEST_P(ListdOn, ThreeServersOnOneDatabaseLoseNoPost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, ListdOn, ::testing::Values(Store::SQLite, Store::PostgreSQL),
-                         [](const auto& info) {
-                             return info.param == Store::SQLite ? "SQLite" : "PostgreSQL";
+                         [](const auto& tested) {
+                             return tested.param == Store::SQLite ? "SQLite" : "PostgreSQL";
                          });
 
 TEST_F(Listd, OneClientAddressCannotShutOutTheOthers) {

@@ -245,9 +245,9 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, PanelAnswers,
                          ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12,
                                                               16, 20, 21, 77),
                                             ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
-                             return "Code" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "Yes" : "No");
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& tested) {
+                             return "Code" + std::to_string(std::get<0>(tested.param)) +
+                                    (std::get<1>(tested.param) ? "Yes" : "No");
                          });
 
 // The replay's cube message has no button and closes itself after its pause; a key pressed

@@ -22,8 +22,8 @@ std::string PositionBytes(const TTurnSnapshot& s, bool withMatchNumbers, uint8_t
 // The snapshot held by the first 58 bytes (which must be there), values as they stand.
 TTurnSnapshot SnapshotFromBytes(std::string_view bytes);
 
-// TForm1.p117: writes the snapshot to a position file, replacing it; false when it failed.
-bool p117(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMatchNumbers,
+// TForm1.p117: writes the snapshot to a position file, replacing it; false when it failed. [p117]
+bool WritePositionFile(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMatchNumbers,
           const TMatchState& match);
 
 // What the reader makes of a file's bytes: too short (refused without a sound), a value out of

@@ -87,7 +87,8 @@ void Game::AddGameToMatchDiceFigures() {
 void Game::LoadRecords() {
     const std::filesystem::path& folder = ports_.Paths.DataFolder;
     S.Statistics.Counters = LoadStatistics(folder);
-    LoadPlayers(folder, S.Players, S.Profile, S.Match, gridRandom_);
+    NoteSaved(LoadPlayers(folder, S.Players, S.Profile, S.Match, gridRandom_),
+              std::string(PlayersFileName));
     LoadHistory(folder, S.History);
 }
 

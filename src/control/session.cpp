@@ -2,6 +2,7 @@
 
 #include "control/game_result.h"
 #include "control/settings_file.h"
+#include "records/file_store.h"
 #include "records/rating.h"
 #include "records/statistics.h"
 
@@ -12,7 +13,11 @@ std::string Points(uint32_t n) { return std::to_string(n) + (n == 1 ? " point" :
 }  // namespace
 
 void LoadStoredData(Game& g) {
-    ReadSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
+    const DataPaths& paths = g.Paths();
+    for (const auto& folder : {paths.DataFolder, paths.Games(), paths.Saved()})
+        RemoveTemporaryFiles(folder);
+    g.NoteSaved(ReadSettings(paths.DataFolder, g.S.Settings, g.S.Match.MatchLength),
+                SettingsFileName);
     g.LoadRecords();
     g.ij();
 }

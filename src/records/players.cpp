@@ -53,10 +53,15 @@ void SetPlayerRowDefaults(TGrid& grid, int row) {
     grid.Cell(ColNumber, row) = std::to_string(row);
 }
 
+void SetUnusedRowDefaults(TGrid& grid, int row) {
+    SetPlayerRowDefaults(grid, row);
+    grid.Cell(ColResumeData, row) = "0";
+}
+
 void FillPlayerDefaults(TGrid& grid) {
     grid = TGrid(PlayerColumnCount, PlayerRowCount);
     for (int c = 0; c < PlayerColumnCount; ++c) grid.Cell(c, 0) = Headings[c];
-    for (int r = 1; r < PlayerRowCount; ++r) SetPlayerRowDefaults(grid, r);
+    for (int r = 1; r < PlayerRowCount; ++r) SetUnusedRowDefaults(grid, r);
 }
 
 bool IsNameCharacter(char ch) {
@@ -84,7 +89,7 @@ void TidyNames(TGrid& grid) {
     }
     for (int r = 1; r <= last; ++r)
         if (grid.Cell(ColName, r).empty() && HasDefaultRating(grid, r))
-            SetPlayerRowDefaults(grid, r);
+            SetUnusedRowDefaults(grid, r);
 }
 
 void LoadPlayer(TGrid& grid, int row, TPlayerProfile& profile, TMatchState& match) {
@@ -132,7 +137,7 @@ bool StorePlayers(TGrid& grid, const TPlayerProfile& profile, const TMatchState&
     return SSG(grid, folder / PlayersFileName, random);
 }
 
-void LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayerProfile& profile,
+bool LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayerProfile& profile,
                  TMatchState& match, const GridRandom& random) {
     TGrid& grid = players.Grid;
     FillPlayerDefaults(grid);
@@ -149,7 +154,7 @@ void LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayer
     TidyNames(grid);
     LoadPlayer(grid, grid.Row, profile, match);
     EnsurePlayer(grid, profile, match);
-    StorePlayers(grid, profile, match, folder, random);
+    return StorePlayers(grid, profile, match, folder, random);
 }
 
 bool ChooseSelectedPlayer(TPlayers& players, TPlayerProfile& profile, TMatchState& match,

@@ -89,7 +89,7 @@ TEST(Players, DuplicateNamesAreRenamedOrEmptied) {
     EXPECT_EQ(g.Cell(ColRating, 3), "1600.00");
     EXPECT_EQ(g.Cell(ColName, 4), "");  // same name at 1500.00: emptied
     EXPECT_EQ(g.Cell(ColExperience, 4), "0");
-    EXPECT_EQ(g.Cell(ColResumeData, 4), "");
+    EXPECT_EQ(g.Cell(ColResumeData, 4), "0");  // no resume data: an unused row, as when fresh
     EXPECT_EQ(g.Cell(ColName, 5), "ann");  // case matters
     EXPECT_EQ(g.Cell(ColExperience, 6), "7");  // no name but a rating of its own: kept
 }
@@ -172,6 +172,9 @@ TEST(Players, StartUpWithoutAFileMakesTheDefaultListAndStoresIt) {
     TGrid stored;
     EXPECT_TRUE(LSG(stored, dir / "users.txt"));
     EXPECT_EQ(stored, s.players.Grid);
+    // The rows no player uses hold "0" as resume data; the new player has none.
+    EXPECT_EQ(stored.Cell(ColResumeData, 1), "");
+    for (int r = 2; r <= MaxPlayers; ++r) EXPECT_EQ(stored.Cell(ColResumeData, r), "0") << r;
 }
 
 TEST(Players, StartUpLoadsTheSelectedPlayerAndTheOldFileName) {

@@ -38,7 +38,10 @@ private:
 }  // namespace
 
 void Game::RollTheDice(bool withSound, bool opening) {
-    GameRollHooks hooks(S, ports_.View, [this] { StoreResumeData(); });
+    GameRollHooks hooks(S, ports_.View, [this] {
+        MarkRecords();
+        StoreResumeData();
+    });
     RollContext c{S.Board, S.Match, S.Settings, S.Snapshot, S.PlayerPlay, S.Flags.Busy,
                   S.Dice,  ports_.Http, ports_.Sound, hooks};
     RollDice(c, withSound, opening);
@@ -92,20 +95,16 @@ void Game::LoadRecords() {
     LoadHistory(folder, S.History);
 }
 
-void Game::StoreResumeData() {
-    S.Profile.ResumeData = sj(S.Snapshot, S.Match.GameNumber, S.Match.CrawfordGame);
-    StorePlayers();
-}
-
 void Game::ClearResumeData() {
     S.Profile.ResumeData.clear();
     StorePlayers();
 }
 
-void Game::StorePlayers() {
-    NoteSaved(dv::StorePlayers(S.Players.Grid, S.Profile, S.Match, ports_.Paths.DataFolder,
-                               gridRandom_),
-              std::string(PlayersFileName));
+bool Game::StorePlayers() {
+    const bool stored = dv::StorePlayers(S.Players.Grid, S.Profile, S.Match,
+                                         ports_.Paths.DataFolder, gridRandom_);
+    NoteSaved(stored, std::string(PlayersFileName));
+    return stored;
 }
 
 void Game::StoreStatistics() {
@@ -125,7 +124,7 @@ void Game::NoteSaved(bool saved, const std::string& fileName) {
                                  "on, and the file keeps what was saved before.");
 }
 
-void Game::AddHistoryRow() {
+THistoryEntry Game::FinishedMatchEntry() {
     const TDateTime now = ports_.Time.Now();
     THistoryEntry entry;
     entry.Name = S.Profile.Name;
@@ -136,6 +135,10 @@ void Game::AddHistoryRow() {
     entry.DurationMs = now.ToMilliseconds() - S.MatchStartTime.ToMilliseconds();
     entry.Rating = S.Profile.Rating;
     entry.Experience = S.Profile.Experience;
+    return entry;
+}
+
+void Game::AddHistoryRow(const THistoryEntry& entry) {
     NoteSaved(hsave(S.History, entry, ports_.Paths.DataFolder, gridRandom_),
               std::string(HistoryFileName));
 }

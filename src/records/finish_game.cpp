@@ -2,11 +2,14 @@
 // records and the log, updates the match score and, at the end of a match, the rating, the
 // stars, the history and the statistics, and shows the result panel.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "control/drawing_guard.h"
 #include "control/game.h"
 #include "control/game_result.h"
 #include "records/rating.h"
+#include "records/resume_text.h"
 
 namespace dv {
 
@@ -64,11 +67,15 @@ void Game::FinishGame() {
 
     const uint32_t playerAfter = m.PlayerScore + (computerWins ? 0 : m.GamePoints);
     const uint32_t computerAfter = m.ComputerScore + (computerWins ? m.GamePoints : 0);
-    WriteLog("Game finished at: " + NowText() + "   " + std::to_string(playerAfter) + " - " +
-             std::to_string(computerAfter));
-    ClearResumeData();
+    // The log, the history and the statistics follow the players file, whose one save ends the
+    // game for good: a game cut short before it is resumed, and nothing of it is written twice.
+    std::vector<std::string> logLines = {"Game finished at: " + NowText() + "   " +
+                                         std::to_string(playerAfter) + " - " +
+                                         std::to_string(computerAfter)};
 
     if (!m.MatchInProgress) {
+        ClearResumeData();
+        WriteLog(logLines.front());
         ShowMessagePanel(8, resultChar, 7, 1, "", message, "", 6);
         SetMatchDiceFiguresToGame();
         RestoreSavedRules(S.Settings);
@@ -78,6 +85,9 @@ void Game::FinishGame() {
 
     if (m.ConcedeMatch) resultChar = '0';
     const bool matchOver = AddGameToMatch(m, computerWins);
+    // Between two games the resume data keeps the match numbers, so that a restart goes on.
+    S.Profile.ResumeData = matchOver ? "" : BetweenGamesText(m.GameNumber, m.CrawfordGame);
+    THistoryEntry history;
     const uint32_t n = m.MatchLength;
     const bool playerWonMatch = m.PlayerScore >= n;
     const bool rated = S.Settings.RatedMatches;
@@ -90,10 +100,11 @@ void Game::FinishGame() {
             profile.Rating += change;
             changeText = RatingChangeText(change);
         }
-        AddHistoryRow();
-        WriteLog(">>>>>>>> Match ended at: " + NowText() + "   " +
-                 std::to_string(m.PlayerScore) + " - " + std::to_string(m.ComputerScore));
-        WriteLog("");
+        history = FinishedMatchEntry();
+        logLines.push_back(">>>>>>>> Match ended at: " + NowText() + "   " +
+                           std::to_string(m.PlayerScore) + " - " +
+                           std::to_string(m.ComputerScore));
+        logLines.push_back("");
         ++(playerWonMatch ? S.Statistics.Counters.PlayerMatchesWon : S.Statistics.Counters.ComputerMatchesWon);
         ++S.Statistics.Counters.MatchesPlayed;
     }
@@ -126,9 +137,11 @@ void Game::FinishGame() {
         ShowMessagePanel(8, resultChar, matchOver ? 13 : 7, 1, "", ScoreLine(m, " "), message, 6);
     }
     if (m.GameNumber != 0) AddGameToMatchDiceFigures();
-    StoreStatistics();
-    p001(2);
     StorePlayers();
+    p001(2);
+    if (matchOver) AddHistoryRow(history);
+    StoreStatistics();
+    for (const std::string& line : logLines) WriteLog(line);
     AnnounceWinner(!computerWins);
 }
 

@@ -107,8 +107,7 @@ TEST_P(HostileFiles, StoredRecordsStartAgainFromTheDefaultsAndTheDamagedFileIsKe
         ExpectKept(Folder() / name, GetParam(), damagedSize);
 
         // The game goes on; only a folder in the file's place stops its save, and the Player
-        // hears of that once.
-        H().Dialogs.Failures.clear();
+        // hears of that once (for the players file already at start-up).
         ASSERT_TRUE(PlayAGame());
         ASSERT_TRUE(PlayAGame());
         if (Is(Damage::Directory)) {

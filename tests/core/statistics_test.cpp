@@ -7,6 +7,7 @@
 #include "records/statistics_table.h"
 #include "records/time_text.h"
 #include "temp_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -55,8 +56,10 @@ TEST(Statistics, StoreReadsBackAndAFailedStoreKeepsTheOldFile) {
     ASSERT_TRUE(ReadWholeFile(dir / "stati.dat", bytes));
     EXPECT_EQ(bytes, StatisticsBytes(LoadStatistics(dir.path)));
 
-    fs::create_directory(dir / "stati.dat.tmp");
-    EXPECT_FALSE(p003sta(dir.path, TStatistics{}));
+    {
+        test::FileSizeLimit full(1);
+        EXPECT_FALSE(p003sta(dir.path, TStatistics{}));
+    }
     EXPECT_EQ(LoadStatistics(dir.path), Sample);
 }
 

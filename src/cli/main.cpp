@@ -16,7 +16,7 @@ int Usage() {
     std::cerr << "usage: dorvanta-cli analyse   < positions\n"
                  "       dorvanta-cli hint FILE.sav\n"
                  "       dorvanta-cli bench\n"
-                 "       dorvanta-cli selfplay --matches N --length L|mixed --seed S --data-dir DIR\n"
+                 "       dorvanta-cli selfplay --matches N --length L|mixed --seed S --data-dir DIR [--resume 1]\n"
                  "       dorvanta-cli render POSITION.sav --board N [--checkers T] [--flip] "
                  "[--out FILE.png]\n";
     return 2;

@@ -56,4 +56,4 @@ bool Game::ResumeBetweenGames() {
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -20,7 +20,7 @@ std::string ScoreLine(const TMatchState& m, const char* gap) {
            std::to_string(m.ComputerScore);
 }
 
-}  // namespace
+} // namespace
 
 std::string Game::ResultMessage(bool computerWins) const {
     const TMatchState& m = S.Match;
@@ -39,8 +39,7 @@ void Game::WriteResultRecords(bool computerWins) {
     TRecordState& r = S.Record;
     if (computerWins && !r.ComputerColumn.empty() && r.PlayerColumn.empty())
         records_.FlushRecordLine(r, Header());
-    const std::string wins =
-        "  Wins " + points + (m.GamePoints == 1 ? " point" : " points");
+    const std::string wins = "  Wins " + points + (m.GamePoints == 1 ? " point" : " points");
     (computerWins ? r.ComputerColumn : r.PlayerColumn) = wins;
     records_.FlushRecordLine(r, Header());
 }
@@ -102,13 +101,14 @@ void Game::FinishGame() {
         }
         history = FinishedMatchEntry();
         logLines.push_back(">>>>>>>> Match ended at: " + NowText() + "   " +
-                           std::to_string(m.PlayerScore) + " - " +
-                           std::to_string(m.ComputerScore));
+                           std::to_string(m.PlayerScore) + " - " + std::to_string(m.ComputerScore));
         logLines.push_back("");
-        ++(playerWonMatch ? S.Statistics.Counters.PlayerMatchesWon : S.Statistics.Counters.ComputerMatchesWon);
+        ++(playerWonMatch ? S.Statistics.Counters.PlayerMatchesWon
+                          : S.Statistics.Counters.ComputerMatchesWon);
         ++S.Statistics.Counters.MatchesPlayed;
     }
-    ++(computerWins ? S.Statistics.Counters.ComputerGamesWon : S.Statistics.Counters.PlayerGamesWon);
+    ++(computerWins ? S.Statistics.Counters.ComputerGamesWon
+                    : S.Statistics.Counters.PlayerGamesWon);
     ++S.Statistics.Counters.GamesPlayed;
     RefreshScoreBar();
 
@@ -141,7 +141,8 @@ void Game::FinishGame() {
     p001(2);
     if (matchOver) AddHistoryRow(history);
     StoreStatistics();
-    for (const std::string& line : logLines) WriteLog(line);
+    for (const std::string& line : logLines)
+        WriteLog(line);
     AnnounceWinner(!computerWins);
 }
 
@@ -152,4 +153,4 @@ void Game::AnnounceWinner(bool playerWins) {
     Clip(light ? "AudioPlayer10" : "AudioPlayer9");
 }
 
-}  // namespace dv
+} // namespace dv

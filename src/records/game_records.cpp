@@ -75,7 +75,7 @@ bool CutRecordBack(const GrowingRecord& r) {
     return fs::remove(r.File, ec);
 }
 
-}  // namespace
+} // namespace
 
 void GameRecords::SizesNow(int64_t& streamSize, int64_t& recordSize) const {
     streamSize = SizeOf(paths_.Games() / StreamFileName);
@@ -157,8 +157,8 @@ void GameRecords::WriteRecordLine(const TRecordState& state, const RecordHeader&
         text += std::string(Eol) + Eol + game + scores;
 
     const bool wins = line.find("Wins") != std::string::npos;
-    const bool numbered = !wins || line.find(':') != std::string::npos ||
-                          line.find("Drops") != std::string::npos;
+    const bool numbered =
+        !wins || line.find(':') != std::string::npos || line.find("Drops") != std::string::npos;
     if (numbered) {
         const std::string number = std::to_string(state.RecordLineNumber);
         text += std::string(number.size() >= 3 ? 0 : 3 - number.size(), ' ') + number + ")";
@@ -177,4 +177,4 @@ void GameRecords::WriteLogLine(bool logFile, const std::string& text) const {
     if (logFile) AppendToFile(paths_.File(LogFileName), text + Eol);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -36,7 +36,7 @@ bool ReadMark(const std::vector<std::string_view>& lines, int first, TRecordMark
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string RecordMarksText(const TRecordMarks& marks) {
     std::string text;
@@ -62,4 +62,4 @@ bool ReadRecordMarks(std::string_view text, TRecordMarks& marks) {
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

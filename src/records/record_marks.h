@@ -11,13 +11,13 @@
 
 namespace dv {
 
-inline constexpr const char* RecordMarksFileName = "dvnmark.txt";  // in the Games folder
+inline constexpr const char* RecordMarksFileName = "dvnmark.txt"; // in the Games folder
 
 struct TRecordMark {
-    std::string ResumeText;   // the resume data this mark belongs to
-    int64_t StreamSize = -1;  // -1: there was no stream file
-    int64_t RecordSize = -1;  // -1: there was no text record
-    TRecordState Record;      // the text record's line number and open columns
+    std::string ResumeText;  // the resume data this mark belongs to
+    int64_t StreamSize = -1; // -1: there was no stream file
+    int64_t RecordSize = -1; // -1: there was no text record
+    TRecordState Record;     // the text record's line number and open columns
     bool operator==(const TRecordMark&) const = default;
 };
 
@@ -32,4 +32,4 @@ std::string RecordMarksText(const TRecordMarks& marks);
 // False when the text is not two whole marks (a size out of range, a line too long...).
 bool ReadRecordMarks(std::string_view text, TRecordMarks& marks);
 
-}  // namespace dv
+} // namespace dv

@@ -14,7 +14,9 @@ constexpr size_t CubeOwnerAt = 56;
 constexpr size_t CubeInUse = 57;
 constexpr int64_t ComputerCode = 55;
 
-bool IsCoded(size_t k) { return k == SideToMove || k == CubeOwnerAt || k == CubeInUse; }
+bool IsCoded(size_t k) {
+    return k == SideToMove || k == CubeOwnerAt || k == CubeInUse;
+}
 
 // A whole number: an optional "-" and digits. Values far outside a byte are held at 1000.
 bool WholeToken(std::string_view token, int64_t& value) {
@@ -47,7 +49,7 @@ bool SplitNumbers(std::string_view text, std::vector<int64_t>& numbers, size_t c
     return numbers.size() == count;
 }
 
-}  // namespace
+} // namespace
 
 std::string sj(const TTurnSnapshot& s, uint8_t gameNumber, uint8_t crawfordGame) {
     const std::string bytes = PositionBytes(s, true, gameNumber, crawfordGame);
@@ -88,8 +90,8 @@ std::string BetweenGamesText(uint8_t gameNumber, uint8_t crawfordGame) {
 bool ReadBetweenGamesText(std::string_view text, uint8_t& gameNumber, uint8_t& crawfordGame) {
     std::vector<int64_t> numbers;
     // The next game's number must still fit: at most 254 games lie behind.
-    if (!SplitNumbers(text, numbers, 2) || numbers[0] < 1 || numbers[0] > 254 ||
-        numbers[1] < 0 || numbers[1] > numbers[0])
+    if (!SplitNumbers(text, numbers, 2) || numbers[0] < 1 || numbers[0] > 254 || numbers[1] < 0 ||
+        numbers[1] > numbers[0])
         return false;
     gameNumber = static_cast<uint8_t>(numbers[0]);
     crawfordGame = static_cast<uint8_t>(numbers[1]);
@@ -115,4 +117,4 @@ bool LoadResumeText(std::string_view text, TPositionTarget& target) {
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -6,7 +6,7 @@
 namespace dv::test {
 
 class MatchRestart : public GameFixture {
-protected:
+  protected:
     // The program starts again on the same data folder, as LoadStoredData would leave it.
     void StartAgain() {
         Restart();
@@ -16,7 +16,8 @@ protected:
     }
     int LogLinesWith(const std::string& text) {
         int n = 0;
-        for (const std::string& line : Lines("dvnlog.txt")) n += line.find(text) == 0;
+        for (const std::string& line : Lines("dvnlog.txt"))
+            n += line.find(text) == 0;
         return n;
     }
 };
@@ -47,7 +48,7 @@ TEST_F(MatchRestart, QuittingBetweenTwoGamesGoesOnWithTheSameMatch) {
     PlayGameToTheEnd();
     EXPECT_EQ(S().Match.GameNumber, 2);
     const std::string after = Read("Games/dvn.txt");
-    EXPECT_EQ(after.substr(0, sheet.size()), sheet);  // the score sheet goes on
+    EXPECT_EQ(after.substr(0, sheet.size()), sheet); // the score sheet goes on
     EXPECT_NE(after.find(" Game 2\r\n", sheet.size()), std::string::npos);
     EXPECT_EQ(LogLinesWith("******** Match of"), 1);
 }
@@ -61,7 +62,7 @@ TEST_F(MatchRestart, AResumedGameWritesNoLineTwice) {
     ASSERT_TRUE(H().Settle());
     G().PlayClick();
     ASSERT_TRUE(H().Settle());
-    ASSERT_TRUE(S().Match.PlayerTurn);  // the Player is to play his roll
+    ASSERT_TRUE(S().Match.PlayerTurn); // the Player is to play his roll
     const std::string stream = Read("Games/dvn.gam");
     const std::string sheet = Read("Games/dvn.txt");
     const std::string lastGame = Read("Games/last.gam");
@@ -105,4 +106,4 @@ TEST_F(MatchRestart, AResumedGameWritesNoLineTwice) {
     EXPECT_NE(Read("Games/dvn.txt").find("Wins", sheet.size()), std::string::npos);
 }
 
-}  // namespace dv::test
+} // namespace dv::test

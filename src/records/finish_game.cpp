@@ -8,12 +8,17 @@
 #include "control/drawing_guard.h"
 #include "control/game.h"
 #include "control/game_result.h"
+#include "records/counters.h"
 #include "records/rating.h"
 #include "records/resume_text.h"
 
 namespace dv {
 
 namespace {
+
+void Count(int32_t& counter) {
+    AddUpTo(counter, 1, int32_t{INT32_MAX});
+}
 
 std::string ScoreLine(const TMatchState& m, const char* gap) {
     return "Player:  " + std::to_string(m.PlayerScore) + ",   Computer:" + gap +
@@ -49,6 +54,7 @@ void Game::FinishGame() {
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
     TPlayerProfile& profile = S.Profile;
+    TStatistics& c = S.Statistics.Counters;
     if (f.AutoFinish) {
         f.AutoFinish = 0;
         S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
@@ -93,29 +99,27 @@ void Game::FinishGame() {
     std::string changeText;
     if (matchOver) {
         if (rated) {
-            profile.Experience += n;
+            AddUpTo(profile.Experience, n, MaxExperience);
             const double change =
                 RatingChange(profile.Rating, profile.Experience, n, playerWonMatch);
-            profile.Rating += change;
+            profile.Rating = std::clamp(profile.Rating + change, -MaxRating, MaxRating);
             changeText = RatingChangeText(change);
         }
         history = FinishedMatchEntry();
         logLines.push_back(">>>>>>>> Match ended at: " + NowText() + "   " +
                            std::to_string(m.PlayerScore) + " - " + std::to_string(m.ComputerScore));
         logLines.push_back("");
-        ++(playerWonMatch ? S.Statistics.Counters.PlayerMatchesWon
-                          : S.Statistics.Counters.ComputerMatchesWon);
-        ++S.Statistics.Counters.MatchesPlayed;
+        Count(playerWonMatch ? c.PlayerMatchesWon : c.ComputerMatchesWon);
+        Count(c.MatchesPlayed);
     }
-    ++(computerWins ? S.Statistics.Counters.ComputerGamesWon
-                    : S.Statistics.Counters.PlayerGamesWon);
-    ++S.Statistics.Counters.GamesPlayed;
+    Count(computerWins ? c.ComputerGamesWon : c.PlayerGamesWon);
+    Count(c.GamesPlayed);
     RefreshScoreBar();
 
     if (rated) {
         if (playerWonMatch) {
             if (resultChar == '2' || resultChar == '3')
-                ++profile.WinRun;
+                AddUpTo(profile.WinRun, 1, uint8_t{UINT8_MAX});
             else if (resultChar == '1')
                 profile.WinRun = 0;
         }

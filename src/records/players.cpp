@@ -95,14 +95,18 @@ void TidyNames(TGrid& grid) {
 void LoadPlayer(TGrid& grid, int row, TPlayerProfile& profile, TMatchState& match) {
     if (!ValidRow(grid, row)) return;
     profile.Name = grid.Cell(ColName, row);
-    if (!ParseDecimal(grid.Cell(ColRating, row), profile.Rating)) profile.Rating = InitialRating;
-    profile.Experience = static_cast<uint32_t>(CellNumber(grid, ColExperience, row, UINT32_MAX));
+    if (!ParseDecimal(grid.Cell(ColRating, row), profile.Rating) ||
+        !(profile.Rating >= -MaxRating && profile.Rating <= MaxRating))
+        profile.Rating = InitialRating;
+    profile.Experience =
+        static_cast<uint32_t>(CellNumber(grid, ColExperience, row, MaxExperience));
     profile.Stars = StarsFromText(grid.Cell(ColStars, row));
     profile.WinRun = static_cast<uint8_t>(CellNumber(grid, ColWinRun, row, UINT8_MAX));
     profile.BestWinRun = static_cast<uint8_t>(CellNumber(grid, ColBestWinRun, row, UINT8_MAX));
-    match.PlayerScore = static_cast<uint32_t>(CellNumber(grid, ColPlayerScore, row, UINT32_MAX));
+    match.PlayerScore =
+        static_cast<uint32_t>(CellNumber(grid, ColPlayerScore, row, MaxMatchScore));
     match.ComputerScore =
-        static_cast<uint32_t>(CellNumber(grid, ColComputerScore, row, UINT32_MAX));
+        static_cast<uint32_t>(CellNumber(grid, ColComputerScore, row, MaxMatchScore));
     profile.ResumeData = grid.Cell(ColResumeData, row);
     grid.Row = row;
 }

@@ -127,6 +127,41 @@ TEST(Players, LoadPlayerReadsEveryColumnWithFallbacks) {
     EXPECT_EQ(g.Row, 2);
 }
 
+// Numbers past what the game can hold read as their defaults, whatever the check values say.
+TEST(Players, NumbersOutOfBoundsReadAsTheDefaults) {
+    struct Case {
+        int column;
+        std::string text;
+    };
+    const Case cases[] = {{ColRating, std::string(300, '9') + ".00"},
+                          {ColRating, "-100000.00"},
+                          {ColExperience, "4294967295"},
+                          {ColExperience, "999999999"},
+                          {ColPlayerScore, "4294967295"},
+                          {ColComputerScore, "25"}};
+    for (const Case& c : cases) {
+        TGrid g = GridOf({{"Ann", "1623.45"}});
+        g.Cell(c.column, 1) = c.text;
+        TPlayerProfile p;
+        TMatchState m;
+        LoadPlayer(g, 1, p, m);
+        const TPlayerProfile defaults;
+        EXPECT_DOUBLE_EQ(p.Rating, c.column == ColRating ? 1500.0 : 1623.45) << c.text;
+        EXPECT_EQ(p.Experience, defaults.Experience) << c.text;
+        EXPECT_EQ(m.PlayerScore, 0u) << c.text;
+        EXPECT_EQ(m.ComputerScore, 0u) << c.text;
+    }
+    TGrid g = GridOf({{"Ann", "99999.99"}});
+    g.Cell(ColExperience, 1) = "999999998";
+    g.Cell(ColPlayerScore, 1) = "24";
+    TPlayerProfile p;
+    TMatchState m;
+    LoadPlayer(g, 1, p, m);
+    EXPECT_DOUBLE_EQ(p.Rating, 99999.99);
+    EXPECT_EQ(p.Experience, 999999998u);
+    EXPECT_EQ(m.PlayerScore, 24u);
+}
+
 TEST(Players, SuWritesTheProfileWithADotWhateverTheLocale) {
     std::setlocale(LC_ALL, "de_DE.UTF-8");  // a decimal comma where the system has it
     TGrid g = GridOf({{"Ann"}});

@@ -13,12 +13,12 @@ using namespace dv;
 namespace fs = std::filesystem;
 
 namespace {
-const TStatistics Sample{1, 258, -2, 0x01020304, 70000, 5};
+const TStatistics Sample{1, 258, 0x7ffffffe, 0x01020304, 70000, 5};
 }
 
 TEST(Statistics, FileHoldsSixLittleEndianCountersIn24Bytes) {
     const std::string bytes = StatisticsBytes(Sample);
-    const std::string expected("\x01\0\0\0\x02\x01\0\0\xfe\xff\xff\xff\x04\x03\x02\x01"
+    const std::string expected("\x01\0\0\0\x02\x01\0\0\xfe\xff\xff\x7f\x04\x03\x02\x01"
                                "\x70\x11\x01\0\x05\0\0\0",
                                24);
     EXPECT_EQ(bytes, expected);
@@ -141,7 +141,7 @@ TEST(Statistics, TableRowsCarryTheirLabelsAndNumberForms) {
         {"", "", ""},
         {" Overall", "", ""},
         {"   Games", "1", "258"},
-        {"   Matches", "-2", "16909060"},
+        {"   Matches", "2147483646", "16909060"},
         {"", "", ""},
         {" Total", "", ""},
         {"   Games / Matches", "70000", "5"},

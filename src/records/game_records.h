@@ -20,6 +20,7 @@ struct TRecordState {
     uint16_t RecordLineNumber = 0;  // next line of the current game; 0: no text record kept
     std::string ComputerColumn;
     std::string PlayerColumn;
+    bool operator==(const TRecordState&) const = default;
 };
 
 // What the headers of the text record show.

@@ -1,6 +1,8 @@
 // Start-up on a data folder: what an interrupted save left behind goes, and a save that fails
 // is told at once.
 #include "../support/file_size_limit.h"
+#include <sys/stat.h>
+
 #include "control/session.h"
 #include "game_fixture.h"
 
@@ -15,7 +17,11 @@ TEST_F(StartUp, TemporaryFilesOfInterruptedSavesAreRemoved) {
     for (const std::string& name : stale)
         ASSERT_TRUE(WriteFileAtomically(Folder() / name, "x"));
     ASSERT_TRUE(WriteFileAtomically(Folder() / "Saved" / "a.sav", "position"));
+    // A FIFO at the old temporary name of the settings: the start neither waits on it nor keeps it.
+    ASSERT_EQ(::mkfifo((Folder() / "dorva.dat.tmp").c_str(), 0600), 0);
     LoadStoredData(G());
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(Folder() / "dorva.dat.tmp")));
     for (const std::string& name : stale)
         EXPECT_FALSE(std::filesystem::exists(Folder() / name));
     EXPECT_EQ(Read("Saved/a.sav"), "position");

@@ -18,7 +18,7 @@ namespace {
 bool PlayOneGame(HeadlessGame& h) {
     Game& g = h.G;
     if (g.S.Flags.ResumePending) {
-        g.inj();
+        g.BoardEntered();
         g.yesClick();
     } else {
         g.PlayClick();

@@ -19,7 +19,7 @@ void LoadStoredData(Game& g) {
     g.NoteSaved(ReadSettings(paths.DataFolder, g.S.Settings, g.S.Match.MatchLength),
                 SettingsFileName);
     g.LoadRecords();
-    g.ij();
+    g.RestoreUnfinishedMatch();
 }
 
 void ShowInformationPanel(Game& g, int plate) {

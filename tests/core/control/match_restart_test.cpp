@@ -12,7 +12,7 @@ class MatchRestart : public GameFixture {
         Restart();
         S().Match.MatchLength = 7;
         S().Settings.LogFile = 1;
-        G().ij();
+        G().RestoreUnfinishedMatch();
     }
     int LogLinesWith(const std::string& text) {
         int n = 0;
@@ -94,7 +94,7 @@ TEST_F(MatchRestart, AResumedGameWritesNoLineTwice) {
     EXPECT_EQ(Read("Games/dvn.txt"), sheet);
 
     // The game goes on to its end; the text record of the resumed game is kept.
-    G().inj();
+    G().BoardEntered();
     G().yesClick();
     ASSERT_TRUE(H().Settle());
     G().EndGameClick();

@@ -7,16 +7,22 @@
 #include "control/headless_game.h"
 #include "control/invariants.h"
 #include "control/match_rules.h"
+#include "control/session.h"
 
 namespace dv {
 
 namespace {
 
-// Steps of a game that the self-play gives as the Player would; false when the game did not
-// come to rest or no result panel came.
+// Steps of a game that the self-play gives as the Player would, from Play (or from the panel
+// of a resumed game); false when the game did not come to rest or no result panel came.
 bool PlayOneGame(HeadlessGame& h) {
     Game& g = h.G;
-    g.PlayClick();
+    if (g.S.Flags.ResumePending) {
+        g.BoardEntered();
+        g.yesClick();
+    } else {
+        g.PlayClick();
+    }
     if (!h.Settle()) return false;
     if (!g.S.Flags.MessageOpen) {
         g.EndGameClick();
@@ -45,9 +51,14 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
     h.View.Keep = false;
     h.Sound.Keep = false;
     Game& g = h.G;
-    g.LoadRecords();
+    if (options.Resume)
+        LoadStoredData(g);
+    else
+        g.LoadRecords();
     g.S.Settings.LogFile = 1;
-    g.S.Match.MatchLength = options.Length;
+    // A resumed match keeps its length.
+    if (!g.S.Match.MatchInProgress) g.S.Match.MatchLength = options.Length;
+    const int played = options.Resume ? g.S.Statistics.Counters.MatchesPlayed : 0;
     g.AfterEveryMove = [&](const GameState& s) {
         ++result.Moves;
         const std::string problem = CheckGameInvariants(s);
@@ -56,8 +67,8 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
             result.FirstViolation = "move " + std::to_string(result.Moves) + " of game " +
                                     std::to_string(result.Games + 1) + ": " + problem;
     };
-    for (int match = 0; match < options.Matches && result.Violations == 0; ++match) {
-        if (options.MixedLengths)
+    for (int match = played; match < options.Matches && result.Violations == 0; ++match) {
+        if (options.MixedLengths && !g.S.Match.MatchInProgress)
             g.S.Match.MatchLength = MatchLengths[match % std::size(MatchLengths)];
         do {
             if (!PlayOneGame(h)) {
@@ -94,6 +105,9 @@ int RunSelfplay(int argc, char** argv, std::ostream& out, std::ostream& err) {
         } else if (hasValue && ParseNumber(argv[i + 1], value) &&
                    std::strcmp(name, "--seed") == 0) {
             options.Seed = value;
+        } else if (hasValue && std::strcmp(name, "--resume") == 0 &&
+                   (std::strcmp(argv[i + 1], "0") == 0 || std::strcmp(argv[i + 1], "1") == 0)) {
+            options.Resume = argv[i + 1][0] == '1';
         } else {
             const bool known =
                 std::strcmp(name, "--data-dir") == 0 || std::strcmp(name, "--matches") == 0 ||

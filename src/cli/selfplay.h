@@ -18,6 +18,10 @@ struct SelfplayOptions {
     std::filesystem::path DataDir;
     // Every match length in turn (1, 3, 5, ... 25) instead of Length for all.
     bool MixedLengths = false;
+    // Starts as the game starts on the data folder (settings, records, an unfinished match
+    // resumed) and plays until the statistics count Matches matches: a run stopped at any
+    // moment, even killed, goes on to its end.
+    bool Resume = false;
 };
 
 struct SelfplayResult {
@@ -25,14 +29,15 @@ struct SelfplayResult {
     int Games = 0;
     int64_t Moves = 0;
     int Violations = 0;
-    std::string FirstViolation;  // what went wrong first, empty when nothing did
+    std::string FirstViolation; // what went wrong first, empty when nothing did
 };
 
 // Plays the matches; stops at the first violation.
 SelfplayResult PlaySelfplay(const SelfplayOptions& options);
 
-// "dorvanta-cli selfplay --matches N --length L --seed S --data-dir DIR" (L may be "mixed": every
-// match length in turn): 0 when no invariant was violated, 1 when one was, 2 for bad arguments.
+// "dorvanta-cli selfplay --matches N --length L --seed S --data-dir DIR [--resume 1]" (L may be
+// "mixed": every match length in turn): 0 when no invariant was violated, 1 when one was, 2 for
+// bad arguments.
 int RunSelfplay(int argc, char** argv, std::ostream& out, std::ostream& err);
 
-}  // namespace dv
+} // namespace dv

@@ -38,7 +38,10 @@ private:
 }  // namespace
 
 void Game::RollTheDice(bool withSound, bool opening) {
-    GameRollHooks hooks(S, ports_.View, [this] { StoreResumeData(); });
+    GameRollHooks hooks(S, ports_.View, [this] {
+        MarkRecords();
+        StoreResumeData();
+    });
     RollContext c{S.Board, S.Match, S.Settings, S.Snapshot, S.PlayerPlay, S.Flags.Busy,
                   S.Dice,  ports_.Http, ports_.Sound, hooks};
     RollDice(c, withSound, opening);
@@ -87,13 +90,9 @@ void Game::AddGameToMatchDiceFigures() {
 void Game::LoadRecords() {
     const std::filesystem::path& folder = ports_.Paths.DataFolder;
     S.Statistics.Counters = LoadStatistics(folder);
-    LoadPlayers(folder, S.Players, S.Profile, S.Match, gridRandom_);
+    NoteSaved(LoadPlayers(folder, S.Players, S.Profile, S.Match, gridRandom_),
+              std::string(PlayersFileName));
     LoadHistory(folder, S.History);
-}
-
-void Game::StoreResumeData() {
-    S.Profile.ResumeData = sj(S.Snapshot, S.Match.GameNumber, S.Match.CrawfordGame);
-    StorePlayers();
 }
 
 void Game::ClearResumeData() {
@@ -101,7 +100,7 @@ void Game::ClearResumeData() {
     StorePlayers();
 }
 
-void Game::StorePlayers() {
+bool Game::StorePlayers() {
     // The score of a match that is over stays on the score bar until its panel is answered,
     // but is never kept: the next start begins a new match.
     TMatchState kept = S.Match;
@@ -109,9 +108,10 @@ void Game::StorePlayers() {
         kept.PlayerScore = 0;
         kept.ComputerScore = 0;
     }
-    NoteSaved(dv::StorePlayers(S.Players.Grid, S.Profile, kept, ports_.Paths.DataFolder,
-                               gridRandom_),
-              std::string(PlayersFileName));
+    const bool stored = dv::StorePlayers(S.Players.Grid, S.Profile, kept,
+                                         ports_.Paths.DataFolder, gridRandom_);
+    NoteSaved(stored, std::string(PlayersFileName));
+    return stored;
 }
 
 void Game::StoreStatistics() {
@@ -131,7 +131,7 @@ void Game::NoteSaved(bool saved, const std::string& fileName) {
                                  "on, and the file keeps what was saved before.");
 }
 
-void Game::AddHistoryRow() {
+THistoryEntry Game::FinishedMatchEntry() {
     const TDateTime now = ports_.Time.Now();
     THistoryEntry entry;
     entry.Name = S.Profile.Name;
@@ -142,6 +142,10 @@ void Game::AddHistoryRow() {
     entry.DurationMs = now.ToMilliseconds() - S.MatchStartTime.ToMilliseconds();
     entry.Rating = S.Profile.Rating;
     entry.Experience = S.Profile.Experience;
+    return entry;
+}
+
+void Game::AddHistoryRow(const THistoryEntry& entry) {
     NoteSaved(hsave(S.History, entry, ports_.Paths.DataFolder, gridRandom_),
               std::string(HistoryFileName));
 }

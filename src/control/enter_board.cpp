@@ -17,6 +17,7 @@ void Game::RestoreUnfinishedMatch() {
     if (S.Profile.ResumeData.empty() || !LoadResumeText(S.Profile.ResumeData, target)) {
         SetInitialPosition(S.Board);
         RecomputePhasesAndPips(); // the plates show the dealt board's pips before the first game
+        ResumeBetweenGames();
         return;
     }
     WriteLog("Game resumed at: " + NowText());
@@ -34,6 +35,7 @@ void Game::RestoreUnfinishedMatch() {
     ResetGameDiceFigures();
     RecomputePhasesAndPips();
     std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
+    ResumeRecords();
     S.Flags.ResumePending = 1;
 }
 

@@ -2,22 +2,30 @@
 // records and the log, updates the match score and, at the end of a match, the rating, the
 // stars, the history and the statistics, and shows the result panel.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "control/drawing_guard.h"
 #include "control/game.h"
 #include "control/game_result.h"
+#include "records/counters.h"
 #include "records/rating.h"
+#include "records/resume_text.h"
 
 namespace dv {
 
 namespace {
+
+void Count(int32_t& counter) {
+    AddUpTo(counter, 1, int32_t{INT32_MAX});
+}
 
 std::string ScoreLine(const TMatchState& m, const char* gap) {
     return "Player:  " + std::to_string(m.PlayerScore) + ",   Computer:" + gap +
            std::to_string(m.ComputerScore);
 }
 
-}  // namespace
+} // namespace
 
 std::string Game::ResultMessage(bool computerWins) const {
     const TMatchState& m = S.Match;
@@ -36,8 +44,7 @@ void Game::WriteResultRecords(bool computerWins) {
     TRecordState& r = S.Record;
     if (computerWins && !r.ComputerColumn.empty() && r.PlayerColumn.empty())
         records_.FlushRecordLine(r, Header());
-    const std::string wins =
-        "  Wins " + points + (m.GamePoints == 1 ? " point" : " points");
+    const std::string wins = "  Wins " + points + (m.GamePoints == 1 ? " point" : " points");
     (computerWins ? r.ComputerColumn : r.PlayerColumn) = wins;
     records_.FlushRecordLine(r, Header());
 }
@@ -47,6 +54,7 @@ void Game::FinishGame() {
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
     TPlayerProfile& profile = S.Profile;
+    TStatistics& c = S.Statistics.Counters;
     StopEndGame();
     if (f.ExitAsked) { // the exit asked for during "End game" follows the result panel
         f.ExitAsked = 0;
@@ -65,11 +73,15 @@ void Game::FinishGame() {
 
     const uint32_t playerAfter = m.PlayerScore + (computerWins ? 0 : m.GamePoints);
     const uint32_t computerAfter = m.ComputerScore + (computerWins ? m.GamePoints : 0);
-    WriteLog("Game finished at: " + NowText() + "   " + std::to_string(playerAfter) + " - " +
-             std::to_string(computerAfter));
-    ClearResumeData();
+    // The log, the history and the statistics follow the players file, whose one save ends the
+    // game for good: a game cut short before it is resumed, and nothing of it is written twice.
+    std::vector<std::string> logLines = {"Game finished at: " + NowText() + "   " +
+                                         std::to_string(playerAfter) + " - " +
+                                         std::to_string(computerAfter)};
 
     if (!m.MatchInProgress) {
+        ClearResumeData();
+        WriteLog(logLines.front());
         ShowMessagePanel(8, resultChar, 7, 1, "", message, "", 6);
         SetMatchDiceFiguresToGame();
         RestoreSavedRules(S.Settings);
@@ -79,33 +91,36 @@ void Game::FinishGame() {
 
     if (m.ConcedeMatch) resultChar = '0';
     const bool matchOver = AddGameToMatch(m, computerWins);
+    // Between two games the resume data keeps the match numbers, so that a restart goes on.
+    S.Profile.ResumeData = matchOver ? "" : BetweenGamesText(m.GameNumber, m.CrawfordGame);
+    THistoryEntry history;
     const uint32_t n = m.MatchLength;
     const bool playerWonMatch = m.PlayerScore >= n;
     const bool rated = S.Settings.RatedMatches;
     std::string changeText;
     if (matchOver) {
         if (rated) {
-            profile.Experience += n;
+            AddUpTo(profile.Experience, n, MaxExperience);
             const double change =
                 RatingChange(profile.Rating, profile.Experience, n, playerWonMatch);
-            profile.Rating += change;
+            profile.Rating = std::clamp(profile.Rating + change, -MaxRating, MaxRating);
             changeText = RatingChangeText(change);
         }
-        AddHistoryRow();
-        WriteLog(">>>>>>>> Match ended at: " + NowText() + "   " +
-                 std::to_string(m.PlayerScore) + " - " + std::to_string(m.ComputerScore));
-        WriteLog("");
-        ++(playerWonMatch ? S.Statistics.Counters.PlayerMatchesWon : S.Statistics.Counters.ComputerMatchesWon);
-        ++S.Statistics.Counters.MatchesPlayed;
+        history = FinishedMatchEntry();
+        logLines.push_back(">>>>>>>> Match ended at: " + NowText() + "   " +
+                           std::to_string(m.PlayerScore) + " - " + std::to_string(m.ComputerScore));
+        logLines.push_back("");
+        Count(playerWonMatch ? c.PlayerMatchesWon : c.ComputerMatchesWon);
+        Count(c.MatchesPlayed);
     }
-    ++(computerWins ? S.Statistics.Counters.ComputerGamesWon : S.Statistics.Counters.PlayerGamesWon);
-    ++S.Statistics.Counters.GamesPlayed;
+    Count(computerWins ? c.ComputerGamesWon : c.PlayerGamesWon);
+    Count(c.GamesPlayed);
     RefreshScoreBar();
 
     if (rated) {
         if (playerWonMatch) {
             if (resultChar == '2' || resultChar == '3')
-                ++profile.WinRun;
+                AddUpTo(profile.WinRun, 1, uint8_t{UINT8_MAX});
             else if (resultChar == '1')
                 profile.WinRun = 0;
         }
@@ -127,9 +142,12 @@ void Game::FinishGame() {
         ShowMessagePanel(8, resultChar, matchOver ? 13 : 7, 1, "", ScoreLine(m, " "), message, 6);
     }
     if (m.GameNumber != 0) AddGameToMatchDiceFigures();
-    StoreStatistics();
-    Delay(2);
     StorePlayers();
+    Delay(2);
+    if (matchOver) AddHistoryRow(history);
+    StoreStatistics();
+    for (const std::string& line : logLines)
+        WriteLog(line);
     AnnounceWinner(!computerWins);
 }
 
@@ -140,4 +158,4 @@ void Game::AnnounceWinner(bool playerWins) {
     Clip(light ? "AudioPlayer10" : "AudioPlayer9");
 }
 
-}  // namespace dv
+} // namespace dv

@@ -20,6 +20,7 @@
 #include "engine/movegen.h"
 #include "records/grid_file.h"
 #include "records/game_records.h"
+#include "records/record_marks.h"
 
 namespace dv {
 
@@ -73,7 +74,7 @@ public:
     // The data folder and the program's folder.
     const DataPaths& Paths() const { return ports_.Paths; }
     // Keeps the running match's position as the current player's resume data, in the players
-    // file.
+    // file, with the mark of the records taken at its roll.
     void StoreResumeData();
     // After a save of a data file: when it failed the Player is told once (until a save of that
     // file works again) that the file keeps what was saved before and the game goes on.
@@ -245,9 +246,17 @@ private:
     void SetMatchDiceFiguresToGame();
     void AddGameToMatchDiceFigures();
     void ClearResumeData();
-    void StorePlayers();
+    bool StorePlayers();
+    // A roll of a match: where the records stand, for the resume data stored next.
+    void MarkRecords();
+    // A resumed game: the records cut back to the mark of its resume data and the turn's first
+    // lines written again; without a mark of that resume data no text record is kept.
+    void ResumeRecords();
+    // Start-up between two games of an unfinished match: the match goes on with its next game.
+    bool ResumeBetweenGames();
     void StoreStatistics();
-    void AddHistoryRow();
+    THistoryEntry FinishedMatchEntry();  // the history row of the match just over
+    void AddHistoryRow(const THistoryEntry& entry);
 
     GamePorts ports_;
     GameRecords records_;
@@ -257,6 +266,7 @@ private:
     std::string lastClock_;
     std::string lastPanelTime_;
     std::set<std::string> unsaved_;  // data files whose last save failed, the Player told
+    TRecordMarks marks_;             // the records at the stored and at the latest roll
 };
 
 }  // namespace dv

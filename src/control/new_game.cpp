@@ -43,10 +43,11 @@ void Game::NewGame() {
     f.ComputerPassed = 0;
     S.GameStartTime = ports_.Time.Now();
     SetUpGameStart();
+    // The records start before the opening roll, which marks them for the resume data.
+    records_.StartGame(S.Record, m.GameNumber == 1);
     WhoStarts();
     StoreResumeData();
     ProcessMessages();
-    records_.StartGame(S.Record, m.GameNumber == 1);
     RecordTurnStart();
     f.Busy = 0;
     if (!m.PlayerTurn)

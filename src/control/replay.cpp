@@ -68,14 +68,13 @@ void Game::LoadGameForReplay() {
 void Game::StartReplay(const std::string& fileText) {
     TReplayState& r = S.Replay;
     r.Text.clear();
+    // Lines end in CR LF, LF or CR alone.
     std::size_t start = 0;
     while (start < fileText.size()) {
-        std::size_t end = fileText.find('\n', start);
+        std::size_t end = fileText.find_first_of("\r\n", start);
         if (end == std::string::npos) end = fileText.size();
-        std::string line = fileText.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        r.Text += line + '\n';
-        start = end + 1;
+        r.Text += fileText.substr(start, end - start) + '\n';
+        start = end + (fileText.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     r.Position = 1;
     ControllerFlags& f = S.Flags;
@@ -161,6 +160,11 @@ void Game::ReplayDice(const std::string& line) {
 }
 
 void Game::ReplayDouble(const std::string& line, bool playerTakes) {
+    if (Has(line, "accepted") && S.Match.CubeValue >= MaxCubeValue) {
+        ErrorClick();  // no cube goes past 64: the line is skipped
+        S.Flags.Busy = 0;
+        return;
+    }
     ShowMessagePanel(16, 'a', 4, 0, "", line, "", 4);
     Delay(1500);
     S.Flags.MessageOpen = 0;

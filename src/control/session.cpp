@@ -4,6 +4,7 @@
 #include "control/match_rules.h"
 #include "control/settings_file.h"
 #include "program_version.h"
+#include "records/file_store.h"
 #include "records/rating.h"
 #include "records/statistics.h"
 
@@ -18,7 +19,11 @@ std::string Points(uint32_t n) {
 void LoadStoredData(Game& g) {
     // Who has the dice before the first game, and so who starts it with "First move: alternate".
     DrawFirstStarter(g.S.Match, g.S.Dice.General);
-    ReadSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
+    const DataPaths& paths = g.Paths();
+    for (const auto& folder : {paths.DataFolder, paths.Games(), paths.Saved()})
+        RemoveTemporaryFiles(folder);
+    g.NoteSaved(ReadSettings(paths.DataFolder, g.S.Settings, g.S.Match.MatchLength),
+                SettingsFileName);
     g.LoadRecords();
     g.RestoreUnfinishedMatch();
 }

@@ -5,8 +5,9 @@
 
 namespace dv {
 
-// Start-up: the first starter drawn, the settings, the statistics, the players (with the current
-// player's saved score), the history, and the current player's unfinished match.
+// Start-up: the first starter drawn, the temporary files of interrupted saves removed, the
+// settings, the statistics, the players (with the current player's saved score), the history,
+// and the current player's unfinished match. A save that fails meanwhile is told at once.
 void LoadStoredData(Game& g);
 
 // The information panel of a plate: 324 the match, 329 the Computer, 330 the Player.

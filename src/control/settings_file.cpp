@@ -85,7 +85,7 @@ void ValidateSettings(TSettings& s, uint32_t& matchLength) {
     if (!s.VoiceAlerts) s.SayPlayerDice = 0;
 }
 
-void ReadSettings(const fs::path& dataFolder, TSettings& s, uint32_t& matchLength) {
+bool ReadSettings(const fs::path& dataFolder, TSettings& s, uint32_t& matchLength) {
     s = TSettings{};
     matchLength = TMatchState{}.MatchLength;
     const fs::path file = dataFolder / SettingsFileName;
@@ -98,9 +98,10 @@ void ReadSettings(const fs::path& dataFolder, TSettings& s, uint32_t& matchLengt
     else
         KeepDamagedFile(file);  // the defaults are written over it next
     ValidateSettings(s, matchLength);
-    WriteSettings(dataFolder, s, matchLength);
+    const bool saved = WriteSettings(dataFolder, s, matchLength);
     s.SavedCrawfordRule = s.CrawfordRule;
     s.SavedDoublingCube = s.DoublingCube;
+    return saved;
 }
 
 bool WriteSettings(const fs::path& dataFolder, const TSettings& s, uint32_t matchLength) {

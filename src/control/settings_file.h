@@ -30,8 +30,8 @@ void ValidateSettings(TSettings& s, uint32_t& matchLength);
 
 // At start-up: the defaults, an older "dorva6.dat" renamed to "dorva.dat" (unless that exists),
 // the stored values, the repairs, then the file written again at once in the current layout and
-// the saved cube and Crawford copies taken.
-void ReadSettings(const std::filesystem::path& dataFolder, TSettings& s, uint32_t& matchLength);
+// the saved cube and Crawford copies taken. False when that write failed.
+bool ReadSettings(const std::filesystem::path& dataFolder, TSettings& s, uint32_t& matchLength);
 
 // TForm1.p003s: writes the settings file whole; false (old file intact) when it cannot.
 bool WriteSettings(const std::filesystem::path& dataFolder, const TSettings& s,

@@ -5,13 +5,15 @@
 
 namespace dv {
 
+constexpr uint8_t MaxCubeValue = 64;
+
 struct TMatchState {
     uint32_t MatchLength = 3;    // 1, 3, 5, 7, 9, 11, 15 or 25; read with the settings file
     uint32_t PlayerScore = 0;
     uint32_t ComputerScore = 0;
     uint8_t GameNumber = 0;      // 1 for the first game of the match, 0 before it
     uint8_t CrawfordGame = 0;    // GameNumber of the Crawford game, 0 while there is none
-    uint8_t CubeValue = 1;       // 1 (centred), 2, 4 ... 64
+    uint8_t CubeValue = 1;       // 1 (centred), 2, 4 ... MaxCubeValue
     uint8_t CubeOwner = 0;       // 1 the Player owns the cube, 0 the Computer; ignored at 1
     uint8_t PlayerTurn = 0;      // 1 the dice on the board are the Player's; drawn at start-up
     uint8_t PlayerStartedLast = 1;  // memory of the alternate-start rule; drawn at start-up

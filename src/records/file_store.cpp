@@ -1,51 +1,171 @@
 #include "records/file_store.h"
 
-#include <cstdio>
-#include <fstream>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dv {
 
 namespace fs = std::filesystem;
 
-bool WriteFileAtomically(const fs::path& path, const std::string& bytes) {
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (!f) return false;
-        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = ::fsync(fileno(f)) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        if (!ok) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
+namespace {
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Opens without following a link and without waiting on a FIFO or device, then keeps the
+// descriptor only when it is a regular file, switched back to blocking.
+int OpenRegular(const fs::path& path, int flags, mode_t mode = 0) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    struct stat st {};
+    const int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
+// Reads up to maxBytes (fewer at the end of the file).
+bool ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes) {
+    std::string read(maxBytes, '\0');
+    std::size_t done = 0;
+    while (done < maxBytes) {
+        const ssize_t n = ::read(fd, read.data() + done, maxBytes - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    read.resize(done);
+    bytes = std::move(read);
+    return true;
+}
+
+// A name no other save uses: "NAME.XXXXXX.tmp" beside the file.
+fs::path TemporaryName(const fs::path& path) {
+    static std::atomic<uint64_t> counter{0};
+    uint64_t x =
+        static_cast<uint64_t>(::getpid()) * 0x9e3779b97f4a7c15ULL ^
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (++counter * 0xbf58476d1ce4e5b9ULL);
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tag;
+    for (int i = 0; i < 6; ++i) {
+        tag += Letters[x % 36];
+        x /= 36;
+    }
+    fs::path temp = path;
+    temp += "." + tag + TemporarySuffix;
+    return temp;
+}
+
+// Makes a rename in the folder survive a power loss.
+void SyncFolder(const fs::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool WriteFileAtomically(const fs::path& path, const std::string& bytes) {
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = TemporaryName(path);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    Descriptor file(fd);
+    bool ok = WriteAll(fd, bytes);
+    ok = ok && ::fsync(fd) == 0;
+    ok = file.Close() && ok;
+    std::error_code ec;
+    if (ok) fs::rename(temp, path, ec);
+    if (!ok || ec) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
 bool AppendToFile(const fs::path& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    return std::fclose(f) == 0 && ok;
+    Descriptor file(OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, 0644));
+    if (file.get() < 0) return false;
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0) return false;
+    if (!WriteAll(file.get(), bytes)) {
+        // A full disk: what was written of this line goes again, the file is as it was.
+        static_cast<void>(::ftruncate(file.get(), st.st_size));
+        return false;
+    }
+    return file.Close();
+}
+
+bool CutFileTo(const fs::path& path, std::uintmax_t size) {
+    Descriptor file(OpenRegular(path, O_WRONLY));
+    if (file.get() < 0) return false;
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) < size)
+        return false;
+    return ::ftruncate(file.get(), static_cast<off_t>(size)) == 0 && ::fsync(file.get()) == 0 &&
+           file.Close();
+}
+
+void RemoveTemporaryFiles(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t n = std::string_view(TemporarySuffix).size();
+        if (name.size() > n && name.compare(name.size() - n, n, TemporarySuffix) == 0 &&
+            !it->is_directory(ec))
+            ::unlink(it->path().c_str()); // a link goes itself, never what it points to
+    }
 }
 
 bool KeepDamagedFile(const fs::path& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
     fs::path kept = path;
     kept += ".damaged";
     fs::rename(path, kept, ec);
@@ -53,22 +173,17 @@ bool KeepDamagedFile(const fs::path& path) {
 }
 
 bool ReadWholeFile(const fs::path& path, std::string& bytes, std::size_t maxBytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > maxBytes) return false;
-    return ReadFilePrefix(path, bytes, static_cast<std::size_t>(size));
+    Descriptor file(OpenRegular(path, O_RDONLY));
+    struct stat st {};
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 ||
+        static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        return false;
+    return ReadUpTo(file.get(), static_cast<std::size_t>(st.st_size), bytes);
 }
 
 bool ReadFilePrefix(const fs::path& path, std::string& bytes, std::size_t maxBytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(maxBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
+    Descriptor file(OpenRegular(path, O_RDONLY));
+    return file.get() >= 0 && ReadUpTo(file.get(), maxBytes, bytes);
 }
 
-}  // namespace dv
+} // namespace dv

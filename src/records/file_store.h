@@ -3,19 +3,35 @@
 // to a temporary file in the same folder, flushed and renamed over the old one, so a crash in
 // the middle of a save never leaves a damaged or empty file behind.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace dv {
 
-// Writes bytes to path through a temporary file and a rename; false (old file intact) on failure.
+// How the temporary files of a save end: "NAME.XXXXXX.tmp".
+inline constexpr const char* TemporarySuffix = ".tmp";
+
+// Writes bytes to path through a fresh temporary file of its own in the same folder (created
+// anew, never through a link), synced, renamed over path, the folder synced; false (old file
+// intact, no temporary file left) on failure.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
-// Appends bytes to path (creating it), flushed and closed at once; false on failure.
+// Appends bytes to path (creating it) and closes it at once. Only a regular file is written,
+// never through a link, and the open never waits (a FIFO is refused). False on failure, and
+// then the file is cut back to its size before the append (a full disk leaves no half line).
 bool AppendToFile(const std::filesystem::path& path, const std::string& bytes);
 
+// Cuts a regular file (not through a link) back to size bytes; false when it is shorter or
+// cannot be cut.
+bool CutFileTo(const std::filesystem::path& path, std::uintmax_t size);
+
+// Removes the temporary files an interrupted save left in folder (links among them are
+// removed themselves, never followed).
+void RemoveTemporaryFiles(const std::filesystem::path& folder);
+
 // Reads a regular file of at most maxBytes; false when missing, unreadable, not a regular file
-// or larger than maxBytes.
+// (a link, a FIFO, a folder) or larger than maxBytes. The open never waits.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
                    std::size_t maxBytes = 1 << 20);
 
@@ -28,4 +44,4 @@ bool ReadFilePrefix(const std::filesystem::path& path, std::string& bytes, std::
 // Only a regular file is moved; false when there was none or it could not be moved.
 bool KeepDamagedFile(const std::filesystem::path& path);
 
-}  // namespace dv
+} // namespace dv

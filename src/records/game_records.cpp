@@ -37,7 +37,62 @@ void AddMoves(std::string& column, const TPlay& play, int bar, bool player) {
     }
 }
 
-}  // namespace
+// The size of a regular file, -1 when there is none.
+int64_t SizeOf(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(file, ec))) return -1;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    return ec ? -1 : static_cast<int64_t>(size);
+}
+
+// One of the two growing records with its result word and its copies.
+struct GrowingRecord {
+    fs::path File;
+    int64_t Size;
+    const char* ResultWord;
+    fs::path Last;
+    fs::path LastButOne;
+};
+
+// What lies past the size goes; when it holds the end of the game and "last" is already its
+// copy, the previous game's copy comes back.
+bool CutRecordBack(const GrowingRecord& r) {
+    std::string whole;
+    if (!ReadWholeFile(r.File, whole, 16 << 20)) return false;
+    const std::size_t keep = r.Size < 0 ? 0 : static_cast<std::size_t>(r.Size);
+    std::string last;
+    if (whole.find(r.ResultWord, keep) != std::string::npos && ReadWholeFile(r.Last, last) &&
+        last == whole) {
+        std::string before;
+        std::error_code ec;
+        if (ReadWholeFile(r.LastButOne, before, 16 << 20))
+            WriteFileAtomically(r.Last, before);
+        else
+            fs::remove(r.Last, ec);
+    }
+    if (r.Size >= 0) return CutFileTo(r.File, keep);
+    std::error_code ec;
+    return fs::remove(r.File, ec);
+}
+
+} // namespace
+
+void GameRecords::SizesNow(int64_t& streamSize, int64_t& recordSize) const {
+    streamSize = SizeOf(paths_.Games() / StreamFileName);
+    recordSize = SizeOf(paths_.Games() / RecordFileName);
+}
+
+bool GameRecords::CutBack(int64_t streamSize, int64_t recordSize) const {
+    const fs::path games = paths_.Games();
+    const GrowingRecord records[] = {
+        {games / StreamFileName, streamSize, "wins", games / "last.gam", games / "last2.gam"},
+        {games / RecordFileName, recordSize, "Wins", games / "last.txt", games / "last2.txt"}};
+    for (const GrowingRecord& r : records)
+        if (SizeOf(r.File) < r.Size) return false;
+    for (const GrowingRecord& r : records)
+        if (SizeOf(r.File) != r.Size && !CutRecordBack(r)) return false;
+    return true;
+}
 
 std::string GameRecords::PadRight(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -100,8 +155,8 @@ std::string GameRecords::RecordLineText(const TRecordState& state, const RecordH
         text += std::string(Eol) + Eol + game + scores;
 
     const bool wins = line.find("Wins") != std::string::npos;
-    const bool numbered = !wins || line.find(':') != std::string::npos ||
-                          line.find("Drops") != std::string::npos;
+    const bool numbered =
+        !wins || line.find(':') != std::string::npos || line.find("Drops") != std::string::npos;
     if (numbered) {
         const std::string number = std::to_string(state.RecordLineNumber);
         text += std::string(number.size() >= 3 ? 0 : 3 - number.size(), ' ') + number + ")";
@@ -142,4 +197,4 @@ void GameRecords::WriteLogLine(bool logFile, const std::string& text) const {
     if (logFile) AppendToFile(paths_.File(LogFileName), text + Eol);
 }
 
-}  // namespace dv
+} // namespace dv

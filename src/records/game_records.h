@@ -20,6 +20,7 @@ struct TRecordState {
     uint16_t RecordLineNumber = 0;  // next line of the current game; 0: no text record kept
     std::string ComputerColumn;
     std::string PlayerColumn;
+    bool operator==(const TRecordState&) const = default;
 };
 
 // What the headers of the text record show.
@@ -59,6 +60,14 @@ public:
                          std::string& text) const;
     // Appends to the log when it is switched on.
     void WriteLogLine(bool logFile, const std::string& text) const;
+
+    // The sizes of the stream and the text record now (-1 for a missing file).
+    void SizesNow(int64_t& streamSize, int64_t& recordSize) const;
+    // Cuts the stream and the text record back to the given sizes (-1: the file goes). When the
+    // part cut away ended a game whose copies were already made, the copy of the game before
+    // it comes back to "last.gam" ("last.txt"), so that the next game end rotates as if the
+    // cut game had never ended. False, and nothing changed, when a file is shorter than its size.
+    bool CutBack(int64_t streamSize, int64_t recordSize) const;
 
     // "Moves 24-6, 18-5".
     static std::string MovesLine(const TPlay& play) { return "Moves " + FormatPlayPairs(play); }

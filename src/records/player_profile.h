@@ -8,6 +8,12 @@
 namespace dv {
 
 constexpr double InitialRating = 1500.0;
+// The bounds of the stored values: a rating beyond MaxRating either way, an experience above
+// MaxExperience (999999999 means "no experience" to the Top 20 list) or a match score above
+// MaxMatchScore reads as the default, and the counters stop there.
+constexpr double MaxRating = 99999.99;
+constexpr uint32_t MaxExperience = 999999998;
+constexpr uint32_t MaxMatchScore = 24;  // one below the longest match
 
 struct TPlayerProfile {
     std::string Name;

@@ -53,10 +53,15 @@ void SetPlayerRowDefaults(TGrid& grid, int row) {
     grid.Cell(ColNumber, row) = std::to_string(row);
 }
 
+void SetUnusedRowDefaults(TGrid& grid, int row) {
+    SetPlayerRowDefaults(grid, row);
+    grid.Cell(ColResumeData, row) = "0";
+}
+
 void FillPlayerDefaults(TGrid& grid) {
     grid = TGrid(PlayerColumnCount, PlayerRowCount);
     for (int c = 0; c < PlayerColumnCount; ++c) grid.Cell(c, 0) = Headings[c];
-    for (int r = 1; r < PlayerRowCount; ++r) SetPlayerRowDefaults(grid, r);
+    for (int r = 1; r < PlayerRowCount; ++r) SetUnusedRowDefaults(grid, r);
 }
 
 bool IsNameCharacter(char ch) {
@@ -84,20 +89,24 @@ void TidyNames(TGrid& grid) {
     }
     for (int r = 1; r <= last; ++r)
         if (grid.Cell(ColName, r).empty() && HasDefaultRating(grid, r))
-            SetPlayerRowDefaults(grid, r);
+            SetUnusedRowDefaults(grid, r);
 }
 
 void LoadPlayer(TGrid& grid, int row, TPlayerProfile& profile, TMatchState& match) {
     if (!ValidRow(grid, row)) return;
     profile.Name = grid.Cell(ColName, row);
-    if (!ParseDecimal(grid.Cell(ColRating, row), profile.Rating)) profile.Rating = InitialRating;
-    profile.Experience = static_cast<uint32_t>(CellNumber(grid, ColExperience, row, UINT32_MAX));
+    if (!ParseDecimal(grid.Cell(ColRating, row), profile.Rating) ||
+        !(profile.Rating >= -MaxRating && profile.Rating <= MaxRating))
+        profile.Rating = InitialRating;
+    profile.Experience =
+        static_cast<uint32_t>(CellNumber(grid, ColExperience, row, MaxExperience));
     profile.Stars = StarsFromText(grid.Cell(ColStars, row));
     profile.WinRun = static_cast<uint8_t>(CellNumber(grid, ColWinRun, row, UINT8_MAX));
     profile.BestWinRun = static_cast<uint8_t>(CellNumber(grid, ColBestWinRun, row, UINT8_MAX));
-    match.PlayerScore = static_cast<uint32_t>(CellNumber(grid, ColPlayerScore, row, UINT32_MAX));
+    match.PlayerScore =
+        static_cast<uint32_t>(CellNumber(grid, ColPlayerScore, row, MaxMatchScore));
     match.ComputerScore =
-        static_cast<uint32_t>(CellNumber(grid, ColComputerScore, row, UINT32_MAX));
+        static_cast<uint32_t>(CellNumber(grid, ColComputerScore, row, MaxMatchScore));
     profile.ResumeData = grid.Cell(ColResumeData, row);
     grid.Row = row;
 }
@@ -132,7 +141,7 @@ bool StorePlayers(TGrid& grid, const TPlayerProfile& profile, const TMatchState&
     return SSG(grid, folder / PlayersFileName, random);
 }
 
-void LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayerProfile& profile,
+bool LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayerProfile& profile,
                  TMatchState& match, const GridRandom& random) {
     TGrid& grid = players.Grid;
     FillPlayerDefaults(grid);
@@ -149,7 +158,7 @@ void LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayer
     TidyNames(grid);
     LoadPlayer(grid, grid.Row, profile, match);
     EnsurePlayer(grid, profile, match);
-    StorePlayers(grid, profile, match, folder, random);
+    return StorePlayers(grid, profile, match, folder, random);
 }
 
 bool ChooseSelectedPlayer(TPlayers& players, TPlayerProfile& profile, TMatchState& match,

@@ -42,10 +42,13 @@ struct TPlayers {
     std::array<std::string, ColResumeData> UndoCells;  // by column 1..8; 0 unused
 };
 
-// Headings, row numbers and every row at its defaults.
+// Headings, row numbers and every row unused.
 void FillPlayerDefaults(TGrid& grid);
-// A row at its defaults: no name, "1500.00", "0", "-", runs and scores "0", no resume data.
+// A row at its defaults: no name, "1500.00", "0", "-", runs and scores "0", no resume data (a
+// reset row, an emptied duplicate).
 void SetPlayerRowDefaults(TGrid& grid, int row);
+// A row no player uses, as a fresh list holds it: the defaults with the resume data "0".
+void SetUnusedRowDefaults(TGrid& grid, int row);
 
 // The characters a name may hold: 0-9, A-Z, a-z, space, ",", "-", ".", "_".
 bool IsNameCharacter(char ch);
@@ -64,7 +67,8 @@ bool StorePlayers(TGrid& grid, const TPlayerProfile& profile, const TMatchState&
 
 // The start-up load: "users6.txt" moved to "users.txt", the file read (the defaults when it is
 // missing, damaged or tampered with), names tidied, the selected player loaded and stored.
-void LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayerProfile& profile,
+// False when that store failed.
+bool LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayerProfile& profile,
                  TMatchState& match, const GridRandom& random);
 
 // The players screen's close button: the selected row becomes the current player, then stored.

@@ -1,6 +1,5 @@
 #include "records/position_file.h"
 
-#include <fstream>
 
 #include "records/file_store.h"
 
@@ -55,12 +54,8 @@ PositionRead ReadPositionBytes(std::string_view bytes, TTurnSnapshot& s) {
 }
 
 bool LoadPositionFile(const std::filesystem::path& file, TPositionTarget& target) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(PositionFileSize, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    std::string bytes;
+    if (!ReadFilePrefix(file, bytes, PositionFileSize)) return false;
 
     TTurnSnapshot s;
     switch (ReadPositionBytes(bytes, s)) {

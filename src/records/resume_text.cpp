@@ -14,7 +14,9 @@ constexpr size_t CubeOwnerAt = 56;
 constexpr size_t CubeInUse = 57;
 constexpr int64_t ComputerCode = 55;
 
-bool IsCoded(size_t k) { return k == SideToMove || k == CubeOwnerAt || k == CubeInUse; }
+bool IsCoded(size_t k) {
+    return k == SideToMove || k == CubeOwnerAt || k == CubeInUse;
+}
 
 // A whole number: an optional "-" and digits. Values far outside a byte are held at 1000.
 bool WholeToken(std::string_view token, int64_t& value) {
@@ -32,8 +34,8 @@ bool WholeToken(std::string_view token, int64_t& value) {
 }
 
 // The tokens of the text: each run of characters up to the next space, and what follows the
-// last space when it is not empty.
-bool SplitNumbers(std::string_view text, std::vector<int64_t>& numbers) {
+// last space when it is not empty; true when they are count whole numbers.
+bool SplitNumbers(std::string_view text, std::vector<int64_t>& numbers, size_t count) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(' ', start);
@@ -41,13 +43,13 @@ bool SplitNumbers(std::string_view text, std::vector<int64_t>& numbers) {
         int64_t v = 0;
         if (!WholeToken(text.substr(start, end - start), v)) return false;
         numbers.push_back(v);
-        if (numbers.size() > static_cast<size_t>(ResumeNumberCount)) return false;
+        if (numbers.size() > count) return false;
         start = end + 1;
     }
-    return numbers.size() == static_cast<size_t>(ResumeNumberCount);
+    return numbers.size() == count;
 }
 
-}  // namespace
+} // namespace
 
 std::string sj(const TTurnSnapshot& s, uint8_t gameNumber, uint8_t crawfordGame) {
     const std::string bytes = PositionBytes(s, true, gameNumber, crawfordGame);
@@ -62,7 +64,7 @@ std::string sj(const TTurnSnapshot& s, uint8_t gameNumber, uint8_t crawfordGame)
 
 ResumeRead ReadResumeText(std::string_view text, TResumeData& data) {
     std::vector<int64_t> numbers;
-    if (!SplitNumbers(text, numbers)) return ResumeRead::Ignored;
+    if (!SplitNumbers(text, numbers, ResumeNumberCount)) return ResumeRead::Ignored;
     std::string bytes;
     for (size_t k = 0; k < numbers.size(); ++k) {
         int64_t v = numbers[k];
@@ -79,6 +81,21 @@ ResumeRead ReadResumeText(std::string_view text, TResumeData& data) {
     data.GameNumber = static_cast<uint8_t>(bytes[PositionFileSize]);
     data.CrawfordGame = static_cast<uint8_t>(bytes[PositionFileSize + 1]);
     return ResumeRead::Accepted;
+}
+
+std::string BetweenGamesText(uint8_t gameNumber, uint8_t crawfordGame) {
+    return std::to_string(gameNumber) + " " + std::to_string(crawfordGame) + " ";
+}
+
+bool ReadBetweenGamesText(std::string_view text, uint8_t& gameNumber, uint8_t& crawfordGame) {
+    std::vector<int64_t> numbers;
+    // The next game's number must still fit: at most 254 games lie behind.
+    if (!SplitNumbers(text, numbers, 2) || numbers[0] < 1 || numbers[0] > 254 || numbers[1] < 0 ||
+        numbers[1] > numbers[0])
+        return false;
+    gameNumber = static_cast<uint8_t>(numbers[0]);
+    crawfordGame = static_cast<uint8_t>(numbers[1]);
+    return true;
 }
 
 bool LoadResumeText(std::string_view text, TPositionTarget& target) {
@@ -100,4 +117,4 @@ bool LoadResumeText(std::string_view text, TPositionTarget& target) {
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

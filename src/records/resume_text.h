@@ -28,6 +28,13 @@ std::string sj(const TTurnSnapshot& s, uint8_t gameNumber, uint8_t crawfordGame)
 enum class ResumeRead { Ignored, OutOfRange, Accepted };
 ResumeRead ReadResumeText(std::string_view text, TResumeData& data);
 
+// Between two games of an unfinished match the resume data holds the match numbers alone: the
+// number of the game last played and the Crawford game, each followed by a space ("2 0 "). A
+// reader of positions ignores it (it is not 60 numbers); the next start goes on with the match.
+std::string BetweenGamesText(uint8_t gameNumber, uint8_t crawfordGame);
+// False when the text is not two numbers of that meaning.
+bool ReadBetweenGamesText(std::string_view text, uint8_t& gameNumber, uint8_t& crawfordGame);
+
 // LoadResumeText: puts an accepted text into the game as a position file would and restores
 // GameNumber and CrawfordGame. A text out of range gives the error click, game number 1 and
 // Crawford game 0; an ignored text changes nothing. True when accepted.

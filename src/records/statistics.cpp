@@ -30,7 +30,7 @@ TStatistics StatisticsFromBytes(std::string_view bytes) {
     for (auto field : FileOrder) {
         uint32_t v = 0;
         for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<unsigned char>(bytes[at + b]);
-        s.*field = static_cast<int32_t>(v);
+        s.*field = v > INT32_MAX ? 0 : static_cast<int32_t>(v);  // a negative count is none
         at += 4;
     }
     return s;

@@ -6,6 +6,7 @@
 #include "records/file_store.h"
 #include "records/grid_file.h"
 #include "temp_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -169,10 +170,12 @@ TEST(GridFile, MissingFileFailsAndAFailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(LSG(read, file));
 
     ASSERT_TRUE(SSG(SampleGrid(), file, Counting(1)));
-    fs::create_directory(dir / "users.txt.tmp");  // the save cannot finish
     TGrid changed = SampleGrid();
     changed.Cell(1, 1) = "Someone else";
-    EXPECT_FALSE(SSG(changed, file, Counting(9)));
+    {
+        test::FileSizeLimit full(1);  // the save cannot finish
+        EXPECT_FALSE(SSG(changed, file, Counting(9)));
+    }
     ASSERT_TRUE(LSG(read, file));
     EXPECT_EQ(read.Cell(1, 1), "Ann_B, Jr.");
 }

@@ -5,6 +5,7 @@
 #include "records/file_store.h"
 #include "records/history.h"
 #include "temp_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -115,8 +116,10 @@ TEST(History, ClearIsRefusedWhenTheUndoCopyCannotBeWritten) {
     test::TempFolder dir;
     TGrid h = EmptyHistory();
     ASSERT_TRUE(hsave(h, Match(1), dir.path, Fixed(5)));
-    fs::create_directory(dir / "history2.txt.tmp");
-    EXPECT_FALSE(ClearHistory(h, dir.path, Fixed(6)));
+    {
+        test::FileSizeLimit full(1);  // the undo copy cannot be written
+        EXPECT_FALSE(ClearHistory(h, dir.path, Fixed(6)));
+    }
     EXPECT_EQ(h.Cell(1, 1), "Ann1");
     TGrid stored;
     LoadHistory(dir.path, stored);

@@ -3,10 +3,8 @@
 // that cannot be used is kept beside its name instead of being written over.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "records/position_file.h"
 #include "records/statistics.h"
 #include "support/damaged_file.h"
+#include "support/file_size_limit.h"
 
 namespace dv::test {
 
@@ -108,8 +107,7 @@ TEST_P(HostileFiles, StoredRecordsStartAgainFromTheDefaultsAndTheDamagedFileIsKe
         ExpectKept(Folder() / name, GetParam(), damagedSize);
 
         // The game goes on; only a folder in the file's place stops its save, and the Player
-        // hears of that once.
-        H().Dialogs.Failures.clear();
+        // hears of that once (for the players file already at start-up).
         ASSERT_TRUE(PlayAGame());
         ASSERT_TRUE(PlayAGame());
         if (Is(Damage::Directory)) {
@@ -230,32 +228,21 @@ TEST_P(HostileFiles, UndoOfAClearedHistoryFromADamagedCopyLeavesAnEmptyHistory) 
 // one byte); or the data folder is read-only, which only holds for a user other than root.
 class UnwritableFolder {
   public:
-    UnwritableFolder(const fs::path& folder, bool full) : folder_(folder), full_(full) {
-        if (full_) {
-            ::getrlimit(RLIMIT_FSIZE, &old_);
-            oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit oneByte{1, old_.rlim_max};
-            ::setrlimit(RLIMIT_FSIZE, &oneByte);
-        } else {
+    UnwritableFolder(const fs::path& folder, bool full) : folder_(folder) {
+        if (full)
+            full_.emplace(1);
+        else
             fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        }
     }
     ~UnwritableFolder() {
-        if (full_) {
-            ::setrlimit(RLIMIT_FSIZE, &old_);
-            std::signal(SIGXFSZ, oldHandler_);
-        } else {
-            fs::permissions(folder_, fs::perms::owner_all);
-        }
+        if (!full_) fs::permissions(folder_, fs::perms::owner_all);
     }
     // False when the folder takes new files all the same (root ignores the permissions).
     bool Holds() const { return !std::ofstream(folder_ / "probe.tmp").write("xy", 2).flush(); }
 
   private:
     fs::path folder_;
-    bool full_;
-    rlimit old_{};
-    void (*oldHandler_)(int) = SIG_DFL;
+    std::optional<FileSizeLimit> full_;
 };
 
 // The parameter: a full disk (true) or a read-only folder (false).

@@ -89,7 +89,7 @@ TEST(Players, DuplicateNamesAreRenamedOrEmptied) {
     EXPECT_EQ(g.Cell(ColRating, 3), "1600.00");
     EXPECT_EQ(g.Cell(ColName, 4), "");  // same name at 1500.00: emptied
     EXPECT_EQ(g.Cell(ColExperience, 4), "0");
-    EXPECT_EQ(g.Cell(ColResumeData, 4), "");
+    EXPECT_EQ(g.Cell(ColResumeData, 4), "0");  // no resume data: an unused row, as when fresh
     EXPECT_EQ(g.Cell(ColName, 5), "ann");  // case matters
     EXPECT_EQ(g.Cell(ColExperience, 6), "7");  // no name but a rating of its own: kept
 }
@@ -125,6 +125,41 @@ TEST(Players, LoadPlayerReadsEveryColumnWithFallbacks) {
     EXPECT_EQ(m.PlayerScore, 0u);
     EXPECT_EQ(m.ComputerScore, 2u);
     EXPECT_EQ(g.Row, 2);
+}
+
+// Numbers past what the game can hold read as their defaults, whatever the check values say.
+TEST(Players, NumbersOutOfBoundsReadAsTheDefaults) {
+    struct Case {
+        int column;
+        std::string text;
+    };
+    const Case cases[] = {{ColRating, std::string(300, '9') + ".00"},
+                          {ColRating, "-100000.00"},
+                          {ColExperience, "4294967295"},
+                          {ColExperience, "999999999"},
+                          {ColPlayerScore, "4294967295"},
+                          {ColComputerScore, "25"}};
+    for (const Case& c : cases) {
+        TGrid g = GridOf({{"Ann", "1623.45"}});
+        g.Cell(c.column, 1) = c.text;
+        TPlayerProfile p;
+        TMatchState m;
+        LoadPlayer(g, 1, p, m);
+        const TPlayerProfile defaults;
+        EXPECT_DOUBLE_EQ(p.Rating, c.column == ColRating ? 1500.0 : 1623.45) << c.text;
+        EXPECT_EQ(p.Experience, defaults.Experience) << c.text;
+        EXPECT_EQ(m.PlayerScore, 0u) << c.text;
+        EXPECT_EQ(m.ComputerScore, 0u) << c.text;
+    }
+    TGrid g = GridOf({{"Ann", "99999.99"}});
+    g.Cell(ColExperience, 1) = "999999998";
+    g.Cell(ColPlayerScore, 1) = "24";
+    TPlayerProfile p;
+    TMatchState m;
+    LoadPlayer(g, 1, p, m);
+    EXPECT_DOUBLE_EQ(p.Rating, 99999.99);
+    EXPECT_EQ(p.Experience, 999999998u);
+    EXPECT_EQ(m.PlayerScore, 24u);
 }
 
 TEST(Players, SuWritesTheProfileWithADotWhateverTheLocale) {
@@ -172,6 +207,9 @@ TEST(Players, StartUpWithoutAFileMakesTheDefaultListAndStoresIt) {
     TGrid stored;
     EXPECT_TRUE(LSG(stored, dir / "users.txt"));
     EXPECT_EQ(stored, s.players.Grid);
+    // The rows no player uses hold "0" as resume data; the new player has none.
+    EXPECT_EQ(stored.Cell(ColResumeData, 1), "");
+    for (int r = 2; r <= MaxPlayers; ++r) EXPECT_EQ(stored.Cell(ColResumeData, r), "0") << r;
 }
 
 TEST(Players, StartUpLoadsTheSelectedPlayerAndTheOldFileName) {

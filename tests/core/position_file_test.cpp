@@ -8,6 +8,7 @@
 #include "records/position_file.h"
 #include "position_target.h"
 #include "temp_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace dv;
 using test::MidGameSnapshot;
@@ -176,10 +177,12 @@ TEST(PositionFile, AFailedSaveKeepsTheOldFile) {
     test::LoadFixture game;
     const fs::path file = dir / "p.sav";
     ASSERT_TRUE(WritePositionFile(file, MidGameSnapshot(), false, game.match));
-    fs::create_directory(dir / "p.sav.tmp");
     TTurnSnapshot other = MidGameSnapshot();
     other.SnapDice1 = 1;
-    EXPECT_FALSE(WritePositionFile(file, other, false, game.match));
+    {
+        test::FileSizeLimit full(1);
+        EXPECT_FALSE(WritePositionFile(file, other, false, game.match));
+    }
     ASSERT_TRUE(LoadPositionFile(file, game.target));
     EXPECT_EQ(game.board.Dice1, 6);
 }

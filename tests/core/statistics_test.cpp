@@ -7,17 +7,18 @@
 #include "records/statistics_table.h"
 #include "records/time_text.h"
 #include "temp_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
 
 namespace {
-const TStatistics Sample{1, 258, -2, 0x01020304, 70000, 5};
+const TStatistics Sample{1, 258, 0x7ffffffe, 0x01020304, 70000, 5};
 }
 
 TEST(Statistics, FileHoldsSixLittleEndianCountersIn24Bytes) {
     const std::string bytes = StatisticsBytes(Sample);
-    const std::string expected("\x01\0\0\0\x02\x01\0\0\xfe\xff\xff\xff\x04\x03\x02\x01"
+    const std::string expected("\x01\0\0\0\x02\x01\0\0\xfe\xff\xff\x7f\x04\x03\x02\x01"
                                "\x70\x11\x01\0\x05\0\0\0",
                                24);
     EXPECT_EQ(bytes, expected);
@@ -55,8 +56,10 @@ TEST(Statistics, StoreReadsBackAndAFailedStoreKeepsTheOldFile) {
     ASSERT_TRUE(ReadWholeFile(dir / "stati.dat", bytes));
     EXPECT_EQ(bytes, StatisticsBytes(LoadStatistics(dir.path)));
 
-    fs::create_directory(dir / "stati.dat.tmp");
-    EXPECT_FALSE(p003sta(dir.path, TStatistics{}));
+    {
+        test::FileSizeLimit full(1);
+        EXPECT_FALSE(p003sta(dir.path, TStatistics{}));
+    }
     EXPECT_EQ(LoadStatistics(dir.path), Sample);
 }
 
@@ -138,7 +141,7 @@ TEST(Statistics, TableRowsCarryTheirLabelsAndNumberForms) {
         {"", "", ""},
         {" Overall", "", ""},
         {"   Games", "1", "258"},
-        {"   Matches", "-2", "16909060"},
+        {"   Matches", "2147483646", "16909060"},
         {"", "", ""},
         {" Total", "", ""},
         {"   Games / Matches", "70000", "5"},

@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 #include "records/rating.h"
+#include "records/statistics.h"
 
 namespace dv::test {
 
@@ -70,6 +71,26 @@ TEST_F(FinishGameTest, WinRunsCountGammonWinsAndASingleResetsThem) {
     G().FinishGame();
     EXPECT_EQ(S().Profile.WinRun, 0);
     EXPECT_EQ(S().Profile.BestWinRun, 3);
+}
+
+// Counters read at their largest stay there instead of wrapping round.
+TEST_F(FinishGameTest, CountersAtTheirLargestStayThere) {
+    TStatistics& c = S().Statistics.Counters;
+    c = TStatistics{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    S().Profile.Experience = MaxExperience - 2;
+    S().Profile.WinRun = UINT8_MAX;
+    S().Profile.Rating = MaxRating - 1;
+    PlayerWinsLastGame(3, true);
+    S().Match.PlayerScore = 2;
+    G().FinishGame();
+    EXPECT_EQ(c, (TStatistics{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(S().Profile.Experience, MaxExperience);
+    EXPECT_EQ(S().Profile.WinRun, UINT8_MAX);
+    EXPECT_LE(S().Profile.Rating, MaxRating);
+    EXPECT_EQ(LoadStatistics(Folder()).GamesPlayed, INT32_MAX);
+    // A counter stored negative reads as none.
+    std::string bytes = StatisticsBytes(TStatistics{-5, 3, 0, 0, 0, 0});
+    EXPECT_EQ(StatisticsFromBytes(bytes), (TStatistics{0, 3, 0, 0, 0, 0}));
 }
 
 TEST_F(FinishGameTest, ALostMatchKeepsTheRunAndStillAddsExperience) {

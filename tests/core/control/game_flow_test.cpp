@@ -95,7 +95,7 @@ TEST_F(GameFlow, TheComputersDoubleDroppedEndsTheGame) {
     EXPECT_EQ(S().Match.ComputerScore, 1u);
 }
 
-TEST_F(GameFlow, EveryRollOfAMatchKeepsTheResumeTextAndTheEndClearsIt) {
+TEST_F(GameFlow, EveryRollOfAMatchKeepsTheResumeTextAndTheEndKeepsOnlyTheMatchNumbers) {
     S().Match.MatchLength = 3;
     G().PlayClick();
     ASSERT_TRUE(H().Settle());
@@ -106,7 +106,10 @@ TEST_F(GameFlow, EveryRollOfAMatchKeepsTheResumeTextAndTheEndClearsIt) {
     G().EndGameClick();
     ASSERT_TRUE(H().Settle());
     ASSERT_TRUE(LSG(players, Folder() / "users.txt"));
-    EXPECT_EQ(players.Cell(ColResumeData, 1), "");
+    // Between two games the match numbers stay; at the end of the match nothing.
+    const TMatchState& m = S().Match;
+    EXPECT_EQ(players.Cell(ColResumeData, 1),
+              m.MatchInProgress ? BetweenGamesText(m.GameNumber, m.CrawfordGame) : "");
 }
 
 TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {

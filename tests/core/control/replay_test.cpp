@@ -42,6 +42,30 @@ TEST_F(Replay, AnEmptyLineEndsTheReplayAndBadNumbersAreSkipped) {
     EXPECT_EQ(S().Board.PointCount[2], 0); // after the empty line nothing more happens
 }
 
+TEST_F(Replay, LinesEndInCrLfLfOrCrAlone) {
+    const std::string lines[] = {"Player turn", "Dice 3:1", "Moves 17-3, 19-1", "Computer turn",
+                                 "Dice 6:5", "Moves 24-6, 18-5"};
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        HeadlessGame replay(Folder(), 7);
+        std::string text;
+        for (const std::string& line : lines) text += line + end;
+        replay.G.StartReplay(text);
+        ASSERT_TRUE(replay.Settle());
+        const TMainBoard& b = replay.G.S.Board;
+        EXPECT_EQ(b.PointCount[20], 2) << "line end " << int(end[0]) << " " << int(end[1]);
+        EXPECT_EQ(b.PointCount[13], 6) << "line end " << int(end[0]) << " " << int(end[1]);
+    }
+}
+
+TEST_F(Replay, NoDoubleTakesTheCubePast64) {
+    std::string text = "Player turn\r\nDice 3:1\r\n";
+    for (int i = 0; i < 8; ++i) text += "Player doubles, accepted\r\n";
+    G().StartReplay(text);
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(S().Match.CubeValue, 64);
+    EXPECT_EQ(Count("AudioPlayer7"), 2);  // the seventh and eighth doubles are refused
+}
+
 TEST_F(Replay, RecordedGamesReplayToTheirFinalPositions) {
     S().Match.MatchLength = 5;
     std::vector<std::pair<std::string, TBoardState>> games;

@@ -60,7 +60,7 @@ TEST(SelfplaySignature, AFixedRunWritesTheSameBytes) {
     std::string listing;
     const uint64_t signature = FolderSignature(folder, listing);
     fs::remove_all(folder);
-    EXPECT_EQ(signature, 0xc1f58f9bd51abb13ULL)
+    EXPECT_EQ(signature, 0x7494e1b61289ac4bULL)
         << "signature 0x" << std::hex << signature << std::dec << " over " << r.Games << " games, "
         << r.Moves << " moves; files:\n"
         << listing;

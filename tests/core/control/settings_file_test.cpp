@@ -9,6 +9,7 @@
 #include "control/match_rules.h"
 #include "control/settings_file.h"
 #include "records/file_store.h"
+#include "../support/file_size_limit.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -179,9 +180,11 @@ TEST(SettingsFile, AFailedSaveLeavesTheOldFileReadable) {
     TSettings s;
     s.Board = 8;
     ASSERT_TRUE(WriteSettings(folder.path, s, 11));
-    fs::create_directory(folder.path / "dorva.dat.tmp");  // the save cannot finish
     s.Board = 1;
-    EXPECT_FALSE(WriteSettings(folder.path, s, 7));
+    {
+        test::FileSizeLimit full(1);  // the save cannot finish
+        EXPECT_FALSE(WriteSettings(folder.path, s, 7));
+    }
     TSettings back;
     uint32_t length = 0;
     ReadSettings(folder.path, back, length);

@@ -1,0 +1,41 @@
+// Start-up on a data folder: what an interrupted save left behind goes, and a save that fails
+// is told at once.
+#include "../support/file_size_limit.h"
+#include <sys/stat.h>
+
+#include "control/session.h"
+#include "game_fixture.h"
+
+namespace dv::test {
+
+using StartUp = GameFixture;
+
+TEST_F(StartUp, TemporaryFilesOfInterruptedSavesAreRemoved) {
+    const std::vector<std::string> stale = {"users.txt.tmp", "stati.dat.tmp",
+                                            "dorva.dat.x1y2z3.tmp", "Games/last.gam.tmp",
+                                            "Saved/a.sav.tmp"};
+    for (const std::string& name : stale)
+        ASSERT_TRUE(WriteFileAtomically(Folder() / name, "x"));
+    ASSERT_TRUE(WriteFileAtomically(Folder() / "Saved" / "a.sav", "position"));
+    // A FIFO at the old temporary name of the settings: the start neither waits on it nor keeps it.
+    ASSERT_EQ(::mkfifo((Folder() / "dorva.dat.tmp").c_str(), 0600), 0);
+    LoadStoredData(G());
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(Folder() / "dorva.dat.tmp")));
+    for (const std::string& name : stale)
+        EXPECT_FALSE(std::filesystem::exists(Folder() / name));
+    EXPECT_EQ(Read("Saved/a.sav"), "position");
+    EXPECT_TRUE(H().Dialogs.Failures.empty());
+}
+
+TEST_F(StartUp, SavesThatFailDuringStartUpAreToldAtOnce) {
+    {
+        FileSizeLimit full(1);
+        LoadStoredData(G());
+    }
+    ASSERT_EQ(H().Dialogs.Failures.size(), 2u);
+    EXPECT_NE(H().Dialogs.Failures[0].find("\"dorva.dat\""), std::string::npos);
+    EXPECT_NE(H().Dialogs.Failures[1].find("\"users.txt\""), std::string::npos);
+}
+
+} // namespace dv::test

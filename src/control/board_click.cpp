@@ -53,6 +53,11 @@ void Game::Image321MouseDown(int button, const BoardHit& hit) {
     if (slot == 25 && b.PlayerBar > 0 && m.PlayerTurn == 1 && AnyDiceLeft(b))
         return PlayerEnter(button);
     f.ClickBusy = 0;
+    if (m.PlayerTurn == 1 && AnyDiceLeft(b) && PlayerHasMove()) {
+        // The turn cannot end while moves remain: the dice left say so, without a sound.
+        DrawingGuard drawing(f);
+        ports_.View.ShowRefusal({RefusedPart::Dice});
+    }
     MainStep();
 }
 
@@ -76,7 +81,7 @@ void Game::CubeClick() {
                          9);
         return;
     case dv::CubeClick::Refused:
-        ErrorClick();
+        ErrorClick({RefusedPart::Cube});
         break;
     }
     f.CubeClickReady = 1;

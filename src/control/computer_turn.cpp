@@ -18,7 +18,7 @@ void Game::p106() {
     f.Busy = 1;
     RecomputePhasesAndPips();
     if (!ChooseComputerPlay()) {
-        ErrorClick();
+        ErrorClick({RefusedPart::Dice});
         {
             DrawingGuard drawing(f);
             ports_.View.p013();
@@ -46,7 +46,7 @@ void Game::p107() {
     p001(500);
     RecomputePhasesAndPips();
     if (!ChoosePlayerPlay()) {
-        ErrorClick();
+        ErrorClick({RefusedPart::Dice});
         p001(200);
         f.Busy = 0;
         if (f.AutoFinish) ClosePlayerTurnRecords();

@@ -275,7 +275,9 @@ void MainWindow::DrawTitleBar() {
     QImage bar = view_.Pictures().At(flat ? 155 : 156).copy();
     if (bar.isNull()) bar = QImage(900, 41, QImage::Format_ARGB32_Premultiplied);
     const QFont font = BoardFont(1728);
-    DrawTextAt(bar, QStringLiteral("Dorvanta"), 0, 10, 0xFF000000, font);
+    // The name keeps a margin from the bar's rounded left end.
+    constexpr int NameLeft = 14;
+    DrawTextAt(bar, QStringLiteral("Dorvanta"), NameLeft, 10, 0xFF000000, font);
     const uint32_t n = game_.S.Match.MatchLength;
     const QString right = QString::number(n) + QStringLiteral("-point match, ") +
                           (s.RatedMatches ? QStringLiteral("rated") : QStringLiteral("not rated"));

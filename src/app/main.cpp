@@ -9,12 +9,14 @@
 #include "platform/desktop.h"
 #include "platform/display_checks.h"
 #include "platform/single_instance.h"
+#include "presentation/app_style.h"
 #include "presentation/game_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
     QLocale::setDefault(QLocale::c()); // numbers always with "." as the decimal separator
+    dv::ApplyAppStyle(app);
 
     QCommandLineParser options;
     options.addHelpOption();

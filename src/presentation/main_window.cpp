@@ -12,6 +12,7 @@
 #include "presentation/screen_pictures.h"
 #include "presentation/screen_window.h"
 #include "presentation/surface_widget.h"
+#include "presentation/window_tiles.h"
 
 namespace dv {
 
@@ -57,13 +58,6 @@ constexpr PlatePlace kPlates[] = {
 };
 
 QImage Tile(const char* name) { return ScreenPicture(name); }
-
-void TileRect(QPainter& p, const QRect& r, const QImage& tile) {
-    if (tile.isNull()) return;
-    for (int y = r.top(); y <= r.bottom(); y += tile.height())
-        for (int x = r.left(); x <= r.right(); x += tile.width())
-            p.drawImage(QPoint(x, y), tile);
-}
 
 }  // namespace
 
@@ -338,10 +332,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
         TileRect(p, rect(), tiles_[3]);
         return;
     }
-    TileRect(p, QRect(0, 0, width(), T_), tiles_[1]);
-    if (!tiles_[2].isNull())
-        for (int x = 0; x < width(); x += tiles_[2].width()) p.drawImage(QPoint(x, T_), tiles_[2]);
-    TileRect(p, QRect(0, T_ + 768, width(), height() - T_ - 768), tiles_[0]);
+    PaintBandBackground(p, size(), T_, {tiles_[1], tiles_[2], tiles_[0]});
 }
 
 void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {

@@ -53,8 +53,9 @@ void Game::Image321MouseDown(int button, const BoardHit& hit) {
     if (slot == 25 && b.PlayerBar > 0 && m.PlayerTurn == 1 && AnyDiceLeft(b))
         return PlayerEnter(button);
     f.ClickBusy = 0;
-    if (m.PlayerTurn == 1 && AnyDiceLeft(b) && PlayerHasMove()) {
-        // The turn cannot end while moves remain: the dice left say so, without a sound.
+    if (hit.Die == 0 && m.PlayerTurn == 1 && AnyDiceLeft(b) && PlayerHasMove()) {
+        // The turn cannot end while moves remain: the dice left say so, without a sound (a
+        // click on a die chooses it and is no refusal).
         DrawingGuard drawing(f);
         ports_.View.ShowRefusal({RefusedPart::Dice});
     }

@@ -74,7 +74,10 @@ TEST_F(RefusalSigns, TheChosenDieIsMarkedUntilTheOtherIsChosen) {
     PlayerRolled(6, 5);
     const QImage plain[2] = {Board().Picture(PlayerDiceLayer),
                              Board().Picture(PlayerDiceLayer + 1)};
-    ClickDie(2);
+    const BoardPoint die = View().Dice().PlayerDieOrigin[1];
+    ClickAt(QPoint(die.X + 10, die.Y + 10));
+    EXPECT_EQ(Board().Alpha(RefusalLayer), 0); // choosing a die is no refusal
+    ASSERT_TRUE(Settle());
     EXPECT_NE(Board().Picture(PlayerDiceLayer + 1), plain[1]);
     EXPECT_EQ(Board().Picture(PlayerDiceLayer), plain[0]);
     ClickDie(1);

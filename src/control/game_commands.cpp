@@ -35,7 +35,7 @@ void Game::EndGameClick() {
     if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress) return;
     if (S.Settings.VoiceAlerts) {
         Clip("AudioPlayer30");
-        p001(30);
+        Delay(30);
     }
     ControllerFlags& f = S.Flags;
     f.SavedCheckerSpeed = S.Settings.CheckerSpeed;
@@ -82,9 +82,9 @@ void Game::Timer3Timer() {
     CountTheRoll();
     DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, true);
     if (m.PlayerTurn)
-        p107();
+        ComputerPlaysPlayersRoll();
     else
-        p106();
+        ComputerPlaysItsRoll();
 }
 
 }  // namespace dv

@@ -14,7 +14,7 @@ std::string Points(uint32_t n) { return std::to_string(n) + (n == 1 ? " point" :
 void LoadStoredData(Game& g) {
     ReadSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
     g.LoadRecords();
-    g.ij();
+    g.RestoreUnfinishedMatch();
 }
 
 void ShowInformationPanel(Game& g, int plate) {

@@ -12,7 +12,7 @@ void ShakeRefused(QWidget* control, Waiter& wait) {
     const QPoint rest = control->pos();
     for (int dx : RefusalShakeDX) {
         shaken->move(rest + QPoint(dx, 0));
-        wait.p001(DiceFrameWaitMs);
+        wait.Delay(DiceFrameWaitMs);
         if (!shaken) return;
     }
     shaken->move(rest);

@@ -60,7 +60,7 @@ void RefusalSign::Shake(const std::vector<int>& layers) {
         for (size_t i = 0; i < layers.size(); ++i)
             s.SetRect(layers[i], rest[i].translated(dx, 0));
         s.RepaintNow();
-        waiter_.p001(DiceFrameWaitMs);
+        waiter_.Delay(DiceFrameWaitMs);
     }
     for (size_t i = 0; i < layers.size(); ++i)
         s.SetRect(layers[i], rest[i]);

@@ -7,7 +7,7 @@
 
 namespace dv {
 
-void Game::sga() {
+void Game::SaveGameOrMatch() {
     ControllerFlags& f = S.Flags;
     if (f.ReplayActive || f.AutoFinish || f.MessageOpen || f.Drawing || f.Animating || f.Busy)
         return;

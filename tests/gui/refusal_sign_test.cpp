@@ -87,7 +87,7 @@ TEST_F(RefusalSigns, TheChosenDieIsMarkedUntilTheOtherIsChosen) {
 
 TEST(RefusalSign, ShakesTheRefusedThingAndFadesItsFrameWithTheShortTexts) {
     BoardFixture f;
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     LayeredImage& s = f.view.Surface();
     const int checker = f.LayerOf(PlayerSide, 1, 2);
     const QRectF rest = s.Rect(checker);

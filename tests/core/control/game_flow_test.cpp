@@ -121,15 +121,15 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
     S().Match.MatchLength = 1;
     FileDialogAnswer save{true, Folder() / "mine.gam", 1};
     H().Dialogs.Answers.push_back(save);
-    G().sga();  // no game yet: nothing to copy
+    G().SaveGameOrMatch();  // no game yet: nothing to copy
     EXPECT_EQ(Count("AudioPlayer7"), 1);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "mine.gam"));
     PlayGameToTheEnd();
     G().yesClick();
     H().Dialogs.Answers.push_back(save);
     H().Dialogs.Answers.push_back({true, Folder() / "mine.txt", 2});
-    G().sga();
-    G().sga();
+    G().SaveGameOrMatch();
+    G().SaveGameOrMatch();
     EXPECT_EQ(Read("mine.gam"), Read("Games/dvn.gam"));
     EXPECT_EQ(Read("mine.txt"), Read("Games/dvn.txt"));
     ASSERT_EQ(H().Dialogs.Requests.size(), 3u);

@@ -16,6 +16,7 @@
 #include "platform/qt_housekeeping.h"
 #include "platform/single_instance.h"
 #include "presentation/app_icon.h"
+#include "presentation/app_style.h"
 #include "app/game_windows.h"
 #include "program_version.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale::c()); // numbers always with "." as the decimal separator
     GameOptions options;
     if (const std::optional<int> exitCode = options.EndsHere(app.arguments())) return *exitCode;
+    dv::ApplyAppStyle(app);
 
     const QString folder = dv::PrepareDataFolder(options.parser.value(options.dataDir));
     if (folder.isEmpty()) {

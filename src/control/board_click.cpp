@@ -53,6 +53,12 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
     if (slot == 25 && b.PlayerBar > 0 && m.PlayerTurn == 1 && AnyDiceLeft(b))
         return PlayerEnter(button);
     f.ClickBusy = 0;
+    if (hit.Die == 0 && m.PlayerTurn == 1 && AnyDiceLeft(b) && PlayerHasMove()) {
+        // The turn cannot end while moves remain: the dice left say so, without a sound (a
+        // click on a die chooses it and is no refusal).
+        DrawingGuard drawing(f);
+        ports_.View.ShowRefusal({RefusedPart::Dice});
+    }
     MainStep();
 }
 
@@ -76,7 +82,7 @@ void Game::CubeClick() {
                          9);
         return;
     case dv::CubeClick::Refused:
-        ErrorClick();
+        ErrorClick({RefusedPart::Cube});
         break;
     }
     f.CubeClickReady = 1;

@@ -18,7 +18,7 @@ void Game::ComputerPlaysItsRoll() {
     f.Busy = 1;
     RecomputePhasesAndPips();
     if (!ChooseComputerPlay()) {
-        ErrorClick();
+        ErrorClick({RefusedPart::Dice});
         {
             DrawingGuard drawing(f);
             ports_.View.RefreshSidePlates();
@@ -46,7 +46,7 @@ void Game::ComputerPlaysPlayersRoll() {
     Delay(500);
     RecomputePhasesAndPips();
     if (!ChoosePlayerPlay()) {
-        ErrorClick();
+        ErrorClick({RefusedPart::Dice});
         Delay(200);
         f.Busy = 0;
         if (f.AutoFinish) ClosePlayerTurnRecords();

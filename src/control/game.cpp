@@ -44,7 +44,11 @@ void Game::ClickSound() {
     Delay(30);
 }
 
-void Game::ErrorClick() { FxClip(Clip::Buzz); }
+void Game::ErrorClick(const Refusal& refusal) {
+    FxClip(Clip::Buzz);
+    DrawingGuard drawing(S.Flags);
+    ports_.View.ShowRefusal(refusal);
+}
 
 void Game::RecomputePhasesAndPips() {
     TMainBoard& b = S.Board;

@@ -164,7 +164,8 @@ private:
     void FxClip(std::string_view clip);
     void VoiceClip(std::string_view clip);
     void ClickSound();   // the click and its 30 ms wait, with Sound FX
-    void ErrorClick();   // the refusal buzz, with Sound FX
+    // The refusal buzz, with Sound FX, and always the refusal's sign on the board.
+    void ErrorClick(const Refusal& refusal = {});
     void RecomputePhasesAndPips();
     bool SideHasBorneOffAll() const;
     bool PlayerClosedOut() const;
@@ -206,7 +207,7 @@ private:
     void StartQueueStep(bool computer);
     void ExecuteQueuedPair(bool computer, const TMove& pair);
     bool PlayerCanMoveFromPoints() const;
-    void UselessClick();
+    void UselessClick(const Refusal& refusal);
     void RefuseQueuedMove();
     std::string_view MoveClip(int point) const;
     void CarryOutMove(uint8_t side, int point, int die, int target);

@@ -102,6 +102,7 @@ public:
     void RedrawMessagePanel(const MessagePanel& panel) override { Panel = panel; }
     void HideMessagePanel() override;
     void ShowTip(const std::string& text) override { Note("ShowTip " + text); }
+    void ShowRefusal(const Refusal& refusal) override { Refusals.push_back(refusal); }
     void ShowClock(const std::string& text) override { Clock = text; }
     void AdvanceTextCountdowns() override {}
     int HoverSlot() override { return Hover; }
@@ -115,6 +116,7 @@ public:
     bool GlidePending = false;
     bool PanelOpen = false;
     MessagePanel Panel;        // the last panel shown
+    std::vector<Refusal> Refusals;  // the refusals' signs asked for, in order
     std::string Clock;
     int Hover = 0;
 

@@ -61,7 +61,7 @@ void Game::EndPlayerTurn() {
     S.Match.PlayerTurn = 0;
     RefreshScoreBar();
     if (S.Settings.AutoPassTurn && ComputerClosedOut()) {
-        ErrorClick();
+        ErrorClick({RefusedPart::Bar, 0, ComputerSide});
         Delay(100);
         f.ComputerPassed = 1;
         MainStep();
@@ -102,7 +102,7 @@ void Game::StartPlayerTurn() {
     S.Match.PlayerTurn = 1;
     RefreshScoreBar();
     if (S.Settings.AutoPassTurn && PlayerClosedOut()) {
-        ErrorClick();
+        ErrorClick({RefusedPart::Bar, 0, PlayerSide});
         Delay(100);
         f.PlayerPassed = 1;
         MainStep();
@@ -116,7 +116,7 @@ void Game::StartPlayerTurn() {
         if (!QueueRunning()) f.Busy = 0;
         return;
     }
-    ErrorClick();
+    ErrorClick({RefusedPart::Dice});
     Delay(1500);
     {
         DrawingGuard drawing(f);

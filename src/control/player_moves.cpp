@@ -114,14 +114,16 @@ void Game::DimUsedDie(int value) {
     ports_.View.DrawDice(S.Match.PlayerTurn ? PlayerSide : ComputerSide, d1, d2, a1, a2, false);
 }
 
-void Game::UselessClick() {
-    ErrorClick();
+void Game::UselessClick(const Refusal& refusal) {
+    ErrorClick(refusal);
     S.Flags.ClickBusy = 0;
     MainStep();
 }
 
 void Game::PlayerMove(int point, int button) {
-    if (!PlayerCanMoveFromPoints()) return UselessClick();
+    const Refusal refused{RefusedPart::Point, DisplayOrder(point, S.Settings.FlipSides),
+                          PlayerSide};
+    if (!PlayerCanMoveFromPoints()) return UselessClick(refused);
     int die = PickDie(button);
     int target = PlayerTarget(point, die);
     if (!target) {
@@ -129,7 +131,7 @@ void Game::PlayerMove(int point, int button) {
         target = PlayerTarget(point, die);
     }
     // A checker that cannot move is a useless click too: the board must not stay locked.
-    if (!target) return UselessClick();
+    if (!target) return UselessClick(refused);
     FxClip(MoveClip(point));
     for (TMove& pair : S.PlayerPlay.Pair)
         if (pair.Die == 0) {
@@ -143,7 +145,8 @@ void Game::PlayerMove(int point, int button) {
 void Game::PlayerEnter(int button) {
     int die = PickDie(button);
     if (die == 0 || !OpenFor(S.Board, die, PlayerSide)) die = PickDie(OtherButton(button));
-    if (die == 0 || !OpenFor(S.Board, die, PlayerSide)) return UselessClick();
+    if (die == 0 || !OpenFor(S.Board, die, PlayerSide))
+        return UselessClick({RefusedPart::Bar, 0, PlayerSide});
     FxClip("AudioPlayer3");
     for (TMove& pair : S.PlayerPlay.Pair)
         if (pair.Die == 0) {
@@ -188,7 +191,7 @@ void Game::ComputerQueuedEnter(int die) {
 }
 
 void Game::RefuseQueuedMove() {
-    ErrorClick();
+    ErrorClick({RefusedPart::Dice});
     S.Flags.QueuedMoveRunning = 0;
 }
 

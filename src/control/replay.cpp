@@ -188,7 +188,7 @@ void Game::ReplayMoves(const std::string& line) {
         return;
     }
     if (play == TPlay{}) {  // all eight numbers 0
-        ErrorClick();
+        ErrorClick({RefusedPart::Dice});
         S.Flags.Busy = 0;
         return;
     }

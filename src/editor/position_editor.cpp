@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "editor/editor_board_view.h"
+#include "presentation/refusal_shake.h"
 #include "presentation/screen_parts.h"
 #include "presentation/screen_pictures.h"
 #include "records/position_file.h"
@@ -193,7 +194,7 @@ void PositionEditor::LoadPositionClick() {
     case EditorRead::Missing:
         return;
     case EditorRead::Refused:
-        sounds_.Buzz();
+        Refuse();
         return;
     case EditorRead::Accepted:
         break;
@@ -207,12 +208,12 @@ void PositionEditor::LoadPositionClick() {
 
 void PositionEditor::SavePositionClick() {
     if (!AllCheckersPlaced(position_)) {
-        sounds_.Buzz();
+        Refuse();
         return;
     }
     const FileDialogAnswer answer = dialogs_.Save(
         {"Save position", "*.sav|*.sav", "sav", savedFolder_, /*ConfirmOverwrite=*/true});
-    if (answer.Accepted && !WriteEditorPosition(answer.Path, position_)) sounds_.Buzz();
+    if (answer.Accepted && !WriteEditorPosition(answer.Path, position_)) Refuse();
 }
 
 void PositionEditor::ResetBoardClick() {
@@ -231,12 +232,17 @@ void PositionEditor::PlayPositionClick() {
     const bool gameRunning = GameInProgress && GameInProgress();
     if (!AllCheckersPlaced(position_) || gameRunning ||
         !WriteEditorPosition(HandOverFile(), position_)) {
-        sounds_.Buzz();
+        Refuse();
         return;
     }
     hide();
     sounds_.Wait.Delay(200);
     if (EnterGameScreen) EnterGameScreen();
+}
+
+void PositionEditor::Refuse() {
+    sounds_.Buzz();
+    ShakeRefused(qobject_cast<QWidget*>(sender()), sounds_.Wait);
 }
 
 void PositionEditor::CloseClick() {

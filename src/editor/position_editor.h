@@ -73,6 +73,8 @@ class PositionEditor : public ScreenWindow {
     void FirstPositionClick();
     void PlayPositionClick();
     void CloseClick();
+    // The refusal buzz and a shake of the button that asked (when a button asked).
+    void Refuse();
 
     void ShowEditorLabels(); // ShowEditorLabels
     void cp();               // TForm7.cp: the pip label

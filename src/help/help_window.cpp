@@ -13,6 +13,8 @@ namespace dv {
 
 namespace {
 
+constexpr int TextMargin = 18;
+
 // The view passes Enter, Space and Escape to the window, which closes on them.
 class ManualView : public QTextBrowser {
 public:
@@ -52,6 +54,11 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QString& manualPath)
     view_->setStyleSheet(QStringLiteral("QTextBrowser { background: #292626; }"));
     view_->setFixedSize(853, 547);
     view_->setDocument(manual_.get());
+    // The text keeps a margin from the view's edges like a printed page.
+    manual_->setDocumentMargin(TextMargin);
+    // The keys (Page Down, the arrows) scroll the text as soon as the window shows, without a
+    // click into it first.
+    setFocusProxy(view_);
 
     close_ = new RoundButton(this);
     close_->setGlyphs(ScreenButton("ok"));
@@ -83,8 +90,9 @@ void HelpWindow::LayOut() {
     view_->move(o + QPoint(110, 94));
     close_->move(o + QPoint(487, 675));
     online_->move(o + QPoint(697, 665));
-    onlineLabel_->move(o + QPoint(747, 680));
+    // The label stands level with the middle of its button.
     onlineLabel_->adjustSize();
+    onlineLabel_->move(o + QPoint(747, 665 + (online_->height() - onlineLabel_->height()) / 2));
 }
 
 }  // namespace dv

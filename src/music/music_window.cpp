@@ -1,5 +1,6 @@
 #include "music/music_window.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include "music/playlist_file.h"
 #include "music/playlist_grid.h"
 #include "music/volume_slider.h"
+#include "presentation/refusal_shake.h"
 #include "presentation/screen_parts.h"
 #include "presentation/screen_pictures.h"
 
@@ -39,14 +41,20 @@ QString FileName(const std::string& path) {
     return path.empty() ? QString() : QFileInfo(QString::fromStdString(path)).fileName();
 }
 
+// Where the "Add song(s)" dialog starts: the user's Music folder, or the home folder while there
+// is none (a folder that does not exist would come up as a name typed into the dialog).
+QString SongFolder() {
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return QFileInfo(music).isDir() ? music : QDir::homePath();
+}
+
 } // namespace
 
 MusicWindow::MusicWindow(QWidget* mainWindow, MusicPorts ports)
     : ScreenWindow(mainWindow, QStringLiteral("Music player")), sounds_{ports.Sound, ports.Settings,
                                                                         ports.Wait},
       player_(ports.Device), playlistFile_(std::move(ports.PlaylistFile)),
-      songFolder_(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)),
-      playGlyphs_(ScreenButton(QStringLiteral("music-play"))),
+      songFolder_(SongFolder()), playGlyphs_(ScreenButton(QStringLiteral("music-play"))),
       stopGlyphs_(ScreenButton(QStringLiteral("music-stop"))) {
     SetBackground(BackgroundWithTitle());
 
@@ -130,7 +138,7 @@ void MusicWindow::ShowMusic() {
 
 void MusicWindow::PlayStop() {
     if (!player_.PlayStop()) {
-        sounds_.Buzz();
+        Refuse();
         return;
     }
     ShowState();
@@ -139,7 +147,7 @@ void MusicWindow::PlayStop() {
 
 void MusicWindow::PauseResume() {
     if (!player_.IsPlaying()) {
-        sounds_.Buzz();
+        Refuse();
         return;
     }
     sounds_.Click();
@@ -149,7 +157,7 @@ void MusicWindow::PauseResume() {
 
 void MusicWindow::AddSongs() {
     if (!player_.CanAdd()) {
-        sounds_.Buzz();
+        Refuse();
         return;
     }
     sounds_.Click();
@@ -162,7 +170,7 @@ void MusicWindow::AddSongs() {
 
 void MusicWindow::DeleteSong() {
     if (player_.PlaylistCount() == 0) {
-        sounds_.Buzz();
+        Refuse();
         return;
     }
     sounds_.Click();
@@ -188,6 +196,11 @@ void MusicWindow::Tick() {
 
 void MusicWindow::SavePlaylist() {
     WritePlaylistFile(playlistFile_, player_.Entries());
+}
+
+void MusicWindow::Refuse() {
+    sounds_.Buzz();
+    ShakeRefused(qobject_cast<QWidget*>(sender()), sounds_.Wait);
 }
 
 void MusicWindow::CloseClick() {
@@ -218,9 +231,13 @@ void MusicWindow::ShowState() {
 }
 
 QStringList MusicWindow::DialogSongs() {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Add song(s)"), songFolder_,
-        QStringLiteral("[mp3] (*.mp3);;[wav] (*.wav);;[vma] (*.wma)"));
+    QFileDialog dialog(this, QStringLiteral("Add song(s)"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters({QStringLiteral("[mp3] (*.mp3)"), QStringLiteral("[wav] (*.wav)"),
+                           QStringLiteral("[vma] (*.wma)")});
+    dialog.setDirectory(songFolder_); // the folder alone: the name field starts empty
+    const QStringList files =
+        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     if (!files.isEmpty()) songFolder_ = QFileInfo(files.first()).absolutePath();
     return files;
 }

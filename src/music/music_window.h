@@ -70,6 +70,8 @@ class MusicWindow : public ScreenWindow {
     void ClearPlaylist();
     void RowClick(int row);
     void CloseClick();
+    // The refusal buzz and a shake of the button that asked (when a button asked).
+    void Refuse();
     void VolumeMoved(int level);
     void ShowNames(); // the grid's names from the playlist
     void ShowState(); // the Play/Stop and Pause/Resume captions and glyphs

@@ -87,9 +87,11 @@ TTop20View DownloadTop20(HttpGet& http, const std::string& base) {
 }
 
 std::string Top20RowHint(std::string_view levelName, std::string_view countryCode) {
-    std::string hint;
-    if (!levelName.empty()) (hint += levelName) += " player, from ";
-    return hint += CountryName(AsciiUpper(countryCode));
+    const std::string country(CountryName(AsciiUpper(countryCode)));
+    if (levelName.empty()) return country;
+    std::string hint = std::string(levelName) + " player";
+    if (!country.empty()) (hint += ", from ") += country;
+    return hint;
 }
 
 } // namespace dv

@@ -55,8 +55,9 @@ TTop20View ReadTop20(std::string_view text);
 // TForm10.gt without the window: GET base + "/t20.txt", then ReadTop20.
 TTop20View DownloadTop20(HttpGet& http, const std::string& base);
 
-// The hint of a row: "<level> player, from <country name>", or only the country name when the
-// rating has no level. The caller gives the level name of the row's rating.
+// The hint of a row: "<level> player, from <country name>", "<level> player" when the row has no
+// country, or only the country name when the rating has no level. The caller gives the level name
+// of the row's rating.
 std::string Top20RowHint(std::string_view levelName, std::string_view countryCode);
 
 } // namespace dv

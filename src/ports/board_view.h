@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/board.h"
+
 namespace dv {
 
 struct GameState;
@@ -36,6 +38,15 @@ inline int DisplayOrder(int slotOrPoint, uint8_t flipSides) {
 
 // Where the doubling cube stands: centred, or on the side of its owner.
 enum class CubeSpot : uint8_t { Centre, OnPlayersSide, OnComputersSide };
+
+// What a refusal (the error click) was about, for its sign on the board: a checker on a slot
+// (1..24), the top checker on Side's bar, the dice on display, the cube, or the game as a whole.
+enum class RefusedPart : uint8_t { Board, Point, Bar, Dice, Cube };
+struct Refusal {
+    RefusedPart Part = RefusedPart::Board;
+    int Slot = 0;
+    uint8_t Side = PlayerSide;
+};
 
 // One message panel as the core shows it. Lines are top to bottom; an empty text is no line.
 struct MessagePanel {
@@ -119,6 +130,11 @@ public:
     // doubling cube is on, at the top for spot on this board; slide: move there 2 pixels per
     // step with 4 ms waits, else at once.
     virtual void ShowCube(CubeSpot spot, bool slide) = 0;
+
+    // The sign of a refusal, so that it is seen without sound: what was refused shakes briefly
+    // (the dice jiggle's frames) and a red frame around it fades with the status texts'
+    // countdown (AdvanceTextCountdowns).
+    virtual void ShowRefusal(const Refusal& refusal) = 0;
 
     // --- Main screen -----------------------------------------------------------------------
     // Open the message panel as a new topmost layer with its title, lines, icon and buttons.

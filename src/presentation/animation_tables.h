@@ -1,6 +1,7 @@
 #pragma once
 // Every timing and table of the board's animations in one place: glide step counts and sleeps
-// by checker speed, the dice jiggle, the fades, the cube slide.
+// by checker speed, the dice jiggle, the fades, the cube slide, the short texts' countdown and
+// the refusal's shake.
 namespace dv {
 
 // Checker speeds of the settings.
@@ -41,5 +42,16 @@ inline constexpr int FadeStepWaitMs = 10;
 // The cube slides 2 pixels per step with a wait after each.
 inline constexpr int CubeSlideStep = 2;
 inline constexpr int CubeSlideWaitMs = 4;
+
+// A short text (tip, caption) and the sign of a refusal stay for 25 ticks of the game timer:
+// opaque while more than 7 remain, then fading out.
+inline constexpr int TextShownTicks = 25;
+inline constexpr int TextOpaqueTicks = 7;
+inline constexpr int TextFadeAlpha(int ticks) {
+    return ticks > TextOpaqueTicks ? 255 : 32 * ticks;
+}
+
+// A refused thing shakes sideways by these offsets, one dice-jiggle frame each, then rests.
+inline constexpr int RefusalShakeDX[6] = {3, -3, 2, -2, 1, -1};
 
 } // namespace dv

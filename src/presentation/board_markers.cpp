@@ -4,6 +4,7 @@
 #include "presentation/board_scene.h"
 #include "presentation/board_skins.h"
 #include "presentation/board_text.h"
+#include "presentation/screen_pictures.h"
 
 namespace dv {
 
@@ -34,6 +35,9 @@ void BoardScene::DrawCountBadges() {
     const int counts[4] = {b.PlayerBar, b.ComputerBar, b.PlayerOff, b.ComputerOff};
     const uint8_t sides[4] = {PlayerSide, ComputerSide, PlayerSide, ComputerSide};
     const QFont font = BoardFont(1056);
+    static const struct {
+        QImage Light = ScreenPicture("count-light"), Dark = ScreenPicture("count-dark");
+    } discs;
     for (int i = 0; i < 4; ++i) {
         const int l = FirstBadgeLayer + i;
         const BoardRect r = BadgeRect(Flat(), model_.Flip(), i);
@@ -44,8 +48,10 @@ void BoardScene::DrawCountBadges() {
         const QRgb colour =
             IsLightSide(sides[i], model_.Inversion()) ? LightCountColour : DarkCountColour;
         // Drawn twice: the second pass darkens the anti-aliased edges.
-        surface_.SetPicture(l, PlateWithText(pictures_.At(Picture::BadgePlate), QSize(20, 20),
-                                             QString::number(counts[i]), 1, colour, font, 2));
+        // The light count on a dark disc, the dark count on a light one.
+        const QImage& disc = colour == LightCountColour ? discs.Dark : discs.Light;
+        surface_.SetPicture(
+            l, PlateWithText(disc, QSize(20, 20), QString::number(counts[i]), 1, colour, font, 2));
         surface_.SetRect(l, Shown(r));
     }
 }
@@ -64,6 +70,7 @@ bool BoardScene::DrawPointMarkers(bool sigur) {
 
     const QRgb highlight = HighlightColour(model_.Settings->Board);
     const QFont numberFont = BoardFont(960), starFont = BoardFont(1248, true);
+    static const QImage darkBadge = ScreenPicture("badge-dark");
     for (int i = 0; i < 25; ++i) {
         const int l = FirstMarkerLayer + i, slot = i + 1;
         const BoardRect r = MarkerRect(Flat(), model_.Flip(), slot);
@@ -77,10 +84,13 @@ bool BoardScene::DrawPointMarkers(bool sigur) {
         } else {
             const bool tray = slot == BearOffMarker;
             MarkerTexts[i] = tray ? QStringLiteral("*") : QString::number(order_[slot]);
-            surface_.SetPicture(l, PlateWithText(pictures_.At(Picture::BadgePlate), QSize(20, 20),
-                                                 MarkerTexts[i], 1,
-                                                 marks[i] ? highlight : UnmarkedColour,
-                                                 tray ? starFont : numberFont));
+            // A reachable point's number in the highlight on the dark plate, the others dark on
+            // the light one.
+            surface_.SetPicture(
+                l,
+                PlateWithText(marks[i] ? darkBadge : pictures_.At(Picture::BadgePlate),
+                              QSize(20, 20), MarkerTexts[i], 1,
+                              marks[i] ? highlight : UnmarkedColour, tray ? starFont : numberFont));
             surface_.SetRect(l, Shown(r));
         }
     }

@@ -31,6 +31,9 @@ void BoardScene::BuildLayers() {
         surface_.SetRect(l, Parked);
         surface_.SetAlpha(l, 0);
     }
+    const int refusal = surface_.AddLayer();
+    surface_.SetRect(refusal, Parked);
+    surface_.SetAlpha(refusal, 0);
     ResetSprites();
 }
 

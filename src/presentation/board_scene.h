@@ -21,6 +21,7 @@ constexpr int FirstMarkerLayer = 5; // 5..28 slots 1..24, 29 the bear-off marker
 constexpr int FirstBadgeLayer = 30; // 30..33 in the order of CountBadge
 constexpr int FirstCheckerLayer = 34;
 constexpr int LastCheckerLayer = 63;
+constexpr int RefusalLayer = 64; // the sign of a refusal, above the checkers
 constexpr int CheckerSprites = 30;
 constexpr int OffPoint = 25; // a sprite's Point when borne off; 0 is the bar
 

@@ -1,9 +1,16 @@
 #include "presentation/dice_drawing.h"
 
+#include <QPainter>
+
 #include "presentation/animation_tables.h"
 #include "presentation/board_skins.h"
 
 namespace dv {
+
+namespace {
+constexpr QRgb ChosenDieGlow = 0x80F0B060;
+constexpr QRgb ChosenDieEdge = 0xFFF6C878;
+} // namespace
 
 DiceDrawing::DiceDrawing(BoardScene& scene, Waiter& waiter) : scene_(scene), waiter_(waiter) {}
 
@@ -20,6 +27,7 @@ void DiceDrawing::DrawSigns() {
 }
 
 void DiceDrawing::PlaceDice(bool lift) {
+    atRest_.Lifted = lift;
     const bool flat = scene_.Flat();
     const bool playerRight = PlayerDiceOnRight(scene_.Model().Flip());
     LayeredImage& s = scene_.Surface();
@@ -32,7 +40,33 @@ void DiceDrawing::PlaceDice(bool lift) {
                   QRectF(player.Left, player.Top, player.Width, player.Height));
         s.SetRect(ComputerDiceLayer + die - 1,
                   QRectF(computer.Left, computer.Top, computer.Width, computer.Height));
+        // The chosen die is marked, the other one not (any more).
+        const int layer = PlayerDiceLayer + die - 1;
+        const int value = atRest_.Value[layer - ComputerDiceLayer];
+        if (value)
+            s.SetPicture(layer,
+                         Face(layer, IsLightSide(PlayerSide, scene_.Model().Inversion()), value));
     }
+}
+
+bool DiceDrawing::Chosen(int layer) const {
+    const int die = scene_.Model().Selected();
+    return atRest_.Lifted && die != 0 && layer == PlayerDiceLayer + die - 1;
+}
+
+QImage DiceDrawing::Face(int layer, bool light, int value) const {
+    const QImage& face = scene_.Pictures().At(DieFacePicture(scene_.Flat(), light, value));
+    if (!Chosen(layer) || face.isNull()) return face;
+    // A glowing copper edge around the chosen die.
+    QImage marked = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&marked);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF edge = QRectF(marked.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(QColor::fromRgba(ChosenDieGlow), 4));
+    p.drawRoundedRect(edge, 7, 7);
+    p.setPen(QPen(QColor::fromRgba(ChosenDieEdge), 2));
+    p.drawRoundedRect(edge, 7, 7);
+    return marked;
 }
 
 bool DiceDrawing::MirroredFor(uint8_t side) const {
@@ -41,13 +75,21 @@ bool DiceDrawing::MirroredFor(uint8_t side) const {
     return side == PlayerSide ? !flip : flip;
 }
 
+void DiceDrawing::Hide(int layer) {
+    scene_.Surface().SetAlpha(layer, 0);
+    atRest_.Value[layer - ComputerDiceLayer] = 0;
+    atRest_.Alpha[layer - ComputerDiceLayer] = 0;
+}
+
 void DiceDrawing::SetDie(int layer, bool light, int value, int alpha, int k, int xSign, int ySign) {
     LayeredImage& s = scene_.Surface();
-    if (value == 0) {
-        s.SetAlpha(layer, 0);
-        return;
+    if (value == 0) return Hide(layer);
+    if (k == 0) {
+        atRest_.Value[layer - ComputerDiceLayer] = value;
+        atRest_.Alpha[layer - ComputerDiceLayer] = alpha;
     }
-    s.SetPicture(layer, scene_.Pictures().At(DieFacePicture(scene_.Flat(), light, value)));
+    s.SetPicture(layer, k == 0 ? Face(layer, light, value)
+                               : scene_.Pictures().At(DieFacePicture(scene_.Flat(), light, value)));
     s.SetAlpha(layer, alpha);
     if (k != 0)
         s.SetRect(layer, s.Rect(layer).translated(JiggleDX[k] * xSign, -JiggleDY[k] * ySign));
@@ -57,8 +99,8 @@ void DiceDrawing::DrawDiceFrame(uint8_t side, int v1, int v2, int a1, int a2, in
     LayeredImage& s = scene_.Surface();
     const int first = side == PlayerSide ? PlayerDiceLayer : ComputerDiceLayer;
     const int other = side == PlayerSide ? ComputerDiceLayer : PlayerDiceLayer;
-    s.SetAlpha(other, 0);
-    s.SetAlpha(other + 1, 0);
+    Hide(other);
+    Hide(other + 1);
     const bool light = IsLightSide(side, scene_.Model().Inversion());
     s.SetMirror(first, MirroredFor(side));
     s.SetMirror(first + 1, MirroredFor(side));
@@ -93,8 +135,8 @@ void DiceDrawing::ShowOpeningRoll(int playerDie, int computerDie) {
     const int playerLayer = PlayerDiceLayer, computerLayer = ComputerDiceLayer + 1;
     auto frame = [&](int pd, int cd, int k) {
         waiter_.Delay(DiceFrameWaitMs);
-        s.SetAlpha(PlayerDiceLayer + 1, 0);
-        s.SetAlpha(ComputerDiceLayer, 0);
+        Hide(PlayerDiceLayer + 1);
+        Hide(ComputerDiceLayer);
         s.SetMirror(playerLayer, MirroredFor(PlayerSide));
         s.SetMirror(computerLayer, MirroredFor(ComputerSide));
         SetDie(playerLayer, IsLightSide(PlayerSide, inversion), pd, 255, k, JiggleSign[0],
@@ -108,6 +150,28 @@ void DiceDrawing::ShowOpeningRoll(int playerDie, int computerDie) {
             frame(RandomFace(), RandomFace(), k);
     frame(playerDie, computerDie, 0);
     DiceShown = true;
+}
+
+void DiceDrawing::DrawAtRest(const DiceAtRest& dice, int strength) {
+    LayeredImage& s = scene_.Surface();
+    PlaceDice(dice.Lifted);
+    const bool inversion = scene_.Model().Inversion();
+    for (int i = 0; i < 4; ++i) {
+        const int layer = ComputerDiceLayer + i;
+        const uint8_t side = layer >= PlayerDiceLayer ? PlayerSide : ComputerSide;
+        s.SetMirror(layer, MirroredFor(side));
+        SetDie(layer, IsLightSide(side, inversion), dice.Value[i], dice.Alpha[i] * strength / 255,
+               0, 1, 1);
+    }
+    s.RepaintNow();
+}
+
+void DiceDrawing::SetPairAlpha(uint8_t side, int alpha) {
+    const int first = side == PlayerSide ? PlayerDiceLayer : ComputerDiceLayer;
+    for (int layer = first; layer <= first + 1; ++layer) {
+        scene_.Surface().SetAlpha(layer, alpha);
+        atRest_.Alpha[layer - ComputerDiceLayer] = alpha;
+    }
 }
 
 } // namespace dv

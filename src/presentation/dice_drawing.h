@@ -8,6 +8,14 @@
 
 namespace dv {
 
+// The four dice layers as they last came to rest: the face value (0 none) and master alpha of
+// each layer (Computer's 0 and 1, Player's 2 and 3), and whether the chosen die is lifted.
+struct DiceAtRest {
+    int Value[4] = {};
+    int Alpha[4] = {};
+    bool Lifted = false;
+};
+
 class DiceDrawing {
   public:
     DiceDrawing(BoardScene& scene, Waiter& waiter);
@@ -21,6 +29,13 @@ class DiceDrawing {
     void ShowOpeningRoll(int playerDie, int computerDie);
     // The four dice layers at rest; with lift the Player's selected die 3 pixels higher.
     void PlaceDice(bool lift);
+    // The dice as they last came to rest.
+    const DiceAtRest& AtRest() const { return atRest_; }
+    // Draws `dice` again without rolling, on the places and with the faces of the board, checker
+    // colours and sides as they are now, each alpha scaled by strength / 255; one repaint.
+    void DrawAtRest(const DiceAtRest& dice, int strength);
+    // The master alpha of both dice of side, without a repaint.
+    void SetPairAlpha(uint8_t side, int alpha);
 
     BoardPoint PlayerDieOrigin[2];
     bool DiceShown = false;
@@ -32,9 +47,15 @@ class DiceDrawing {
     int RandomFace();
     void SetDie(int layer, bool light, int value, int alpha, int k, int xSign, int ySign);
     bool MirroredFor(uint8_t side) const;
+    void Hide(int layer);
+    // Whether a layer shows the die the Player chose by a click (and lifted).
+    bool Chosen(int layer) const;
+    // The face picture of a die on layer, with a glowing edge when it is the chosen die.
+    QImage Face(int layer, bool light, int value) const;
 
     BoardScene& scene_;
     Waiter& waiter_;
+    DiceAtRest atRest_;
 };
 
 } // namespace dv

@@ -1,8 +1,10 @@
 #include "presentation/grid_table.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 #include "presentation/screen_parts.h"
 
@@ -16,6 +18,12 @@ const QColor OddRowBackground(24, 24, 24);
 const QColor EvenRowBackground(29, 29, 29);
 const QColor SelectedText(16, 16, 16);
 constexpr int TextMargin = 6;
+
+// Centred texts (the row numbers) may use the whole cell; the others keep a margin.
+QRect TextArea(const QRect& cell, const CellStyle& style) {
+    const bool centred = (style.Align & Qt::AlignHCenter) != 0;
+    return centred ? cell : cell.adjusted(TextMargin, 0, -TextMargin, 0);
+}
 } // namespace
 
 CellStyle ListCellStyle(int row, int col, bool selected, const QColor& text,
@@ -86,17 +94,29 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const CellStyle style = styler_(index.row(), index.column());
     painter->save();
     painter->fillRect(option.rect, style.Background);
-    painter->setFont(ScreenFont(fontPixels_, style.Bold));
     painter->setPen(style.Text);
     painter->setRenderHint(QPainter::TextAntialiasing);
-    // Centred texts (the row numbers) may use the whole cell; the others keep a margin.
-    const bool centred = (style.Align & Qt::AlignHCenter) != 0;
-    const QRect text = centred ? option.rect : option.rect.adjusted(TextMargin, 0, -TextMargin, 0);
-    // A text too long for its cell loses its middle, so both ends stay readable.
-    const QString value = painter->fontMetrics().elidedText(index.data().toString(),
-                                                            Qt::ElideMiddle, text.width());
-    painter->drawText(text, int(style.Align), value);
+    const FittedText value = CellText(option.rect, index);
+    painter->setFont(value.Font);
+    painter->drawText(TextArea(option.rect, style), int(style.Align), value.Text);
     painter->restore();
+}
+
+FittedText GridDelegate::CellText(const QRect& cell, const QModelIndex& index) const {
+    const CellStyle style = styler_(index.row(), index.column());
+    // A text too long for its cell is drawn smaller; if even that is too long it loses its
+    // middle, so both ends stay readable.
+    return FitText(index.data().toString(), fontPixels_, style.Bold, TextArea(cell, style).width());
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const FittedText value = CellText(option.rect, index);
+    if (!value.Cut) return false; // the view's own tooltip, if any
+    QToolTip::showText(event->globalPos(), index.data().toString(), view, option.rect);
+    return true;
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -13,6 +13,8 @@
 
 class QLineEdit;
 
+#include "presentation/screen_parts.h"
+
 namespace dv {
 
 struct CellStyle {
@@ -70,6 +72,11 @@ class GridDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    // A cell whose text had to be cut shows the whole text as its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+    // The text of a cell as drawn: smaller when it is too wide, cut only when even that is.
+    FittedText CellText(const QRect& cell, const QModelIndex& index) const;
 
     // Called with every editor made (a window adds its key rules).
     std::function<void(QLineEdit* editor)> OnEditorCreated;

@@ -14,6 +14,7 @@
 #include "presentation/screen_pictures.h"
 #include "presentation/screen_window.h"
 #include "presentation/surface_widget.h"
+#include "presentation/window_tiles.h"
 
 namespace dv {
 
@@ -59,13 +60,6 @@ constexpr PlatePlace kPlates[] = {
 };
 
 QImage Tile(const char* name) { return ScreenPicture(name); }
-
-void TileRect(QPainter& p, const QRect& r, const QImage& tile) {
-    if (tile.isNull()) return;
-    for (int y = r.top(); y <= r.bottom(); y += tile.height())
-        for (int x = r.left(); x <= r.right(); x += tile.width())
-            p.drawImage(QPoint(x, y), tile);
-}
 
 }  // namespace
 
@@ -277,7 +271,9 @@ void MainWindow::DrawTitleBar() {
     QImage bar = view_.Pictures().At(flat ? 155 : 156).copy();
     if (bar.isNull()) bar = QImage(900, 41, QImage::Format_ARGB32_Premultiplied);
     const QFont font = BoardFont(1728);
-    DrawTextAt(bar, QStringLiteral("Dorvanta"), 0, 10, 0xFF000000, font);
+    // The name keeps a margin from the bar's rounded left end.
+    constexpr int NameLeft = 14;
+    DrawTextAt(bar, QStringLiteral("Dorvanta"), NameLeft, 10, 0xFF000000, font);
     const uint32_t n = game_.S.Match.MatchLength;
     const QString right = QString::number(n) + QStringLiteral("-point match, ") +
                           (s.RatedMatches ? QStringLiteral("rated") : QStringLiteral("not rated"));
@@ -343,10 +339,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
         if (!std::exchange(told, true)) qCInfo(ScreensLog, "start screen painted");
         return;
     }
-    TileRect(p, QRect(0, 0, width(), AreaTop), tiles_[1]);
-    if (!tiles_[2].isNull())
-        for (int x = 0; x < width(); x += tiles_[2].width()) p.drawImage(QPoint(x, AreaTop), tiles_[2]);
-    TileRect(p, QRect(0, AreaTop + 768, width(), height() - AreaTop - 768), tiles_[0]);
+    PaintBandBackground(p, size(), AreaTop, {tiles_[1], tiles_[2], tiles_[0]});
 }
 
 void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {

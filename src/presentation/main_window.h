@@ -44,8 +44,9 @@ public:
     void BackToStart();
     void do_exit();
     // The options have changed: the window's size (when the window mode changed), the layout,
-    // the title bar, the board and cube pictures, the board redrawn and the score bar.
-    void ApplyOptions(bool windowModeChanged);
+    // the title bar, the board and cube pictures, the board and the dice redrawn (fadeBoard:
+    // faded out and in) and the score bar.
+    void ApplyOptions(bool windowModeChanged, bool fadeBoard = false);
     // A command key of the main window; false when the key is not one.
     bool CommandKey(int key, const QString& text);
 

@@ -110,7 +110,7 @@ void MainWindow::OptionKey(QChar c) {
     if (c == 'B') s.CheckerInversion ^= 1;
     if (c == 'C') s.CheckerType = (s.CheckerType + 1) & 3;
     if (c == '3') s.ShowTitleBar ^= 1;
-    ApplyOptions(false);
+    ApplyOptions(false, c == 'S');
 }
 
 bool MainWindow::BoardKey(int key, QChar c) {

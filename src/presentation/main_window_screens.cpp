@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "control/drawing_guard.h"
 #include "control/session.h"
 #include "presentation/board_text.h"
 #include "presentation/main_window.h"
@@ -136,7 +137,7 @@ void MainWindow::do_exit() {
     if (OnQuit) OnQuit();
 }
 
-void MainWindow::ApplyOptions(bool windowModeChanged) {
+void MainWindow::ApplyOptions(bool windowModeChanged, bool fadeBoard) {
     if (windowModeChanged) FitWindowToScreen();
     PlaceGameScreenParts();
     view_.ApplyBoardType();
@@ -145,7 +146,8 @@ void MainWindow::ApplyOptions(bool windowModeChanged) {
     } else {
         ShowGameScreen(true);
         DrawTitleBar();
-        view_.RedrawBoard(true);
+        DrawingGuard drawing(game_.S.Flags);
+        view_.RedrawForOptions(fadeBoard);
     }
     update();
 }

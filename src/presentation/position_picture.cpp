@@ -1,5 +1,7 @@
 #include "presentation/position_picture.h"
 
+#include <QPainter>
+
 #include "records/position_load.h"
 
 namespace dv {
@@ -21,7 +23,12 @@ void PositionPicture::Draw(const TTurnSnapshot& position, const TSettings& setti
 }
 
 QImage PositionPicture::Image() {
-    return view_.Surface().Surface().copy(0, 0, VisibleWidth, VisibleHeight);
+    // The boards stand on nothing; in the picture they stand on the window's dark grain colour.
+    QImage picture(VisibleWidth, VisibleHeight, QImage::Format_RGB32);
+    picture.fill(QColor(0x1e, 0x1b, 0x19));
+    QPainter p(&picture);
+    p.drawImage(0, 0, view_.Surface().Surface(), 0, 0, VisibleWidth, VisibleHeight);
+    return picture;
 }
 
 } // namespace dv

@@ -36,7 +36,7 @@ CubeSpot SpotOf(const TMatchState& m) {
 
 QtBoardView::QtBoardView(Waiter& waiter)
     : waiter_(waiter), scene_(surface_, pictures_), dice_(scene_, waiter), glide_(scene_, waiter),
-      plates_(pictures_), status_(pictures_) {
+      refusal_(scene_, dice_, waiter), plates_(pictures_), status_(pictures_) {
     scene_.BuildLayers();
 }
 
@@ -88,13 +88,12 @@ void QtBoardView::DrawPointMarkers(bool sigur) {
     if (scene_.DrawPointMarkers(sigur)) Repaint();
 }
 
-void QtBoardView::Fade(int firstAlpha, int step, int steps) {
-    const int dice = Model().SideToMove() == PlayerSide ? PlayerDiceLayer : ComputerDiceLayer;
+void QtBoardView::Fade(int firstAlpha, int step, int steps,
+                       const std::function<void(int)>& diceAt) {
     for (int i = 0; i < steps; ++i) {
         const int alpha = firstAlpha + step * i;
         scene_.SetCheckerAlpha(alpha);
-        surface_.SetAlpha(dice, alpha);
-        surface_.SetAlpha(dice + 1, alpha);
+        diceAt(alpha);
         Repaint();
         waiter_.Delay(FadeStepWaitMs);
     }
@@ -102,11 +101,25 @@ void QtBoardView::Fade(int firstAlpha, int step, int steps) {
 
 void QtBoardView::FadeCheckersIn() {
     waiter_.Delay(FadeStepWaitMs);
-    Fade(30, 25, 10);
+    Fade(30, 25, 10, [this](int alpha) { dice_.SetPairAlpha(Model().SideToMove(), alpha); });
 }
 
 void QtBoardView::FadeCheckersOut() {
-    Fade(250, -25, 11);
+    Fade(250, -25, 11, [this](int alpha) { dice_.SetPairAlpha(Model().SideToMove(), alpha); });
+}
+
+void QtBoardView::RedrawForOptions(bool fade) {
+    const DiceAtRest dice = dice_.AtRest();
+    const auto diceAt = [&](int strength) { dice_.DrawAtRest(dice, strength); };
+    if (!fade) {
+        RedrawBoard(true);
+        diceAt(255);
+        return;
+    }
+    Fade(250, -25, 11, diceAt);
+    RedrawBoard(false);
+    waiter_.Delay(FadeStepWaitMs);
+    Fade(30, 25, 10, diceAt);
 }
 
 void QtBoardView::SetGameButtons() {
@@ -171,6 +184,7 @@ void QtBoardView::ShowClock(const std::string& text) {
 }
 void QtBoardView::AdvanceTextCountdowns() {
     status_.Advance(Model().GameInProgress());
+    refusal_.Advance();
 }
 
 int QtBoardView::PointAt(int x, int y) const {

@@ -13,6 +13,7 @@
 #include "presentation/dice_drawing.h"
 #include "presentation/layered_image.h"
 #include "presentation/picture_list.h"
+#include "presentation/refusal_sign.h"
 #include "presentation/side_plates.h"
 #include "presentation/status_texts.h"
 
@@ -51,6 +52,7 @@ class QtBoardView : public BoardView {
     void RedrawMessagePanel(const MessagePanel& panel) override;
     void HideMessagePanel() override;
     void ShowTip(const std::string& text) override;
+    void ShowRefusal(const Refusal& refusal) override { refusal_.Show(refusal); }
     void ShowClock(const std::string& text) override;
     void AdvanceTextCountdowns() override;
     int HoverSlot() override;
@@ -61,12 +63,16 @@ class QtBoardView : public BoardView {
     int DieAt(int x, int y) const { return dv::DieAt(dice_.PlayerDieOrigin, x, y); }
     // After a change of board type, Flip sides, checker type or inversion.
     void ApplyBoardType() { scene_.ApplyBoardType(); }
+    // The board redrawn after an option change, the dice as they were (values, dimming) on their
+    // new places and faces: at once, or with the checkers and dice faded out and in (Flip sides).
+    void RedrawForOptions(bool fade);
 
     LayeredImage& Surface() { return surface_; }
     BoardScene& Scene() { return scene_; }
     const BoardScene& Scene() const { return scene_; }
     DiceDrawing& Dice() { return dice_; }
     CheckerGlide& Glide() { return glide_; }
+    const RefusalSign& Refusals() const { return refusal_; }
     SidePlates& Plates() { return plates_; }
     StatusTexts& Status() { return status_; }
     PictureList& Pictures() { return pictures_; }
@@ -80,7 +86,8 @@ class QtBoardView : public BoardView {
     std::function<std::optional<QPoint>()> CursorOnBoard;
 
   private:
-    void Fade(int firstAlpha, int step, int steps);
+    // Checkers and dice at firstAlpha, firstAlpha + step, ... with a repaint and a wait each.
+    void Fade(int firstAlpha, int step, int steps, const std::function<void(int)>& diceAt);
     void Repaint() { surface_.RepaintNow(); }
 
     Waiter& waiter_;
@@ -89,6 +96,7 @@ class QtBoardView : public BoardView {
     BoardScene scene_;
     DiceDrawing dice_;
     CheckerGlide glide_;
+    RefusalSign refusal_;
     SidePlates plates_;
     StatusTexts status_;
     int panelLayer_ = -1;

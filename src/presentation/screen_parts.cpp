@@ -1,6 +1,7 @@
 #include "presentation/screen_parts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStringList>
 
@@ -38,6 +39,24 @@ QLabel* ScreenLabel(QWidget* parent, const QColor& colour, int pixelSize, bool b
     label->setAttribute(Qt::WA_TranslucentBackground);
     SetLabelColour(label, colour);
     return label;
+}
+
+FittedText FitText(const QString& text, int pixelSize, bool bold, int width, int smallest) {
+    FittedText fitted{ScreenFont(pixelSize, bold), text};
+    for (int pixels = pixelSize; pixels >= smallest; --pixels) {
+        fitted.Font = ScreenFont(pixels, bold);
+        if (QFontMetrics(fitted.Font).horizontalAdvance(text) <= width) return fitted;
+    }
+    fitted.Text = QFontMetrics(fitted.Font).elidedText(text, Qt::ElideMiddle, width);
+    fitted.Cut = fitted.Text != text;
+    return fitted;
+}
+
+void SetFittedText(QLabel* label, const QString& text, int pixelSize, bool bold, int smallest) {
+    const FittedText fitted = FitText(text, pixelSize, bold, label->width(), smallest);
+    label->setFont(fitted.Font);
+    label->setText(fitted.Text);
+    label->setToolTip(fitted.Cut ? text : QString());
 }
 
 QLabel* ScreenLabel(QWidget* parent, const QString& text, const QColor& colour) {

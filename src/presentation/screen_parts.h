@@ -21,6 +21,20 @@ QLabel* ScreenLabel(QWidget* parent, const QColor& colour, int pixelSize = 15, b
 QLabel* ScreenLabel(QWidget* parent, const QString& text, const QColor& colour);
 void SetLabelColour(QLabel* label, const QColor& colour);
 
+// A text for a fixed width: the font at `pixelSize`, or smaller (down to `smallest`) when the
+// text is too wide; the text cut with "…" only when even that is too wide.
+constexpr int SmallestFitPixels = 12;
+struct FittedText {
+    QFont Font;
+    QString Text;
+    bool Cut = false;
+};
+FittedText FitText(const QString& text, int pixelSize, bool bold, int width,
+                   int smallest = SmallestFitPixels);
+// Sets a fixed-width label's text that way, with the whole text as its tooltip when it was cut.
+void SetFittedText(QLabel* label, const QString& text, int pixelSize, bool bold,
+                   int smallest = SmallestFitPixels);
+
 // A label showing one of the windows' title pictures ("title-settings"), sized to it.
 QLabel* TitlePicture(QWidget* parent, std::string_view name);
 

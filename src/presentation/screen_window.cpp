@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "presentation/window_tiles.h"
+
 namespace dv {
 
 namespace {
@@ -38,7 +40,8 @@ void ScreenWindow::ShowOverMain() {
 
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    // Around the area (in full screen) the game screen's own background.
+    PaintBandBackground(p, size(), origin_.y(), GameScreenTiles());
     const QRect area(origin_, kArea);
     if (!background_.isNull())
         p.drawImage(area, background_);

@@ -1,12 +1,11 @@
 #include "presentation/status_texts.h"
 
+#include "presentation/animation_tables.h"
 #include "presentation/board_text.h"
 
 namespace dv {
 
 namespace {
-constexpr int TextTicks = 25;
-constexpr int OpaqueTicks = 7;
 constexpr int BubblePlatePicture = 114;
 constexpr int CaptionBackdropPicture = 22;
 constexpr QRgb TextColour = 0xFF808080;
@@ -22,10 +21,6 @@ StatusTexts::StatusTexts(PictureList& pictures) : pictures_(pictures) {
     for (LayeredImage* s : {&Image324, &Image322, &Image323})
         s->SetRect(s->AddLayer(), QRectF(QPointF(0, 0), s->Size()));
     DrawBubble(QStringLiteral("Welcome"));
-}
-
-int StatusTexts::FadeAlpha(int ticks) {
-    return ticks > OpaqueTicks ? 255 : 32 * ticks;
 }
 
 QImage StatusTexts::BubblePlate(const QString& text) {
@@ -47,7 +42,7 @@ void StatusTexts::ShowTip(const QString& text) {
     if (text == tip_) return;
     tip_ = text;
     DrawBubble(text);
-    tipTicks_ = TextTicks;
+    tipTicks_ = TextShownTicks;
     Image324.SetAlpha(0, 255);
     Image324.RepaintNow();
 }
@@ -67,7 +62,7 @@ void StatusTexts::ShowCaption(const QString& text) {
     const int x = (800 - TextWidth(text, font)) / 2;
     DrawTextAt(img, text, x + 1, 10, ShadowColour, font);
     DrawTextAt(img, text, x, 9, TextColour, font);
-    captionTicks_ = TextTicks;
+    captionTicks_ = TextShownTicks;
     Image323.SetAlpha(0, 255);
     SetOnly(Image323, img);
 }
@@ -82,14 +77,14 @@ void StatusTexts::Advance(bool gameInProgress) {
             DrawBubble(gameInProgress ? QStringLiteral("Playing") : QStringLiteral("Paused"));
             Image324.SetAlpha(0, 255);
         } else {
-            Image324.SetAlpha(0, FadeAlpha(tipTicks_));
+            Image324.SetAlpha(0, TextFadeAlpha(tipTicks_));
         }
         Image324.RepaintNow();
     }
     if (captionTicks_ > 0) {
         --captionTicks_;
         if (captionTicks_ == 0) caption_.clear();
-        Image323.SetAlpha(0, FadeAlpha(captionTicks_));
+        Image323.SetAlpha(0, TextFadeAlpha(captionTicks_));
         Image323.RepaintNow();
     }
 }

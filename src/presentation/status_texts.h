@@ -34,7 +34,6 @@ class StatusTexts {
   private:
     QImage BubblePlate(const QString& text); // the plate with a text as the bubble shows it
     void DrawBubble(const QString& text);
-    static int FadeAlpha(int ticks);
 
     PictureList& pictures_;
     QString tip_, shown_, caption_;

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "presentation/screen_parts.h"
+
 namespace dv {
 
 SendDataWindow::SendDataWindow(QWidget* parent)
@@ -15,7 +17,9 @@ SendDataWindow::SendDataWindow(QWidget* parent)
 
 void SendDataWindow::Ask(const QString& name, const QString& rating, const QString& experience,
                          const QString& country, const QString& countryName, const QWidget* over) {
-    name_->setText(name);
+    // Shown alone, a name of 20 wide characters still shows whole.
+    constexpr int SmallestNamePixels = 10;
+    SetFittedText(name_, name, 15, true, SmallestNamePixels);
     rating_->setText(rating);
     experience_->setText(experience);
     country_->setText(country);

@@ -153,14 +153,14 @@ TEST(BoardDrawing, MessagePanelIsTheTopLayerWhileOpen) {
     panel.Buttons = 2;
     panel.Icon = 1;
     f.view.ShowMessagePanel(panel);
-    EXPECT_EQ(f.view.Surface().LayerCount(), 65);
-    EXPECT_EQ(f.view.Surface().Rect(64), QRectF(261, 159, 404, 264));
+    EXPECT_EQ(f.view.Surface().LayerCount(), RefusalLayer + 2);
+    EXPECT_EQ(f.view.Surface().Rect(RefusalLayer + 1), QRectF(261, 159, 404, 264));
     EXPECT_EQ(buttons, 2);
     EXPECT_EQ(top, 338);
     // Checkers placed meanwhile stay below the panel.
     f.view.RedrawBoard(true);
-    EXPECT_EQ(f.view.Surface().Rect(64), QRectF(261, 159, 404, 264));
+    EXPECT_EQ(f.view.Surface().Rect(RefusalLayer + 1), QRectF(261, 159, 404, 264));
     f.view.HideMessagePanel();
-    EXPECT_EQ(f.view.Surface().LayerCount(), 64);
+    EXPECT_EQ(f.view.Surface().LayerCount(), RefusalLayer + 1);
     EXPECT_EQ(buttons, 0);
 }

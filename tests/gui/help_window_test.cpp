@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -34,4 +37,25 @@ TEST(HelpWindow, SaysSoWithoutTheManual) {
     w.OnOnlineHelp = [&] { opened = true; };
     w.OnlineButton()->click();
     EXPECT_TRUE(opened);
+}
+
+TEST(HelpWindow, TheKeysScrollTheTextAsSoonAsItShowsWithItsMarginAndLevelLabel) {
+    QWidget mainWindow;
+    HelpWindow w(&mainWindow, QStringLiteral(DORVANTA_SOURCE_DIR "/assets/manual/dorva.rtf"));
+    w.ShowOverMain();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), w.View());
+    const int top = w.View()->verticalScrollBar()->value();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_GT(w.View()->verticalScrollBar()->value(), top);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_LT(w.View()->verticalScrollBar()->value(), top + w.View()->height());
+    EXPECT_GE(w.View()->document()->documentMargin(), 12);
+    // The "Online help" label stands level with the middle of its button.
+    QLabel* label = nullptr;
+    for (QLabel* l : w.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Online help")) label = l;
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(std::abs(label->geometry().center().y() - w.OnlineButton()->geometry().center().y()),
+              1);
 }

@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMediaDevices>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -336,4 +339,31 @@ TEST(QtMusicBackEnd, ARealWavFilePlaysWhereThereIsASoundDevice) {
     EXPECT_FALSE(device.Stopped());
     device.Close();
     EXPECT_TRUE(device.Stopped());
+}
+
+TEST_F(MusicFixture, TheAddSongDialogStartsInTheMusicFolderWithAnEmptyName) {
+    test::TempFolder home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path.string()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString homePath = QString::fromStdString(home.path.string());
+    for (bool musicFolder : {false, true}) {
+        if (musicFolder) std::filesystem::create_directories(home / "Music");
+        Open();
+        QString folder, name = QStringLiteral("?");
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            folder = dialog->directory().absolutePath();
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            dialog->reject();
+        });
+        Click("loadsong");
+        EXPECT_EQ(folder, musicFolder ? homePath + QStringLiteral("/Music") : homePath);
+        EXPECT_EQ(name, QString()) << musicFolder;
+        EXPECT_EQ(music->Player().PlaylistCount(), 0);
+    }
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isNull()) qputenv("XDG_CONFIG_HOME", oldConfig);
 }

@@ -1,4 +1,5 @@
 // The command keys of the game window, each as its button would act.
+#include "control/settings_screen.h"
 #include "game_window_fixture.h"
 #include "presentation/board_text.h"
 
@@ -113,6 +114,39 @@ TEST_F(WindowKeys, OptionKeysChangeTheBoardAndTheWindow) {
     Char(',');
     EXPECT_EQ(s.Board, 9);
     EXPECT_TRUE(View().Scene().Flat());
+}
+
+// A Player who has rolled keeps seeing the roll, with the used die still dimmed, whatever option
+// changes: each option key, and the settings screen's OK.
+TEST_F(WindowKeys, TheDiceStayOnTheBoardThroughEveryOptionKeyAndSettingsOk) {
+    PlayerToMove();
+    ClickPoint(1); // the 3 is played: that die is dimmed
+    LayeredImage& board = View().Surface();
+    const int dimmed[2] = {board.Alpha(PlayerDiceLayer), board.Alpha(PlayerDiceLayer + 1)};
+    ASSERT_EQ(dimmed[0], 192);
+    ASSERT_EQ(dimmed[1], 255);
+    const auto settingsOk = [this] {
+        Char('t');
+        ASSERT_TRUE(Windows().Settings().isVisible());
+        QTest::keyClick(&Windows().Settings(), Qt::Key_Return);
+        ASSERT_FALSE(Windows().Settings().isVisible());
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"S", [this] { Char('s'); }}, {"B", [this] { Char('b'); }},
+        {"C", [this] { Char('c'); }}, {".", [this] { Char('.'); }},
+        {",", [this] { Char(','); }}, {"3", [this] { Char('3'); }},
+        {"O", [this] { Char('o'); }}, {"S again", [this] { Char('s'); }},
+        {"Settings' OK", settingsOk},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(board.Alpha(PlayerDiceLayer), dimmed[0]) << name;
+        EXPECT_EQ(board.Alpha(PlayerDiceLayer + 1), dimmed[1]) << name;
+        EXPECT_EQ(board.Alpha(ComputerDiceLayer) + board.Alpha(ComputerDiceLayer + 1), 0) << name;
+        const BoardRect rest = DiceRestRect(Flat(), PlayerDiceOnRight(S().Settings.FlipSides), 2);
+        EXPECT_EQ(board.Rect(PlayerDiceLayer + 1).topLeft(), QPointF(rest.Left, rest.Top)) << name;
+    }
 }
 
 TEST_F(WindowKeys, TheBoardKeysFollowTheBoardsPicture) {

@@ -11,7 +11,8 @@
 namespace ag {
 namespace {
 
-const QColor kSurround(0x12, 0x10, 0x0f);
+// The boards stand on nothing: around them the window's own background shows through.
+const QColor kSurround(Qt::transparent);
 
 QImage Canvas(int w, int h, QColor fill) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);

@@ -54,7 +54,10 @@ void AddPlates(PictureMakers& m) {
     m[Pic("plate-computer-pips")] = [] { return Plate(PlateKind::ComputerPips); };
     m[Pic("plate-score")] = [] { return Plate(PlateKind::Score); };
     m[Pic("marker-dot")] = [] { return MarkerDot(); };
-    m[Pic("badge")] = [] { return Badge(); };
+    m[Pic("badge")] = [] { return Badge(true); };
+    m[Pic("badge-dark")] = [] { return Badge(false); };
+    m[Pic("count-light")] = [] { return CountDisc(true); };
+    m[Pic("count-dark")] = [] { return CountDisc(false); };
     m[Pic("status-plate")] = [] { return StatusPlate(); };
     m[Pic("message-panel")] = [] { return MessagePanel(); };
     m[Pic("title-bar")] = [] { return TitleBar(false); };

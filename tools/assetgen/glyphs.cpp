@@ -182,9 +182,10 @@ QPainterPath GlyphPath(Glyph g) {
             p.addRoundedRect(QRectF(30, 26, 14, 48), 3, 3);
             p.addRoundedRect(QRectF(56, 26, 14, 48), 3, 3);
             return p;
-        case Glyph::Plus:
-            p.addRoundedRect(QRectF(44, 22, 12, 56), 4, 4);
-            p.addRoundedRect(QRectF(22, 44, 56, 12), 4, 4);
+        case Glyph::Plus:  // a full cross, as wide as the other glyphs
+            p.setFillRule(Qt::WindingFill);
+            p.addRoundedRect(QRectF(42, 18, 16, 64), 4, 4);
+            p.addRoundedRect(QRectF(18, 42, 64, 16), 4, 4);
             return p.simplified();
         case Glyph::Minus: p.addRoundedRect(QRectF(22, 44, 56, 12), 4, 4); return p;
         case Glyph::Trash: {

@@ -12,7 +12,8 @@ QImage Plate(PlateKind kind) {
     QImage img = Transparent(52, 30);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    DarkPlate(p, QRectF(0, 0, 52, 30), 6, QColor(0x2e, 0x2b, 0x29), QColor(0x17, 0x15, 0x14));
+    // dark enough behind the grey pip numbers (0x808080) for 4.5:1
+    DarkPlate(p, QRectF(0, 0, 52, 30), 6, QColor(0x16, 0x14, 0x13), QColor(0x0c, 0x0b, 0x0a));
     // a short stripe under the number tells whose it is
     QColor stripe = kind == PlateKind::PlayerPips     ? QColor(0xe8, 0xe2, 0xd4)
                     : kind == PlateKind::ComputerPips ? QColor(0x6a, 0x62, 0x5c)
@@ -28,34 +29,56 @@ QImage MarkerDot() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(QPointF(10, 10), 10);
-    glow.setColorAt(0, QColor(0xff, 0xb0, 0x70, 200));
-    glow.setColorAt(0.5, QColor(0xe0, 0x70, 0x40, 110));
+    glow.setColorAt(0, QColor(0xff, 0xb0, 0x70, 220));
+    glow.setColorAt(0.7, QColor(0xe0, 0x70, 0x40, 120));
     glow.setColorAt(1, QColor(0xc2, 0x5c, 0x3a, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(QPointF(10, 10), 10, 10);
-    QRadialGradient core(QPointF(8.8, 8.6), 5);
-    core.setColorAt(0, QColor(0xff, 0xe8, 0xc8));
-    core.setColorAt(1, QColor(0xd0, 0x68, 0x3c));
+    // a bright core of nearly the whole square, ringed dark so that it shows on light wood too
+    QRadialGradient core(QPointF(8.2, 7.8), 7.5);
+    core.setColorAt(0, QColor(0xff, 0xee, 0xd4));
+    core.setColorAt(1, QColor(0xd8, 0x6c, 0x3c));
     p.setBrush(core);
-    p.setPen(QPen(QColor(0x60, 0x20, 0x10, 180), 0.8));
-    p.drawEllipse(QPointF(10, 10), 4.6, 4.6);
+    p.setPen(QPen(QColor(0x40, 0x14, 0x08, 230), 1.4));
+    p.drawEllipse(QPointF(10, 10), 6.8, 6.8);
     return img;
 }
 
-QImage Badge() {
+namespace {
+
+// Light plates stay above luminance 0.21 behind the numbers (dark numbers 0x141414 and black
+// read at 4.5:1 or more), dark plates below 0.05 (the light counts 0xC0C0C0 and the marker
+// highlights, the dimmest 0xB1B1B8, likewise).
+QLinearGradient NumberPlateFill(bool light, double size) {
+    QLinearGradient g(0, 0, 0, size);
+    g.setColorAt(0, light ? QColor(0xee, 0xe4, 0xd0) : QColor(0x30, 0x2a, 0x26));
+    g.setColorAt(1, light ? QColor(0xcc, 0xbd, 0xa2) : QColor(0x1c, 0x18, 0x16));
+    return g;
+}
+
+}  // namespace
+
+QImage Badge(bool light) {
     QImage img = Transparent(20, 20);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 20);
-    g.setColorAt(0, QColor(0x9a, 0x8a, 0x74));
-    g.setColorAt(1, QColor(0x6e, 0x60, 0x50));
     p.setPen(QPen(QColor(0, 0, 0, 170), 1));
-    p.setBrush(g);
+    p.setBrush(NumberPlateFill(light, 20));
     p.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 5, 5);
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    p.setPen(QPen(QColor(255, 255, 255, light ? 110 : 40), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 4, 4);
+    return img;
+}
+
+QImage CountDisc(bool light) {
+    QImage img = Transparent(20, 20);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kCopper, 1.6));
+    p.setBrush(NumberPlateFill(light, 20));
+    p.drawEllipse(QPointF(10, 10), 9.1, 9.1);
     return img;
 }
 
@@ -113,7 +136,8 @@ QImage StatusPlate() {
     QImage img = Transparent(142, 42);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    DarkPlate(p, QRectF(0, 0, 142, 42), 20, QColor(0x2a, 0x27, 0x25), QColor(0x14, 0x13, 0x12));
+    // dark enough behind the grey texts (0x808080) for 4.5:1
+    DarkPlate(p, QRectF(0, 0, 142, 42), 20, QColor(0x16, 0x14, 0x13), QColor(0x0c, 0x0b, 0x0a));
     QColor c = kCopper;
     c.setAlpha(110);
     p.setPen(QPen(c, 1));
@@ -163,12 +187,15 @@ QImage MessagePanel() {
     p.setPen(QPen(QColor(0, 0, 0, 220), 1));
     p.setBrush(QColor(0x27, 0x27, 0x27));
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    // the header band, one piece down to the copper line, holds the whole title (drawn at
+    // y 14, 16 pixels high); nearly black so that its grey (0xF0808080) reads at 4.5:1
     QPainterPath title;
+    title.setFillRule(Qt::WindingFill);
     title.addRoundedRect(QRectF(1, 1, 402, 44), 9, 9);
     title.addRect(QRectF(1, 20, 402, 25));
     QLinearGradient tg(0, 1, 0, 45);
-    tg.setColorAt(0, QColor(0x3a, 0x36, 0x33));
-    tg.setColorAt(1, QColor(0x2b, 0x29, 0x28));
+    tg.setColorAt(0, QColor(0x0d, 0x0b, 0x0a));
+    tg.setColorAt(1, QColor(0x09, 0x08, 0x07));
     p.setPen(Qt::NoPen);
     p.fillPath(title.simplified(), tg);
     QLinearGradient line(0, 0, 404, 0);

@@ -70,9 +70,10 @@ QImage FarewellBackdrop() {
     QImage img = DarkScene(800, 475, 301);
     QPainter p(&img);
     // the top strip carries the caption line: keep it calm, with a copper hairline below
+    // dark enough behind the caption line's grey (0x808080) for 4.5:1
     QLinearGradient strip(0, 0, 0, 41);
-    strip.setColorAt(0, QColor(0x24, 0x21, 0x1f));
-    strip.setColorAt(1, QColor(0x1a, 0x18, 0x17));
+    strip.setColorAt(0, QColor(0x16, 0x14, 0x13));
+    strip.setColorAt(1, QColor(0x0e, 0x0d, 0x0c));
     p.fillRect(QRectF(0, 0, 800, 41), strip);
     Ornament(p, 40, 120, 680);
     return img;
@@ -100,13 +101,6 @@ QImage StartPicture() {
         b.drawImage(CubeRect(true, 0), Cube3D(64));
         b.drawImage(DieRect(true, true, 1), Die3D(6, true).mirrored(true, false));
         b.drawImage(DieRect(true, true, 2), Die3D(3, true).mirrored(true, false));
-    }
-    // only the board itself, without the flat surround it is painted on
-    board = board.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < board.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
-        for (int x = 0; x < board.width(); ++x)
-            if (line[x] == qRgb(0x12, 0x10, 0x0f)) line[x] = 0;
     }
     QImage part = board.copy(0, 40, 926, 650).scaled(420, 295, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage shadow = part;
@@ -154,10 +148,14 @@ QImage WindowBackground(int w, int h, Glyph watermark, uint32_t seed) {
     head.setColorAt(1, QColor(0x1e, 0x1c, 0x1b, 120));
     p.fillRect(QRectF(0, 0, w, band), head);
     Ornament(p, band, w * 0.04, w * 0.96);
-    // a large faint symbol of the window in the lower right
-    QPainterPath mark = GlyphIn(watermark, QPointF(w - h * 0.22, h - h * 0.24), h * 0.36);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 9));
+    // the window's symbol as an emblem at the right end of the header band, engraved in faint
+    // copper: clear of the lists and of the answer buttons below
+    const QPointF emblem(w - band * 0.9, band * 0.5);
+    QPainterPath mark = GlyphIn(watermark, emblem, band * 0.62);
+    QColor engraved = kCopper;
+    engraved.setAlpha(38);
+    p.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    p.setBrush(engraved);
     p.drawPath(mark);
     QColor frame = kCopper;
     frame.setAlpha(70);

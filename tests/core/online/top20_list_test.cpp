@@ -91,7 +91,8 @@ TEST(Top20List, DownloadsFromTheListServer) {
 TEST(Top20List, RowHintTellsTheLevelAndTheCountry) {
     EXPECT_EQ(dv::Top20RowHint("Expert I", "deu"), "Expert I player, from Germany");
     EXPECT_EQ(dv::Top20RowHint("", "USA"), "United States");
-    EXPECT_EQ(dv::Top20RowHint("Good", "None"), "Good player, from ");
+    EXPECT_EQ(dv::Top20RowHint("Good", "None"), "Good player");
+    EXPECT_EQ(dv::Top20RowHint("", "None"), "");
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#include "presentation/window_tiles.h"
+
+#include "presentation/screen_pictures.h"
+
+namespace dv {
+
+const BandTiles& GameScreenTiles() {
+    static const BandTiles tiles{ScreenPicture("tile-rosu50"), ScreenPicture("tile-lateral"),
+                                 ScreenPicture("tile-rosu")};
+    return tiles;
+}
+
+void TileRect(QPainter& p, const QRect& r, const QImage& tile) {
+    if (tile.isNull()) return;
+    for (int y = r.top(); y <= r.bottom(); y += tile.height())
+        for (int x = r.left(); x <= r.right(); x += tile.width())
+            p.drawImage(QPoint(x, y), tile);
+}
+
+void PaintBandBackground(QPainter& p, QSize size, int bandTop, const BandTiles& tiles) {
+    constexpr int BandHeight = 768;
+    TileRect(p, QRect(0, 0, size.width(), bandTop), tiles.Above);
+    if (!tiles.Band.isNull())
+        for (int x = 0; x < size.width(); x += tiles.Band.width())
+            p.drawImage(QPoint(x, bandTop), tiles.Band);
+    TileRect(p, QRect(0, bandTop + BandHeight, size.width(), size.height() - bandTop - BandHeight),
+             tiles.Below);
+}
+
+} // namespace dv

@@ -26,7 +26,9 @@ class RefusalSigns : public GameWindowFixture {
         const QRectF frame = Board().Rect(RefusalLayer);
         for (int l : layers)
             EXPECT_TRUE(frame.contains(Board().Rect(l))) << what << ": layer " << l;
-        if (layers.size() == 0) EXPECT_GT(frame.width(), 800) << what;
+        if (layers.size() == 0) {
+            EXPECT_GT(frame.width(), 800) << what;
+        }
         ASSERT_TRUE(Settle());
         for (int tick = 0; tick < TextShownTicks; ++tick)
             View().AdvanceTextCountdowns();

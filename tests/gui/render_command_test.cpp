@@ -126,7 +126,9 @@ TEST_F(RenderCommand, NeverWritesOverItsOwnPositionFile) {
          {std::vector<std::string>{Path("pos.png"), "--board", "1"},
           {Path("pos.sav"), "--board", "1", "--out", Path("pos.sav")},
           {Path("pos.png"), "--board", "1", "--out", Path("link.png")}}) {
-        if (!std::filesystem::exists(args[0])) ASSERT_TRUE(WriteFileAtomically(args[0], bytes));
+        if (!std::filesystem::exists(args[0])) {
+            ASSERT_TRUE(WriteFileAtomically(args[0], bytes));
+        }
         EXPECT_EQ(Run(args), 2) << args[0];
         EXPECT_NE(err_.str().find("its own position file"), std::string::npos) << err_.str();
         std::string kept;

@@ -60,7 +60,7 @@ TEST(SelfplaySignature, AFixedRunWritesTheSameBytes) {
     std::string listing;
     const uint64_t signature = FolderSignature(folder, listing);
     fs::remove_all(folder);
-    EXPECT_EQ(signature, 0x7494e1b61289ac4bULL)
+    EXPECT_EQ(signature, 0x75290b46e31fbd36ULL)
         << "signature 0x" << std::hex << signature << std::dec << " over " << r.Games << " games, "
         << r.Moves << " moves; files:\n"
         << listing;

@@ -243,7 +243,7 @@ void MainWindow::setsize() {
 }
 
 void MainWindow::p016() {
-    const bool flat = game_.S.Settings.Board % 2 == 1;
+    const bool flat = FlatBoard(game_.S.Settings);
     const bool flip = game_.S.Settings.FlipSides != 0;
     board_->move(B_, T_);
     clock_->move(B_ + 114, T_ + 697);
@@ -270,7 +270,7 @@ void MainWindow::setbut() {
 
 void MainWindow::DrawTitleBar() {
     const TSettings& s = game_.S.Settings;
-    const bool flat = s.Board % 2 == 1;
+    const bool flat = FlatBoard(s);
     const bool shown = startScreen_ ? false : s.ShowTitleBar && !(s.Windowed && flat);
     title_->setVisible(shown);
     if (!shown) return;

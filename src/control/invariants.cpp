@@ -67,6 +67,7 @@ std::string CheckControllerFlags(const ControllerFlags& f) {
     if (cursor == QueueDone && !f.QueueFinished)
         return "a queue cursor of 5 but the queue is not finished";
     if (QueueRuns(cursor) && f.QueueFinished) return "a running queue is marked finished";
+    if (f.QueuedMoveRunning && cursor == 0) return "a queued move travels without a queue";
     if (cursor != 0 && !f.Busy) return "a move queue is open while no turn is being processed";
     if (f.MessageOpen && f.MessageCode == 0) return "the open panel has no code";
     if (f.ReplayActive != f.Timer4Enabled) return "a replay and its timer disagree";

@@ -68,6 +68,8 @@ TEST(ControllerFlags, EachBrokenRuleIsNamed) {
         {[](ControllerFlags& f) { f.ComputerMoveCursor = 5; },
          "a queue cursor of 5 but the queue is not finished"},
         {[](ControllerFlags& f) { f.QueueFinished = 1; }, "a running queue is marked finished"},
+        {[](ControllerFlags& f) { f.ComputerMoveCursor = 0; },
+         "a queued move travels without a queue"},
         {[](ControllerFlags& f) { f.Busy = 0; },
          "a move queue is open while no turn is being processed"},
         {[](ControllerFlags& f) { f.MessageOpen = 1; }, "the open panel has no code"},

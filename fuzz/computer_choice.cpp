@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!BoardIsConsistent(after)) std::abort();
 
     TRaceOdds o;
-    p005(board, match, o);
+    MainBoardRaceOdds(board, match, o);
     if (!(o.PlayerWinChance >= 0 && o.PlayerWinChance <= 100) ||
         !(o.ComputerGammonChance >= 0 && o.ComputerGammonChance <= 100) ||
         !(o.PlayerCubeEquity >= 0 && o.PlayerCubeEquity <= 0.98 + 1e-9))

@@ -1,5 +1,5 @@
 // Drawing speed of the board surface at 1024 x 768, offscreen and painting included: a full
-// redraw (p112) and the frames of a glide, on a flat and a 3D board.
+// redraw (RedrawBoard) and the frames of a glide, on a flat and a 3D board.
 #include <benchmark/benchmark.h>
 
 #include "control/headless_ports.h"
@@ -19,7 +19,7 @@ struct Board {
         board.Dice1 = 6;
         board.Dice2 = 4;
         view.BindModel({&board, &match, &settings, marks, nullptr, nullptr});
-        view.p112(true);
+        view.RedrawBoard(true);
     }
     TMainBoard board;
     TMatchState match;
@@ -33,7 +33,7 @@ struct Board {
 void FullRedraw(benchmark::State& state) {
     Board b(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        b.view.p112(true);
+        b.view.RedrawBoard(true);
         benchmark::DoNotOptimize(b.view.Surface().Surface().constBits());
     }
 }

@@ -104,7 +104,7 @@ TPlay ChoosePlayerPlay(PlaySearch& s, const TTurnSnapshot& snap, const TMatchCon
     TBoardState board;
     SnapshotPosition(snap, board);
     TRaceOdds odds;
-    p005(board, m, odds);
+    MainBoardRaceOdds(board, m, odds);
     PlayerEvaluator eval(s, odds, PlayerPipCount(board));
     ScorerScope<PlayerEvaluator, &PlayerEvaluator::ScorePlayerPlay, false> scope(s, eval);
     s.LongestPlay = TPlay{};

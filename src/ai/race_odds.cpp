@@ -135,7 +135,7 @@ void ComputeRaceOdds(const SideCount& s, const TMatchContext& m, TRaceOdds& o) {
     o.PlayerCubeEquity = CubeEquity(o.PlayerWinChance, centred || m.CubeOwner == 1);
 }
 
-void p005(const TBoardState& board, const TMatchContext& m, TRaceOdds& odds) {
+void MainBoardRaceOdds(const TBoardState& board, const TMatchContext& m, TRaceOdds& odds) {
     SideCount s;
     BuildSplitFromBoard(s, board);
     ComputeRaceOdds(s, m, odds);

@@ -25,7 +25,7 @@ struct TRaceOdds {
 
 void ComputeRaceOdds(const SideCount& s, const TMatchContext& m, TRaceOdds& odds);
 
-// The odds of the main board: side-split board, then ComputeRaceOdds (the main window's p005).
-void p005(const TBoardState& board, const TMatchContext& m, TRaceOdds& odds);
+// The odds of the main board: side-split board, then ComputeRaceOdds (the main window's MainBoardRaceOdds).
+void MainBoardRaceOdds(const TBoardState& board, const TMatchContext& m, TRaceOdds& odds);
 
 } // namespace dv

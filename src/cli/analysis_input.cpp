@@ -145,8 +145,8 @@ bool ParseAnalysisLine(const std::string& line, AnalysisInput& out, std::string&
         return false;
     }
     SetDiceLeft(b);
-    p032(b);
-    p031(b);
+    RefreshPlayerPhase(b);
+    RefreshComputerPhase(b);
     b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
     b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
     TakeSnapshot(in.Snap, b, static_cast<uint8_t>(v[55]), static_cast<uint8_t>(v[50]),

@@ -56,7 +56,7 @@ TBenchResult RunBenchSet() {
         TBoardState board;
         SnapshotPosition(snap, board);
         TRaceOdds o;
-        p005(board, match, o);
+        MainBoardRaceOdds(board, match, o);
         for (double x :
              {o.PlayerWinChance, o.ComputerWinChance, o.PlayerGammonChance, o.ComputerGammonChance,
               o.PlayerBackgammonChance, o.ComputerBackgammonChance, o.PlayerMatchOdds,

@@ -32,7 +32,7 @@ int RunHint(const std::string& path, std::ostream& out, std::ostream& err) {
     const bool player = in.PlayerToMove();
     const TPlay play = ChoiceFor(in, *search);
     TRaceOdds odds;
-    p005(in.Board, MatchContextOf(in), odds);
+    MainBoardRaceOdds(in.Board, MatchContextOf(in), odds);
 
     out << (player ? "Player" : "Computer") << " to move with " << int(in.Board.Dice1) << "-"
         << int(in.Board.Dice2) << ".\n";

@@ -56,7 +56,7 @@ void AddJudgement(JsonObject& report, const AnalysisInput& in, PlaySearch& searc
     report.Text("choice", PlayIsEmpty(choice) ? std::string() : FormatPlayPairs(choice));
 
     TRaceOdds odds;
-    p005(in.Board, MatchContextOf(in), odds);
+    MainBoardRaceOdds(in.Board, MatchContextOf(in), odds);
     report.Raw("odds", OddsJson(odds));
 
     TCubeEstimate e;

@@ -14,7 +14,7 @@ bool AnyDiceLeft(const TMainBoard& b) {
 
 }  // namespace
 
-void Game::Image321MouseDown(int button, const BoardHit& hit) {
+void Game::BoardClicked(int button, const BoardHit& hit) {
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
@@ -66,7 +66,7 @@ void Game::CubeClick() {
     case dv::CubeClick::OfferDouble:
         if (S.Settings.VoiceAlerts) {
             Clip("AudioPlayer11");
-            p001(100);
+            Delay(100);
         }
         ShowMessagePanel(10, 'a', 4, 2, "", "current stake of the game?",
                          "Do you want to double the", 4);
@@ -97,17 +97,17 @@ void Game::RestoreTurnStart() {
     SetDiceLeft(S.Board);
 }
 
-void Game::SpeedButtonRound7Click() {
+void Game::UndoPlayerMoves() {
     ClickSound();
     if (!PlayerTurnCommandAllowed()) return;
     VoiceClip("AudioPlayer27");
     RestoreTurnStart();
     {
         DrawingGuard drawing(S.Flags);
-        ports_.View.p041();
-        ports_.View.p112(false);
-        ports_.View.p040();
-        ports_.View.p053(PlayerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
+        ports_.View.FadeCheckersOut();
+        ports_.View.RedrawBoard(false);
+        ports_.View.FadeCheckersIn();
+        ports_.View.DrawDice(PlayerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
     }
     RecomputePhasesAndPips();
     S.PlayerPlay = TPlay{};
@@ -119,7 +119,7 @@ void Game::smoveClick() {
     if (!PlayerTurnCommandAllowed()) return;
     if (S.Settings.VoiceAlerts) {
         Clip("AudioPlayer12");
-        p001(100);
+        Delay(100);
     }
     PlayRollForPlayer();
 }
@@ -128,11 +128,11 @@ void Game::PlayRollForPlayer() {
     RestoreTurnStart();
     {
         DrawingGuard drawing(S.Flags);
-        ports_.View.p112(true);
-        ports_.View.p053(PlayerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
+        ports_.View.RedrawBoard(true);
+        ports_.View.DrawDice(PlayerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
     }
     RecomputePhasesAndPips();
-    p107();
+    ComputerPlaysPlayersRoll();
 }
 
 }  // namespace dv

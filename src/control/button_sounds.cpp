@@ -5,13 +5,13 @@ namespace dv {
 void ButtonSounds::Click() const {
     if (!Settings.SoundFx) return;
     Sound.PlayClip(Clip::Click);
-    Wait.p001(30);
+    Wait.Delay(30);
 }
 
 void ButtonSounds::Buzz() const {
     if (!Settings.SoundFx) return;
     Sound.PlayClip(Clip::Buzz);
-    Wait.p001(100);
+    Wait.Delay(100);
 }
 
 } // namespace dv

@@ -1,5 +1,5 @@
-// The Computer plays: its own roll (p106), the Player's roll on request (p107) and the Player's
-// forced moves (p207). The choice itself is made by the play selection; here the play is
+// The Computer plays: its own roll (ComputerPlaysItsRoll), the Player's roll on request (ComputerPlaysPlayersRoll) and the Player's
+// forced moves (QueuePlayersForcedMoves). The choice itself is made by the play selection; here the play is
 // handed to the game timer's queue with its pauses and sounds.
 #include "control/drawing_guard.h"
 #include "control/game.h"
@@ -13,7 +13,7 @@ void Game::StartQueue(uint8_t& cursor) {
     cursor = 1;
 }
 
-void Game::p106() {
+void Game::ComputerPlaysItsRoll() {
     ControllerFlags& f = S.Flags;
     f.Busy = 1;
     RecomputePhasesAndPips();
@@ -21,12 +21,12 @@ void Game::p106() {
         ErrorClick();
         {
             DrawingGuard drawing(f);
-            ports_.View.p013();
+            ports_.View.RefreshSidePlates();
         }
-        p001(1000);
+        Delay(1000);
         {
             DrawingGuard drawing(f);
-            ports_.View.p053(ComputerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
+            ports_.View.DrawDice(ComputerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
         }
         f.Busy = 0;
         // While the Computer finishes the game the timer closes each turn's records; a turn
@@ -36,18 +36,18 @@ void Game::p106() {
         return;
     }
     ProcessMessages();
-    p001(500);
+    Delay(500);
     StartQueue(f.ComputerMoveCursor);
 }
 
-void Game::p107() {
+void Game::ComputerPlaysPlayersRoll() {
     ControllerFlags& f = S.Flags;
     f.Busy = 1;
-    p001(500);
+    Delay(500);
     RecomputePhasesAndPips();
     if (!ChoosePlayerPlay()) {
         ErrorClick();
-        p001(200);
+        Delay(200);
         f.Busy = 0;
         if (f.AutoFinish) ClosePlayerTurnRecords();
         return;
@@ -55,10 +55,10 @@ void Game::p107() {
     StartQueue(f.PlayerMoveCursor);
 }
 
-void Game::p207() {
+void Game::QueuePlayersForcedMoves() {
     ControllerFlags& f = S.Flags;
     f.Busy = 1;
-    p001(200);
+    Delay(200);
     RecomputePhasesAndPips();
     if (!AnalyseForcedMoves(*search_, S.PlayerPlay)) {
         f.Busy = 0;

@@ -20,7 +20,7 @@ void Game::ComputerDoubleAnswered(bool accepted) {
             ports_.View.ShowCube(CubeSpot::OnPlayersSide, true);
         }
         StartComputerTurnRoll();
-        p106();
+        ComputerPlaysItsRoll();
         Dispatch();
         return;
     }

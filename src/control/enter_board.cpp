@@ -11,7 +11,7 @@
 
 namespace dv {
 
-void Game::ij() {
+void Game::RestoreUnfinishedMatch() {
     TMatchState& m = S.Match;
     TPositionTarget target{S.Board, S.Snapshot, m, S.Settings, ports_.Sound};
     if (S.Profile.ResumeData.empty() || !LoadResumeText(S.Profile.ResumeData, target)) {
@@ -37,15 +37,15 @@ void Game::ij() {
     S.Flags.ResumePending = 1;
 }
 
-void Game::inj() {
+void Game::BoardEntered() {
     S.Flags.UpdateAsked = 0;
     TMatchState& m = S.Match;
     if (m.GameInProgress && m.MatchInProgress) {
         {
             DrawingGuard drawing(S.Flags);
             ports_.View.SetGameButtons();
-            ports_.View.p112(true);
-            ports_.View.p021(true);
+            ports_.View.RedrawBoard(true);
+            ports_.View.DrawPointMarkers(true);
         }
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
         RefreshScoreBar();
@@ -53,13 +53,13 @@ void Game::inj() {
             ShowMessagePanel(1, 'a', 6, 1, "", "Resuming your last game", "", 7);
         return;
     }
-    if (!m.GameInProgress && ledi()) return;
+    if (!m.GameInProgress && PlayEditorHandOver()) return;
     DrawingGuard drawing(S.Flags);
     ports_.View.SetGameButtons();
-    if (!m.GameInProgress) ports_.View.p112(true);
+    if (!m.GameInProgress) ports_.View.RedrawBoard(true);
 }
 
-bool Game::ledi() {
+bool Game::PlayEditorHandOver() {
     const std::filesystem::path file = ports_.Paths.Saved() / HandOverFileName;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return false;

@@ -56,8 +56,8 @@ void Game::FinishGame() {
     const std::string message = ResultMessage(computerWins);
     const bool intoRecords = m.MatchInProgress && !(m.ConcedeMatch && !m.GameInProgress);
     m.GameInProgress = 0;
-    p031(b);
-    p032(b);
+    RefreshComputerPhase(b);
+    RefreshPlayerPhase(b);
     RefreshScoreBar();
 
     char resultChar = static_cast<char>('0' + ScoreGame(b, m, S.Settings));
@@ -128,14 +128,14 @@ void Game::FinishGame() {
     }
     if (m.GameNumber != 0) AddGameToMatchDiceFigures();
     StoreStatistics();
-    p001(2);
+    Delay(2);
     StorePlayers();
     AnnounceWinner(!computerWins);
 }
 
 void Game::AnnounceWinner(bool playerWins) {
     if (!S.Settings.VoiceAlerts) return;
-    p001(100);
+    Delay(100);
     const bool light = playerWins != static_cast<bool>(S.Settings.CheckerInversion);
     Clip(light ? "AudioPlayer10" : "AudioPlayer9");
 }

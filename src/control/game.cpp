@@ -41,15 +41,15 @@ void Game::VoiceClip(std::string_view clip) {
 void Game::ClickSound() {
     if (!S.Settings.SoundFx) return;
     Clip(Clip::Click);
-    p001(30);
+    Delay(30);
 }
 
 void Game::ErrorClick() { FxClip(Clip::Buzz); }
 
 void Game::RecomputePhasesAndPips() {
     TMainBoard& b = S.Board;
-    p031(b);
-    p032(b);
+    RefreshComputerPhase(b);
+    RefreshPlayerPhase(b);
     b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
     b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
     NotePips();
@@ -79,15 +79,15 @@ bool Game::ComputerClosedOut() const {
 
 void Game::RefreshScoreBar() {
     DrawingGuard drawing(S.Flags);
-    ports_.View.p013();
+    ports_.View.RefreshSidePlates();
 }
 
-void Game::RefreshHover() { com1(ports_.View.HoverSlot()); }
+void Game::RefreshHover() { MarkReachablePoints(ports_.View.HoverSlot()); }
 
 void Game::DrawRolledDice(uint8_t side, bool animate) {
     {
         DrawingGuard drawing(S.Flags);
-        ports_.View.p053(side, S.Board.Dice1, S.Board.Dice2, 255, 255, animate);
+        ports_.View.DrawDice(side, S.Board.Dice1, S.Board.Dice2, 255, 255, animate);
     }
     S.Input.DiceShown = 1;
 }

@@ -61,7 +61,7 @@ public:
     void Timer2Timer();  // game timer, every 50 ms
     void Timer3Timer();  // "End game", every 200 ms while enabled
     void Timer4Timer();  // replay, every 200 ms while enabled
-    void p096();         // idle step: lands a gliding checker and closes a finished queue
+    void LandGlideAndCloseQueue();         // idle step: lands a gliding checker and closes a finished queue
     // The idle step has work: a glide is pending or a finished queue waits to be closed.
     bool IdleWorkPending() const;
     // Not replaying, finishing, showing a panel, drawing, animating or processing a turn.
@@ -91,14 +91,14 @@ public:
     // The exit buttons, key X and the close command: OnExit when idle. While "End game" runs
     // the exit waits for the end of the play under way, and "End game" stops there.
     void ExitClick();
-    void Image321MouseDown(int button, const BoardHit& hit);  // a click on the board
-    void SpeedButtonRound7Click();  // Undo (key Backspace)
+    void BoardClicked(int button, const BoardHit& hit);  // a click on the board
+    void UndoPlayerMoves();  // Undo (key Backspace)
     void smoveClick();              // Move: the Computer plays the Player's roll (key M)
     void DoubleKey();               // key D: a click on the cube
-    void com1(int slot);            // the marks of the points reachable from slot
-    void sga();                     // "Save a game / match"
+    void MarkReachablePoints(int slot);            // the marks of the points reachable from slot
+    void SaveGameOrMatch();                     // "Save a game / match"
     void LoadGameForReplay();       // "Load a game" (key W)
-    void spo();                     // "Save position": a position file or a picture (key V)
+    void SavePosition();                     // "Save position": a position file or a picture (key V)
     void LoadPosition();            // "Load position" (key L, and PendingAction 1)
     // Plays the position of a position file as a single game outside any match; false (the
     // Crawford and cube settings as they were) when the file is refused.
@@ -107,13 +107,13 @@ public:
     // --- Entering the board ---------------------------------------------------------------------
     // Start-up, after the players: the current player's unfinished match is restored and waits
     // for the "Resuming your last game" panel; without one the board gets the initial position.
-    void ij();
+    void RestoreUnfinishedMatch();
     // The game screen is entered: the resumed match's panel, else the editor's hand-over
     // position, else the board waiting for Play.
-    void inj();
+    void BoardEntered();
     // Plays the position the editor handed over and deletes its file; false when there is none
     // or it was refused.
-    bool ledi();
+    bool PlayEditorHandOver();
 
     // --- Player input and move execution -----------------------------------------------------
     int PickDie(int button) const;
@@ -129,9 +129,9 @@ public:
     void DimUsedDie(int value);
 
     // --- Computer entry points ----------------------------------------------------------------
-    void p106();  // the Computer plays its roll
-    void p107();  // the Computer plays the Player's roll into the Player queue
-    void p207();  // the Player's forced moves into the Player queue
+    void ComputerPlaysItsRoll();  // the Computer plays its roll
+    void ComputerPlaysPlayersRoll();  // the Computer plays the Player's roll into the Player queue
+    void QueuePlayersForcedMoves();  // the Player's forced moves into the Player queue
 
     // --- Message panel and game end ---------------------------------------------------------
     void ShowMessagePanel(uint8_t code, char resultChar, uint8_t titleKind, uint8_t buttons,
@@ -157,7 +157,7 @@ public:
 
 private:
     // Ports and small helpers.
-    void p001(int ms) { ports_.Wait.p001(ms); }
+    void Delay(int ms) { ports_.Wait.Delay(ms); }
     void ProcessMessages() { ports_.Wait.ProcessMessages(); }
     void Clip(std::string_view clip) { ports_.Sound.PlayClip(clip); }
     void FxClip(std::string_view clip);

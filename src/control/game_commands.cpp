@@ -36,7 +36,7 @@ void Game::EndGameClick() {
     if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress || S.Flags.Timer3Enabled) return;
     if (S.Settings.VoiceAlerts) {
         Clip("AudioPlayer30");
-        p001(30);
+        Delay(30);
     }
     ControllerFlags& f = S.Flags;
     f.SavedCheckerSpeed = S.Settings.CheckerSpeed;
@@ -101,9 +101,9 @@ void Game::Timer3Timer() {
     CountTheRoll();
     DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, true);
     if (m.PlayerTurn)
-        p107();
+        ComputerPlaysPlayersRoll();
     else
-        p106();
+        ComputerPlaysItsRoll();
 }
 
 }  // namespace dv

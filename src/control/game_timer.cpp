@@ -65,13 +65,13 @@ void Game::ExecuteQueuedPair(bool computer, const TMove& pair) {
     }
 }
 
-void Game::p096() {
+void Game::LandGlideAndCloseQueue() {
     ControllerFlags& f = S.Flags;
     if (f.Animating && !f.Drawing) {
         ports_.View.StepGlide();
         if (S.Match.PlayerTurn == 1) RefreshHover();
         if (f.QueuedMoveRunning) {
-            if (S.Settings.AutomaticPlayerDice || !f.QueueFinished) p001(300);
+            if (S.Settings.AutomaticPlayerDice || !f.QueueFinished) Delay(300);
             ProcessMessages();
             f.QueuedMoveRunning = 0;
         }

@@ -8,7 +8,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataFolder, uint64_t see
 
 void HeadlessGame::Tick() {
     ++Ticks;
-    while (G.IdleWorkPending()) G.p096();
+    while (G.IdleWorkPending()) G.LandGlideAndCloseQueue();
     G.Timer2Timer();
     if (Ticks % 4 == 0) {
         G.Timer3Timer();

@@ -42,9 +42,9 @@ void HeadlessBoardView::StepGlide() {
     ++Landings;
 }
 
-void HeadlessBoardView::p053(uint8_t side, int v1, int v2, int a1, int a2, bool ani) {
+void HeadlessBoardView::DrawDice(uint8_t side, int v1, int v2, int a1, int a2, bool ani) {
     char text[64];
-    std::snprintf(text, sizeof text, "p053 %d %d %d %d %d %d", side, v1, v2, a1, a2, ani);
+    std::snprintf(text, sizeof text, "DrawDice %d %d %d %d %d %d", side, v1, v2, a1, a2, ani);
     Note(text);
 }
 

@@ -82,19 +82,19 @@ private:
 class HeadlessBoardView : public BoardView {
 public:
     void Bind(const GameState& state) override { State = &state; }
-    void p111() override { Note("p111"); }
-    void p112(bool cum) override { Note("p112 " + std::to_string(cum)); }
-    void p013() override { Note("p013"); }
-    void p021(bool sigur) override { Note("p021 " + std::to_string(sigur)); }
-    void p040() override { Note("p040"); }
-    void p041() override { Note("p041"); }
+    void DealBoard() override { Note("DealBoard"); }
+    void RedrawBoard(bool cum) override { Note("RedrawBoard " + std::to_string(cum)); }
+    void RefreshSidePlates() override { Note("RefreshSidePlates"); }
+    void DrawPointMarkers(bool sigur) override { Note("DrawPointMarkers " + std::to_string(sigur)); }
+    void FadeCheckersIn() override { Note("FadeCheckersIn"); }
+    void FadeCheckersOut() override { Note("FadeCheckersOut"); }
     void SetGameButtons() override { Note("SetGameButtons"); }
     void MoveChecker(int fromSlot, int toSlot) override;
     void EnterFromBar(int slot, uint8_t side) override;
     void BearOffChecker(int fromSlot) override;
     void HitToBar(int slot) override { Note("HitToBar " + std::to_string(slot)); }
     void StepGlide() override;
-    void p053(uint8_t side, int v1, int v2, int a1, int a2, bool ani) override;
+    void DrawDice(uint8_t side, int v1, int v2, int a1, int a2, bool ani) override;
     void ShowOpeningRoll(int playerDie, int computerDie) override;
     void PlaceDice(bool lift) override { Note("PlaceDice " + std::to_string(lift)); }
     void ShowCube(CubeSpot spot, bool slide) override;

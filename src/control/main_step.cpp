@@ -48,7 +48,7 @@ void Game::EndPlayerTurn() {
             f.Busy = 0;  // the Player must go on moving
             return;
         }
-        p001(50);
+        Delay(50);
         if (PlayerUnderusesDice(*search_, S.Board.DiceLeft, S.Match.PlayerTurn)) {
             ShowMessagePanel(4, 'a', 9, 1, "Restoring position...", "dice or the higher one!",
                              "You have to play all the", 9);
@@ -62,7 +62,7 @@ void Game::EndPlayerTurn() {
     RefreshScoreBar();
     if (S.Settings.AutoPassTurn && ComputerClosedOut()) {
         ErrorClick();
-        p001(100);
+        Delay(100);
         f.ComputerPassed = 1;
         MainStep();
         return;
@@ -76,7 +76,7 @@ void Game::EndPlayerTurn() {
     }
     StartComputerTurnRoll();
     f.Busy = 0;
-    p106();
+    ComputerPlaysItsRoll();
 }
 
 void Game::StartComputerTurnRoll() {
@@ -103,25 +103,25 @@ void Game::StartPlayerTurn() {
     RefreshScoreBar();
     if (S.Settings.AutoPassTurn && PlayerClosedOut()) {
         ErrorClick();
-        p001(100);
+        Delay(100);
         f.PlayerPassed = 1;
         MainStep();
         return;
     }
     StartPlayerTurnRoll();
     if (PlayerHasMove()) {
-        if (S.Settings.ForcedMoves) p207();
+        if (S.Settings.ForcedMoves) QueuePlayersForcedMoves();
         if (!f.ReplayActive && !f.AutoFinish && !f.MessageOpen) RefreshHover();
         // A queue of forced moves keeps the turn busy until its last checker has landed.
         if (!QueueRunning()) f.Busy = 0;
         return;
     }
     ErrorClick();
-    p001(1500);
+    Delay(1500);
     {
         DrawingGuard drawing(f);
-        ports_.View.p112(true);
-        ports_.View.p053(PlayerSide, S.Board.Dice1, S.Board.Dice2, 0, 0, false);
+        ports_.View.RedrawBoard(true);
+        ports_.View.DrawDice(PlayerSide, S.Board.Dice1, S.Board.Dice2, 0, 0, false);
     }
     MainStep();
 }

@@ -68,16 +68,16 @@ void Game::yesClick() {
         if (f.ResumePending) {
             RecomputePhasesAndPips();
             if (!m.PlayerTurn)
-                p106();
+                ComputerPlaysItsRoll();
             else if (S.Settings.ForcedMoves)
-                p207();
+                QueuePlayersForcedMoves();
             f.ResumePending = 0;
         }
         break;
     case 2:
     case 3: LoseGame(GiveUp::Abandon); break;
     case 4:
-        SpeedButtonRound7Click();
+        UndoPlayerMoves();
         Dispatch();
         break;
     case 7: LoseGame(GiveUp::Resign); break;

@@ -24,12 +24,12 @@ void Game::NewGame() {
     }
     f.PendingAction = PendingNothing;
     f.Busy = 1;
-    p001(60);
+    Delay(60);
     if (S.Settings.VoiceAlerts) {
         Clip("AudioPlayer24");
-        p001(500);
+        Delay(500);
     } else {
-        p001(200);
+        Delay(200);
     }
     if (!m.MatchInProgress) {
         S.MatchStartTime = ports_.Time.Now();
@@ -50,9 +50,9 @@ void Game::NewGame() {
     RecordTurnStart();
     f.Busy = 0;
     if (!m.PlayerTurn)
-        p106();
+        ComputerPlaysItsRoll();
     else if (S.Settings.ForcedMoves)
-        p207();
+        QueuePlayersForcedMoves();
 }
 
 void Game::SetUpGameStart() {
@@ -72,9 +72,9 @@ void Game::SetUpGameStart() {
     std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
     DrawingGuard drawing(S.Flags);
     ports_.View.SetGameButtons();
-    ports_.View.p111();
-    ports_.View.p040();
-    ports_.View.p021(true);
+    ports_.View.DealBoard();
+    ports_.View.FadeCheckersIn();
+    ports_.View.DrawPointMarkers(true);
 }
 
 void Game::WhoStarts() {
@@ -89,7 +89,7 @@ void Game::WhoStarts() {
             DrawingGuard drawing(S.Flags);
             ports_.View.ShowOpeningRoll(S.Board.Dice1, S.Board.Dice2);
         }
-        p001(1000);
+        Delay(1000);
         if (m.PlayerTurn) SpeakPlayerDice();
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
     }

@@ -111,7 +111,7 @@ void Game::DimUsedDie(int value) {
         }
     }
     DrawingGuard drawing(S.Flags);
-    ports_.View.p053(S.Match.PlayerTurn ? PlayerSide : ComputerSide, d1, d2, a1, a2, false);
+    ports_.View.DrawDice(S.Match.PlayerTurn ? PlayerSide : ComputerSide, d1, d2, a1, a2, false);
 }
 
 void Game::UselessClick() {

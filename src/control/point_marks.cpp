@@ -56,7 +56,7 @@ void Game::MarkTargets(int p) {
     }
 }
 
-void Game::com1(int slot) {
+void Game::MarkReachablePoints(int slot) {
     if (!S.Input.DiceShown) return;
     std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
     const TMainBoard& b = S.Board;
@@ -70,7 +70,7 @@ void Game::com1(int slot) {
         }
     }
     DrawingGuard drawing(S.Flags);
-    ports_.View.p021(false);
+    ports_.View.DrawPointMarkers(false);
 }
 
 }  // namespace dv

@@ -11,7 +11,7 @@
 
 namespace dv {
 
-void Game::spo() {
+void Game::SavePosition() {
     ControllerFlags& f = S.Flags;
     if (!S.Match.GameInProgress || !IsIdle()) return;
     FileDialogRequest request;
@@ -26,7 +26,7 @@ void Game::spo() {
     if (!answer.Accepted) return;
     // The snapshot is the position at the start of the turn, with the dice of the turn.
     const bool saved = answer.FilterIndex == 2 ? SaveBoardPicture && SaveBoardPicture(answer.Path)
-                                               : p117(answer.Path, S.Snapshot, false, S.Match);
+                                               : WritePositionFile(answer.Path, S.Snapshot, false, S.Match);
     if (!saved)
         ports_.Dialogs.ReportFailure("The position could not be saved to " + answer.Path.string() +
                                      ".");
@@ -90,15 +90,15 @@ bool Game::PlayPositionFile(const std::filesystem::path& file) {
     {
         DrawingGuard drawing(f);
         ports_.View.SetGameButtons();
-        ports_.View.p112(true);
-        ports_.View.p021(true);
+        ports_.View.RedrawBoard(true);
+        ports_.View.DrawPointMarkers(true);
     }
     DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
     RefreshScoreBar();
     if (!m.PlayerTurn)
-        p106();
+        ComputerPlaysItsRoll();
     else if (s.ForcedMoves)
-        p207();
+        QueuePlayersForcedMoves();
     return true;
 }
 

@@ -86,7 +86,7 @@ void Game::StartReplay(const std::string& fileText) {
     SetUpGameStart();
     {
         DrawingGuard drawing(f);
-        ports_.View.p112(true);
+        ports_.View.RedrawBoard(true);
     }
     S.PlayerRolls = 1;
     S.ComputerRolls = 1;
@@ -153,14 +153,14 @@ void Game::ReplayDice(const std::string& line) {
         S.Board.Dice2 = static_cast<uint8_t>(d2);
         SetDiceLeft(S.Board);
         DrawRolledDice(S.Match.PlayerTurn ? PlayerSide : ComputerSide, true);
-        p001(500);
+        Delay(500);
     }
     S.Flags.Busy = 0;
 }
 
 void Game::ReplayDouble(const std::string& line, bool playerTakes) {
     ShowMessagePanel(16, 'a', 4, 0, "", line, "", 4);
-    p001(1500);
+    Delay(1500);
     S.Flags.MessageOpen = 0;
     {
         DrawingGuard drawing(S.Flags);

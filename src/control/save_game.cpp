@@ -7,7 +7,7 @@
 
 namespace dv {
 
-void Game::sga() {
+void Game::SaveGameOrMatch() {
     ControllerFlags& f = S.Flags;
     if (!IsIdle()) return;
     FileDialogRequest request;

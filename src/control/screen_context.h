@@ -19,7 +19,7 @@ struct ScreenContext {
     void ClickSound() const {
         if (!G.S.Settings.SoundFx) return;
         Sound.PlayClip(Clip::Click);
-        Wait.p001(30);
+        Wait.Delay(30);
     }
     // The refusal buzz, with Sound FX on.
     void ErrorSound() const {

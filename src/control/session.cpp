@@ -20,7 +20,7 @@ void LoadStoredData(Game& g) {
     DrawFirstStarter(g.S.Match, g.S.Dice.General);
     ReadSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength);
     g.LoadRecords();
-    g.ij();
+    g.RestoreUnfinishedMatch();
 }
 
 void ShowInformationPanel(Game& g, int plate) {

@@ -14,7 +14,7 @@ void ClickOrVoice(Sounds& sounds, Waiter& waiter, const TSettings& settings,
         sounds.PlayClip(voiceClip);
     } else if (settings.SoundFx) {
         sounds.PlayClip(Clip::Click);
-        waiter.p001(30);
+        waiter.Delay(30);
     }
 }
 

@@ -19,7 +19,7 @@ TMatchContext MatchContextOf(const TMatchState& m, const TSettings& s) {
 
 TStatisticsView StatisticsViewOf(const GameState& s) {
     TRaceOdds odds;
-    p005(s.Board, MatchContextOf(s.Match, s.Settings), odds);
+    MainBoardRaceOdds(s.Board, MatchContextOf(s.Match, s.Settings), odds);
     TStatisticsView v;
     v.Player = {odds.PlayerWinChance, odds.PlayerGammonChance, odds.PlayerBackgammonChance,
                 s.PlayerRolls,        odds.PlayerGameEquity,   odds.PlayerCubeEquity,

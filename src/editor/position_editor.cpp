@@ -235,7 +235,7 @@ void PositionEditor::PlayPositionClick() {
         return;
     }
     hide();
-    sounds_.Wait.p001(200);
+    sounds_.Wait.Delay(200);
     if (EnterGameScreen) EnterGameScreen();
 }
 
@@ -258,7 +258,7 @@ void PositionEditor::Deal(const std::vector<EditDealStep>& steps) {
         if (sprites_.TakeSpare(position_, step.Colour) && !sprites_.Place(position_, step.Place))
             sprites_.Place(position_, PlaceSpare);
         board_->update();
-        sounds_.Wait.p001(10);
+        sounds_.Wait.Delay(10);
     }
     board_->SetLocked(false);
     dealing_ = false;

@@ -26,8 +26,8 @@ uint8_t ComputerPhaseOf(const TBoardState& b) {
     return 0;
 }
 
-void p032(TMainBoard& b) { b.PlayerPhase = PlayerPhaseOf(b); }
-void p031(TMainBoard& b) { b.ComputerPhase = ComputerPhaseOf(b); }
+void RefreshPlayerPhase(TMainBoard& b) { b.PlayerPhase = PlayerPhaseOf(b); }
+void RefreshComputerPhase(TMainBoard& b) { b.ComputerPhase = ComputerPhaseOf(b); }
 
 int PlayerPipCount(const TBoardState& b) {
     int pips = 25 * b.PlayerBar;

@@ -39,8 +39,8 @@ struct TMainBoard : TBoardState {
 // home, 4 the rest at home with some borne off, 0 otherwise. Only 3 and 4 may bear off.
 uint8_t PlayerPhaseOf(const TBoardState& b);
 uint8_t ComputerPhaseOf(const TBoardState& b);
-void p032(TMainBoard& b);  // refreshes PlayerPhase on the main board
-void p031(TMainBoard& b);  // refreshes ComputerPhase on the main board
+void RefreshPlayerPhase(TMainBoard& b);  // refreshes PlayerPhase on the main board
+void RefreshComputerPhase(TMainBoard& b);  // refreshes ComputerPhase on the main board
 
 // Pips still to travel: 25 - p per Player checker, p per Computer checker, 25 per bar checker.
 int PlayerPipCount(const TBoardState& b);

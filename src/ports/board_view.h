@@ -57,25 +57,25 @@ public:
 
     // --- Whole board -------------------------------------------------------------------
     // Deal the starting position: the model already holds it (cube value 1, centred). Every
-    // checker sprite is placed from the model at alpha 0 (a fade-in p040 follows), the cube is
-    // shown centred at once, and the plates are redrawn (p013).
-    virtual void p111() = 0;
+    // checker sprite is placed from the model at alpha 0 (a fade-in FadeCheckersIn follows), the cube is
+    // shown centred at once, and the plates are redrawn (RefreshSidePlates).
+    virtual void DealBoard() = 0;
     // Redraw everything from the model: the cube at once at its place for value and owner (the
     // core has already forced value 1 / owner 0 when the doubling cube is off), the plates
-    // (p013), every checker on points, bars and trays, the dice of the side to move with the
-    // current values at alpha 0 without rolling, the markers (p021 forced). cum: all checkers
+    // (RefreshSidePlates), every checker on points, bars and trays, the dice of the side to move with the
+    // current values at alpha 0 without rolling, the markers (DrawPointMarkers forced). cum: all checkers
     // at alpha 255 at once; otherwise they stay at alpha 0 for a fade-in.
-    virtual void p112(bool cum) = 0;
+    virtual void RedrawBoard(bool cum) = 0;
     // The six side plates (pips, scores, side buttons, stars) and the four count badges.
-    virtual void p013() = 0;
+    virtual void RefreshSidePlates() = 0;
     // The slot markers from the marks of GameState (PointMarks, index 0..23 = slots 1..24, 24 =
     // the bear-off tray) under the Bar display setting; redrawn only when the marks or the
     // setting differ from the last drawing, or always when sigur is true.
-    virtual void p021(bool sigur) = 0;
-    // Fade the checkers and the dice of the side to move in (p040: 10 ms, then alpha 30..255 in
-    // 10 steps of 10 ms) or out (p041: alpha 250..0 in 11 steps of 10 ms).
-    virtual void p040() = 0;
-    virtual void p041() = 0;
+    virtual void DrawPointMarkers(bool sigur) = 0;
+    // Fade the checkers and the dice of the side to move in (FadeCheckersIn: 10 ms, then alpha 30..255 in
+    // 10 steps of 10 ms) or out (FadeCheckersOut: alpha 250..0 in 11 steps of 10 ms).
+    virtual void FadeCheckersIn() = 0;
+    virtual void FadeCheckersOut() = 0;
     // The game screen's buttons in their state for the model (the information buttons' running-
     // game pictures while a game is in progress).
     virtual void SetGameButtons() = 0;
@@ -107,7 +107,7 @@ public:
     // Draw the dice of side with values v1, v2 (1..6, 0 = no die) and master alphas a1, a2,
     // rolling them first (16 jiggle frames of 15 ms) when ani is true and Dice animation is on;
     // the other side's dice are hidden. Dimming used dice is the core's: it passes the alphas.
-    virtual void p053(uint8_t side, int v1, int v2, int a1, int a2, bool ani) = 0;
+    virtual void DrawDice(uint8_t side, int v1, int v2, int a1, int a2, bool ani) = 0;
     // The opening roll: the Player's die on the Player's first die place, the Computer's on the
     // Computer's second, rolling when Dice animation is on.
     virtual void ShowOpeningRoll(int playerDie, int computerDie) = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Time for the game: the one wait routine and the time of day. Every delay of the game goes
-// through Waiter::p001, so a time scale of 0 (tests, self-play) makes the game run as fast as
+// through Waiter::Delay, so a time scale of 0 (tests, self-play) makes the game run as fast as
 // the machine allows while the clock still advances as if the waits had happened.
 #include <cstdint>
 #include <string>
@@ -47,7 +47,7 @@ public:
 
     // The common wait: at least ms milliseconds (times the time scale) of the time of day,
     // processing window messages meanwhile, so clicks, keys and timer ticks may run inside it.
-    void p001(int ms) { WaitFor(ms, ms * TimeScale); }
+    void Delay(int ms) { WaitFor(ms, ms * TimeScale); }
 
     // Lets pending window messages run once, without waiting.
     virtual void ProcessMessages() = 0;

@@ -58,7 +58,7 @@ const int BottomStackDX3D[13][16] = {
     {0, -2, -5, -8, -12, -15, -3, -6, -10, -13, -5, -8, -12, -6, -10, -8},
 };
 
-void p002(TDisplayOrder& order, bool flipSides) {
+void FillDisplayOrder(TDisplayOrder& order, bool flipSides) {
     for (int p = 1; p <= 24; ++p)
         order.Slot[p] = static_cast<uint8_t>(DisplayOrder(p, flipSides));
 }

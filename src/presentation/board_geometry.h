@@ -57,7 +57,7 @@ struct TDisplayOrder {
     uint8_t Slot[25] = {};
     int operator[](int i) const { return Slot[i]; }
 };
-void p002(TDisplayOrder& order, bool flipSides); // fills the display order from Flip sides
+void FillDisplayOrder(TDisplayOrder& order, bool flipSides); // fills the display order from Flip sides
 
 // Rectangle of stack position s (1..15) on slot 1..24.
 BoardRect StackPosition(bool flat, int slot, int s);

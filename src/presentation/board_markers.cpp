@@ -50,7 +50,7 @@ void BoardScene::DrawCountBadges() {
     }
 }
 
-bool BoardScene::p021(bool sigur) {
+bool BoardScene::DrawPointMarkers(bool sigur) {
     const uint8_t display = model_.Settings->BarDisplay;
     uint8_t marks[25];
     for (int i = 0; i < 25; ++i)

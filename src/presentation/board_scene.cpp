@@ -39,12 +39,12 @@ void BoardScene::Bind(const SceneModel& model) {
     ApplyBoardType();
 }
 
-void BoardScene::p002() {
-    dv::p002(order_, model_.Flip());
+void BoardScene::FillDisplayOrder() {
+    dv::FillDisplayOrder(order_, model_.Flip());
 }
 
 void BoardScene::ApplyBoardType() {
-    p002();
+    FillDisplayOrder();
     surface_.SetBackground(pictures_.At(BackgroundPicture(model_.Settings->Board)));
     const Resampling sampling = Flat() ? Resampling::Nearest : Resampling::Linear;
     for (int l = FirstCheckerLayer; l <= LastCheckerLayer; ++l)
@@ -203,11 +203,11 @@ bool BoardScene::PutCheckerOff(uint8_t side, int number) {
     TCheckerSprite& top = SpriteTable[CheckerSprites - 1];
     top.Point = OffPoint;
     top.Stack = static_cast<uint8_t>(number);
-    p019(side, number);
+    SetTopTrayChecker(side, number);
     return true;
 }
 
-void BoardScene::p019(uint8_t c, int number) {
+void BoardScene::SetTopTrayChecker(uint8_t c, int number) {
     const int l = TopChecker();
     surface_.SetPicture(l, pictures_.At(TrayPiecePicture(Flat(), c, model_.Settings->CheckerType,
                                                          model_.Inversion())));

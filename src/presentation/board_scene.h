@@ -46,7 +46,7 @@ class BoardScene {
 
     // The board type's background, resampling and cube picture; the display order.
     void ApplyBoardType();
-    void p002();
+    void FillDisplayOrder();
 
     // --- Sprites -------------------------------------------------------------------------
     TCheckerSprite SpriteTable[CheckerSprites];
@@ -75,7 +75,7 @@ class BoardScene {
     void PlaceOnBar(uint8_t side, int number); // the topmost checker at bar number `number`
     bool PutCheckerOff(uint8_t side, int number);
     // The topmost checker as tray piece `number` of side c.
-    void p019(uint8_t c, int number);
+    void SetTopTrayChecker(uint8_t c, int number);
     QRectF CheckerRect(int slot, int stack) const;
 
     // --- Cube ----------------------------------------------------------------------------
@@ -88,7 +88,7 @@ class BoardScene {
     void DrawCountBadges();
     // Redraws the markers when the marks or the Bar display differ from the last drawing, or
     // when forced; returns whether it drew.
-    bool p021(bool sigur);
+    bool DrawPointMarkers(bool sigur);
     // The text each marker shows in the "numbers" Bar display (index 0..23 slots, 24 the tray).
     QString MarkerTexts[25];
 

@@ -93,10 +93,10 @@ void CheckerGlide::HitToBar(int slot) {
                  scene_.Pictures().At(BoardCheckerPicture(scene_.Flat(), side,
                                                           m.Settings->CheckerType, m.Inversion())));
     s.RepaintNow();
-    waiter_.p001(HitJumpWaitMs);
+    waiter_.Delay(HitJumpWaitMs);
     scene_.PlaceOnBar(side, number);
     s.RepaintNow();
-    waiter_.p001(HitJumpWaitMs);
+    waiter_.Delay(HitJumpWaitMs);
     s.SetAlpha(LastCheckerLayer, 255);
     s.RepaintNow();
 }
@@ -116,7 +116,7 @@ void CheckerGlide::StepGlide() {
         } else {
             const TCheckerSprite moving = scene_.SpriteTable[CheckerSprites - 1];
             if (plan_.ToTray)
-                scene_.p019(moving.Side, moving.Stack);
+                scene_.SetTopTrayChecker(moving.Side, moving.Stack);
             else
                 scene_.PlaceCheckerSprite(scene_.SlotOf(moving.Point), moving.Side, true);
             s.SetAlpha(LastCheckerLayer, 255);

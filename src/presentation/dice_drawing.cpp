@@ -67,20 +67,20 @@ void DiceDrawing::DrawDiceFrame(uint8_t side, int v1, int v2, int a1, int a2, in
     s.RepaintNow();
 }
 
-void DiceDrawing::p053(uint8_t cul, int v1, int v2, int pr1, int pr2, bool ani) {
+void DiceDrawing::DrawDice(uint8_t cul, int v1, int v2, int pr1, int pr2, bool ani) {
     PlaceDice(false);
     DrawSigns();
     if (ani && scene_.Model().Settings->DiceAnimation) {
         for (int k = 1; k <= DiceRollFrames; ++k) {
-            waiter_.p001(DiceFrameWaitMs);
+            waiter_.Delay(DiceFrameWaitMs);
             DrawDiceFrame(cul, RandomFace(), RandomFace(), 255, 255, k);
         }
-        waiter_.p001(DiceAfterRollWaitMs);
+        waiter_.Delay(DiceAfterRollWaitMs);
     }
     PlaceDice(true);
-    waiter_.p001(DiceLiftWaitMs);
+    waiter_.Delay(DiceLiftWaitMs);
     DrawDiceFrame(cul, v1, v2, pr1, pr2, 0);
-    waiter_.p001(DiceFinalWaitMs);
+    waiter_.Delay(DiceFinalWaitMs);
     DiceShown = true;
 }
 
@@ -92,7 +92,7 @@ void DiceDrawing::ShowOpeningRoll(int playerDie, int computerDie) {
     // The Player's die on the Player's first place, the Computer's on the Computer's second.
     const int playerLayer = PlayerDiceLayer, computerLayer = ComputerDiceLayer + 1;
     auto frame = [&](int pd, int cd, int k) {
-        waiter_.p001(DiceFrameWaitMs);
+        waiter_.Delay(DiceFrameWaitMs);
         s.SetAlpha(PlayerDiceLayer + 1, 0);
         s.SetAlpha(ComputerDiceLayer, 0);
         s.SetMirror(playerLayer, MirroredFor(PlayerSide));

@@ -14,7 +14,7 @@ class DiceDrawing {
 
     // Draws the dice of side `cul` with values v1, v2 (0 = no die) and alphas pr1, pr2, rolling
     // them first when `ani` is true and Dice animation is on.
-    void p053(uint8_t cul, int v1, int v2, int pr1, int pr2, bool ani);
+    void DrawDice(uint8_t cul, int v1, int v2, int pr1, int pr2, bool ani);
     // One frame: the side's two dice with their faces and alphas, moved by jiggle offset k (0
     // does not move), the other pair hidden, and one repaint.
     void DrawDiceFrame(uint8_t side, int v1, int v2, int a1, int a2, int k);

@@ -226,44 +226,44 @@ void MainWindow::BuildStartScreen() {
     caption_->hide();
 }
 
-void MainWindow::setsize() {
+void MainWindow::FitWindowToScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->geometry() : QRect(QPoint(0, 0), kArea);
     if (game_.S.Settings.Windowed) {
-        A_ = 0;
-        B_ = 49;
-        T_ = 0;
+        AreaLeft = 0;
+        BoardLeft = 49;
+        AreaTop = 0;
         setGeometry(QRect(desk.center() - QPoint(kArea.width() / 2, kArea.height() / 2), kArea));
     } else {
         setGeometry(desk);
-        A_ = (desk.width() - 1024) / 2;
-        B_ = (desk.width() - 926) / 2;
-        T_ = (desk.height() - 768) / 2;
+        AreaLeft = (desk.width() - 1024) / 2;
+        BoardLeft = (desk.width() - 926) / 2;
+        AreaTop = (desk.height() - 768) / 2;
     }
 }
 
-void MainWindow::p016() {
+void MainWindow::PlaceGameScreenParts() {
     const bool flat = FlatBoard(game_.S.Settings);
     const bool flip = game_.S.Settings.FlipSides != 0;
-    board_->move(B_, T_);
-    clock_->move(B_ + 114, T_ + 697);
-    bubble_->move(B_ + 664, T_ + 697);
+    board_->move(BoardLeft, AreaTop);
+    clock_->move(BoardLeft + 114, AreaTop + 697);
+    bubble_->move(BoardLeft + 664, AreaTop + 697);
     for (size_t i = 0; i < gameButtons_.size(); ++i)
-        gameButtons_[i].Button->move(B_ + kGameButtons[i].X, T_ + kGameButtons[i].Y);
+        gameButtons_[i].Button->move(BoardLeft + kGameButtons[i].X, AreaTop + kGameButtons[i].Y);
     for (size_t i = 0; i < plates_.size(); ++i) {
         const PlatePlace& pp = kPlates[i];
         const int left = flat ? (flip ? 1 : 967) : (flip ? pp.Left3DFlip : pp.Left3D);
-        plates_[i]->move(A_ + left, T_ + (flat ? pp.TopFlat : pp.Top3D));
+        plates_[i]->move(AreaLeft + left, AreaTop + (flat ? pp.TopFlat : pp.Top3D));
     }
-    finalul_->move(B_ + 63, T_ + 84);
-    caption_->move(B_ + 63, T_ + 84 + 584);
+    finalul_->move(BoardLeft + 63, AreaTop + 84);
+    caption_->move(BoardLeft + 63, AreaTop + 84 + 584);
     if (game_.S.Settings.Windowed || !flat)
-        title_->move(B_ + 63, T_);
+        title_->move(BoardLeft + 63, AreaTop);
     else
-        title_->move(B_ + 8, T_ - 50);
+        title_->move(BoardLeft + 8, AreaTop - 50);
 }
 
-void MainWindow::setbut() {
+void MainWindow::PlaceStartButtons() {
     for (size_t i = 0; i < startButtons_.size(); ++i)
         startButtons_[i].Button->move(finalul_->x() + kStartButtons[i].X, finalul_->y() + 500);
 }
@@ -298,7 +298,7 @@ void MainWindow::ShowGameScreen(bool shown) {
 void MainWindow::ShowStartButtons(bool shown) {
     for (const Named& n : startButtons_) n.Button->setVisible(shown);
     caption_->setVisible(shown);
-    if (shown) setbut();
+    if (shown) PlaceStartButtons();
 }
 
 void MainWindow::Timer2Timer() {
@@ -321,12 +321,12 @@ void MainWindow::IdleStep() {
         idle_.stop();
         return;
     }
-    game_.p096();
+    game_.LandGlideAndCloseQueue();
     SyncTimers();
 }
 
 void MainWindow::Pump() {
-    for (int guard = 0; guard < 1000 && game_.IdleWorkPending(); ++guard) game_.p096();
+    for (int guard = 0; guard < 1000 && game_.IdleWorkPending(); ++guard) game_.LandGlideAndCloseQueue();
     SyncTimers();
 }
 
@@ -343,10 +343,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
         if (!std::exchange(told, true)) qCInfo(ScreensLog, "start screen painted");
         return;
     }
-    TileRect(p, QRect(0, 0, width(), T_), tiles_[1]);
+    TileRect(p, QRect(0, 0, width(), AreaTop), tiles_[1]);
     if (!tiles_[2].isNull())
-        for (int x = 0; x < width(); x += tiles_[2].width()) p.drawImage(QPoint(x, T_), tiles_[2]);
-    TileRect(p, QRect(0, T_ + 768, width(), height() - T_ - 768), tiles_[0]);
+        for (int x = 0; x < width(); x += tiles_[2].width()) p.drawImage(QPoint(x, AreaTop), tiles_[2]);
+    TileRect(p, QRect(0, AreaTop + 768, width(), height() - AreaTop - 768), tiles_[0]);
 }
 
 void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {
@@ -358,17 +358,17 @@ void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {
     const int b = button == Qt::LeftButton ? LeftButton
                   : button == Qt::RightButton ? RightButton
                                               : MiddleButton;
-    game_.Image321MouseDown(b, hit);
+    game_.BoardClicked(b, hit);
     SyncTimers();
 }
 
 void MainWindow::BoardMoved(QPoint at) {
     if (view_.CubeAt(at.x(), at.y()) && !game_.S.Flags.MessageOpen) view_.ShowTip("Cube");
-    if (Idle() && game_.S.Match.GameInProgress) game_.com1(view_.PointAt(at.x(), at.y()));
+    if (Idle() && game_.S.Match.GameInProgress) game_.MarkReachablePoints(view_.PointAt(at.x(), at.y()));
 }
 
 void MainWindow::BoardReleased(QPoint at) {
-    if (Idle() && game_.S.Match.GameInProgress) game_.com1(view_.PointAt(at.x(), at.y()));
+    if (Idle() && game_.S.Match.GameInProgress) game_.MarkReachablePoints(view_.PointAt(at.x(), at.y()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

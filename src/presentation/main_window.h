@@ -73,14 +73,14 @@ private:
     };
     void BuildGameScreen();
     void BuildStartScreen();
-    void setsize();
-    void p016();
-    void setbut();
+    void FitWindowToScreen();
+    void PlaceGameScreenParts();
+    void PlaceStartButtons();
     void DrawTitleBar();
     void ShowGameScreen(bool shown);
     void ShowStartButtons(bool shown);
-    void p023();  // fades the start or farewell picture in
-    void p024();  // fades it out
+    void FadeStartPictureIn();  // fades the start or farewell picture in
+    void FadeStartPictureOut();  // fades it out
     void Timer1Timer();
     void Timer2Timer();
     void SyncTimers();
@@ -122,7 +122,7 @@ private:
     int startTicks_ = 0;
     bool startScreen_ = true;
     bool leaving_ = false;
-    int A_ = 0, B_ = 49, T_ = 0;
+    int AreaLeft = 0, BoardLeft = 49, AreaTop = 0;
     bool dragging_ = false;
     QPoint pressPoint_;
 };

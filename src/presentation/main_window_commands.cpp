@@ -11,14 +11,14 @@ namespace dv {
 void MainWindow::Click() {
     if (game_.S.Settings.SoundFx) {
         sounds_.PlayClip("AudioPlayer6");
-        waiter_.p001(30);
+        waiter_.Delay(30);
     }
 }
 
 void MainWindow::Voice(std::string_view clip, int waitMs) {
     if (game_.S.Settings.VoiceAlerts) {
         sounds_.PlayClip(clip);
-        if (waitMs) waiter_.p001(waitMs);
+        if (waitMs) waiter_.Delay(waitMs);
     } else {
         Click();
     }
@@ -67,14 +67,14 @@ void MainWindow::StartButtonClicked(const QString& name) {
 
 void MainWindow::GameButtonClicked(const QString& name) {
     if (name == "start") game_.PlayClick();
-    else if (name == "undo") game_.SpeedButtonRound7Click();
+    else if (name == "undo") game_.UndoPlayerMoves();
     else if (name == "stop") game_.StopClick();
     else if (name == "move") game_.smoveClick();
     else if (name == "end-game") game_.EndGameClick();
     else if (name == "menu") {
         Voice("AudioPlayer29", 0);
         if (Idle()) {
-            waiter_.p001(50);
+            waiter_.Delay(50);
             BackToStart();
         }
     } else if (name == "music") {
@@ -117,16 +117,16 @@ void MainWindow::OptionKey(QChar c) {
 bool MainWindow::BoardKey(int key, QChar c) {
     if (!Idle()) return true; // a panel is answered before any board key comes here
     if (key == Qt::Key_Return || key == Qt::Key_Enter) game_.PlayClick();
-    else if (key == Qt::Key_Backspace) game_.SpeedButtonRound7Click();
+    else if (key == Qt::Key_Backspace) game_.UndoPlayerMoves();
     else if (c == 'M') game_.smoveClick();
     else if (c == 'D') game_.DoubleKey();
     else if (c == 'F') game_.EndGameClick();
     else if (c == 'P') game_.StopClick();
     else if (c == 'Q') game_.ConcedeKey();
-    else if (c == 'G') game_.sga();
+    else if (c == 'G') game_.SaveGameOrMatch();
     else if (c == 'W') game_.LoadGameForReplay();
     else if (c == 'L') game_.LoadPosition();
-    else if (c == 'V') game_.spo();
+    else if (c == 'V') game_.SavePosition();
     else if (c == 'N') GameButtonClicked(QStringLiteral("menu"));
     else if (c == 'I') ShowInfoPanel(330);
     else if (c == '1') ShowAboutPanel(game_);

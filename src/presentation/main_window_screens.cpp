@@ -10,23 +10,23 @@
 
 namespace dv {
 
-void MainWindow::p023() {
+void MainWindow::FadeStartPictureIn() {
     finalul_->show();
     for (int i = 0; i <= 10; ++i) {
         startPicture_.SetAlpha(0, 25 * i + 5);
         startPicture_.RepaintNow();
         game_.S.Flags.Drawing = 1;
-        waiter_.p001(10);
+        waiter_.Delay(10);
     }
     game_.S.Flags.Drawing = 0;
 }
 
-void MainWindow::p024() {
+void MainWindow::FadeStartPictureOut() {
     for (int i = 0; i <= 10; ++i) {
         startPicture_.SetAlpha(0, 255 - 25 * i);
         startPicture_.RepaintNow();
         game_.S.Flags.Drawing = 1;
-        waiter_.p001(10);
+        waiter_.Delay(10);
     }
     game_.S.Flags.Drawing = 0;
     finalul_->hide();
@@ -41,8 +41,8 @@ void MainWindow::Start() {
     timer3_.setInterval(period(200));
     timer4_.setInterval(period(200));
     timer5_.setInterval(period(1000));
-    setsize();
-    p016();
+    FitWindowToScreen();
+    PlaceGameScreenParts();
     show();
     timer1_.start();
     timer2_.start();
@@ -52,9 +52,9 @@ void MainWindow::Timer1Timer() {
     if (game_.S.Flags.Drawing) return;
     ++startTicks_;
     if (startTicks_ == 1) {
-        setsize();
-        p016();
-        p023();
+        FitWindowToScreen();
+        PlaceGameScreenParts();
+        FadeStartPictureIn();
         if (Open.AutomaticUpdateCheck) Open.AutomaticUpdateCheck();
         if (game_.S.Settings.SoundFx) sounds_.PlayClip("AudioPlayer13");
     } else if (startTicks_ == 2) {
@@ -69,15 +69,15 @@ void MainWindow::Timer1Timer() {
 void MainWindow::EnterBoard() {
     startScreen_ = false;
     ShowStartButtons(false);
-    p024();
-    p016();
+    FadeStartPictureOut();
+    PlaceGameScreenParts();
     ShowGameScreen(true);
     DrawTitleBar();
     view_.ApplyBoardType();
-    view_.p112(true);
+    view_.RedrawBoard(true);
     update();
-    game_.inj();
-    view_.p040();
+    game_.BoardEntered();
+    view_.FadeCheckersIn();
     SyncTimers();
 }
 
@@ -87,10 +87,10 @@ void MainWindow::BackToStart() {
     startScreen_ = true;
     title_->hide();
     ShowGameScreen(false);
-    view_.p041();
+    view_.FadeCheckersOut();
     ShowStartButtons(true);
     update();
-    p023();
+    FadeStartPictureIn();
     game_.S.Flags.Busy = 0;
 }
 
@@ -98,13 +98,13 @@ void MainWindow::do_exit() {
     if (leaving_) return;
     leaving_ = true;
     PrepareExit(game_);
-    waiter_.p001(60);
+    waiter_.Delay(60);
     if (game_.S.Settings.VoiceAlerts) {
         sounds_.PlayClip("AudioPlayer26");
-        waiter_.p001(500);
+        waiter_.Delay(500);
     } else if (game_.S.Settings.SoundFx) {
         sounds_.PlayClip("AudioPlayer6");
-        waiter_.p001(200);
+        waiter_.Delay(200);
     }
     timer1_.stop();
     timer2_.stop();
@@ -127,25 +127,25 @@ void MainWindow::do_exit() {
     tiles_[3] = QImage();
     update();
     waiter_.ProcessMessages();
-    p023();
-    waiter_.p001(50);
+    FadeStartPictureIn();
+    waiter_.Delay(50);
     if (game_.S.Settings.VoiceAlerts) sounds_.PlayClip("AudioPlayer5");
-    waiter_.p001(840);
-    p024();
+    waiter_.Delay(840);
+    FadeStartPictureOut();
     WriteAtExit(game_);
     if (OnQuit) OnQuit();
 }
 
 void MainWindow::ApplyOptions(bool windowModeChanged) {
-    if (windowModeChanged) setsize();
-    p016();
+    if (windowModeChanged) FitWindowToScreen();
+    PlaceGameScreenParts();
     view_.ApplyBoardType();
     if (startScreen_) {
-        setbut();
+        PlaceStartButtons();
     } else {
         ShowGameScreen(true);
         DrawTitleBar();
-        view_.p112(true);
+        view_.RedrawBoard(true);
     }
     update();
 }

@@ -15,8 +15,8 @@ void PositionPicture::Draw(const TTurnSnapshot& position, const TSettings& setti
     ApplySnapshot(position, target);
     match_.GameInProgress = 1;
     view_.ApplyBoardType();
-    view_.p112(true);
-    view_.p053(match_.PlayerTurn ? PlayerSide : ComputerSide, board_.Dice1, board_.Dice2, 255, 255,
+    view_.RedrawBoard(true);
+    view_.DrawDice(match_.PlayerTurn ? PlayerSide : ComputerSide, board_.Dice1, board_.Dice2, 255, 255,
                false);
 }
 

@@ -50,22 +50,22 @@ void QtBoardView::BindModel(const SceneModel& model) {
     scene_.Bind(model);
 }
 
-void QtBoardView::p111() {
+void QtBoardView::DealBoard() {
     {
         SurfaceUpdate update(surface_);
-        scene_.p002();
+        scene_.FillDisplayOrder();
         scene_.PlaceAllFromModel();
         scene_.SetCheckerAlpha(0);
         scene_.SetCubeAt(CubeTopFor(scene_.Flat(), CubeSpot::Centre));
     }
-    p013();
+    RefreshSidePlates();
     Repaint();
 }
 
-void QtBoardView::p112(bool cum) {
+void QtBoardView::RedrawBoard(bool cum) {
     {
         SurfaceUpdate update(surface_);
-        scene_.p002();
+        scene_.FillDisplayOrder();
         scene_.SetCubeAt(CubeTopFor(scene_.Flat(), SpotOf(*Model().Match)));
         plates_.Draw(Model());
         scene_.DrawCountBadges();
@@ -73,19 +73,19 @@ void QtBoardView::p112(bool cum) {
         scene_.SetCheckerAlpha(cum ? 255 : 0);
     }
     const TMainBoard& b = *Model().Board;
-    dice_.p053(Model().SideToMove(), b.Dice1, b.Dice2, 0, 0, false);
-    scene_.p021(true);
+    dice_.DrawDice(Model().SideToMove(), b.Dice1, b.Dice2, 0, 0, false);
+    scene_.DrawPointMarkers(true);
     Repaint();
 }
 
-void QtBoardView::p013() {
+void QtBoardView::RefreshSidePlates() {
     plates_.Draw(Model());
     scene_.DrawCountBadges();
     Repaint();
 }
 
-void QtBoardView::p021(bool sigur) {
-    if (scene_.p021(sigur)) Repaint();
+void QtBoardView::DrawPointMarkers(bool sigur) {
+    if (scene_.DrawPointMarkers(sigur)) Repaint();
 }
 
 void QtBoardView::Fade(int firstAlpha, int step, int steps) {
@@ -96,16 +96,16 @@ void QtBoardView::Fade(int firstAlpha, int step, int steps) {
         surface_.SetAlpha(dice, alpha);
         surface_.SetAlpha(dice + 1, alpha);
         Repaint();
-        waiter_.p001(FadeStepWaitMs);
+        waiter_.Delay(FadeStepWaitMs);
     }
 }
 
-void QtBoardView::p040() {
-    waiter_.p001(FadeStepWaitMs);
+void QtBoardView::FadeCheckersIn() {
+    waiter_.Delay(FadeStepWaitMs);
     Fade(30, 25, 10);
 }
 
-void QtBoardView::p041() {
+void QtBoardView::FadeCheckersOut() {
     Fade(250, -25, 11);
 }
 
@@ -134,7 +134,7 @@ void QtBoardView::ShowCube(CubeSpot spot, bool slide) {
                            : std::max(top - CubeSlideStep, target);
         scene_.SetCubeAt(top);
         Repaint();
-        waiter_.p001(CubeSlideWaitMs);
+        waiter_.Delay(CubeSlideWaitMs);
     }
     Repaint();
 }

@@ -27,20 +27,20 @@ class QtBoardView : public BoardView {
     void BindModel(const SceneModel& model);
     const SceneModel& Model() const { return scene_.Model(); }
 
-    void p111() override;
-    void p112(bool cum) override;
-    void p013() override;
-    void p021(bool sigur) override;
-    void p040() override;
-    void p041() override;
+    void DealBoard() override;
+    void RedrawBoard(bool cum) override;
+    void RefreshSidePlates() override;
+    void DrawPointMarkers(bool sigur) override;
+    void FadeCheckersIn() override;
+    void FadeCheckersOut() override;
     void SetGameButtons() override;
     void MoveChecker(int fromSlot, int toSlot) override { glide_.MoveChecker(fromSlot, toSlot); }
     void EnterFromBar(int slot, uint8_t side) override { glide_.EnterFromBar(slot, side); }
     void BearOffChecker(int fromSlot) override { glide_.BearOffChecker(fromSlot); }
     void HitToBar(int slot) override { glide_.HitToBar(slot); }
     void StepGlide() override { glide_.StepGlide(); }
-    void p053(uint8_t side, int v1, int v2, int a1, int a2, bool ani) override {
-        dice_.p053(side, v1, v2, a1, a2, ani);
+    void DrawDice(uint8_t side, int v1, int v2, int a1, int a2, bool ani) override {
+        dice_.DrawDice(side, v1, v2, a1, a2, ani);
     }
     void ShowOpeningRoll(int playerDie, int computerDie) override {
         dice_.ShowOpeningRoll(playerDie, computerDie);

@@ -39,7 +39,7 @@ TTurnSnapshot SnapshotFromBytes(std::string_view bytes) {
     return s;
 }
 
-bool p117(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMatchNumbers,
+bool WritePositionFile(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMatchNumbers,
           const TMatchState& match) {
     return WriteFileAtomically(
         file, PositionBytes(s, withMatchNumbers, match.GameNumber, match.CrawfordGame));

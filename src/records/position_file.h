@@ -23,7 +23,7 @@ std::string PositionBytes(const TTurnSnapshot& s, bool withMatchNumbers, uint8_t
 TTurnSnapshot SnapshotFromBytes(std::string_view bytes);
 
 // TForm1.p117: writes the snapshot to a position file, replacing it; false when it failed.
-bool p117(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMatchNumbers,
+bool WritePositionFile(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMatchNumbers,
           const TMatchState& match);
 
 // What the reader makes of a file's bytes: too short (refused without a sound), a value out of

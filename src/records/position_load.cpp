@@ -40,8 +40,8 @@ void ApplySnapshot(const TTurnSnapshot& s, TPositionTarget& target) {
     board.Dice1 = snap.SnapDice1;
     board.Dice2 = snap.SnapDice2;
     SetDiceLeft(board);
-    p032(board);
-    p031(board);
+    RefreshPlayerPhase(board);
+    RefreshComputerPhase(board);
     board.PlayerPips = static_cast<uint16_t>(PlayerPipCount(board));
     board.ComputerPips = static_cast<uint16_t>(ComputerPipCount(board));
 

@@ -67,7 +67,7 @@ void StatisticsScreen::UndoClick() {
     c_.ClickSound();
     UndoClearStatistics(c_.S().Statistics);
     Fill();
-    c_.Wait.p001(100);
+    c_.Wait.Delay(100);
     ShowUndo(false);
 }
 

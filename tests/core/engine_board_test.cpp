@@ -39,8 +39,8 @@ TEST_P(Phases, ClassifyBothSidesAlike) {
 
     TMainBoard main;
     static_cast<TBoardState&>(main) = BoardOf(Mirrored(s));
-    p031(main);
-    p032(main);
+    RefreshComputerPhase(main);
+    RefreshPlayerPhase(main);
     EXPECT_EQ(main.ComputerPhase, GetParam().playerPhase);
 
     PlaySearch search;

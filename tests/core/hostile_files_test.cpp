@@ -167,7 +167,7 @@ TEST_P(HostileFiles, PositionFilesAreRefusedAndTheGamePlaysOn) {
         ASSERT_TRUE(FinishTheGame());
     }
 
-    EXPECT_EQ(G().ledi(), accepted);
+    EXPECT_EQ(G().PlayEditorHandOver(), accepted);
     EXPECT_EQ(fs::exists(handOver), !accepted);  // a refused hand-over is left alone
     if (accepted) {
         ASSERT_TRUE(FinishTheGame());

@@ -49,7 +49,7 @@ TEST(PositionFile, WrittenFileReadsBackAndWritesAgainTheSameBytes) {
     game.match.CrawfordGame = 2;
     for (bool withNumbers : {false, true}) {
         const fs::path file = dir / "pos.sav";
-        ASSERT_TRUE(p117(file, MidGameSnapshot(), withNumbers, game.match));
+        ASSERT_TRUE(WritePositionFile(file, MidGameSnapshot(), withNumbers, game.match));
         std::string written;
         ASSERT_TRUE(ReadWholeFile(file, written));
         EXPECT_EQ(written.size(), withNumbers ? 60u : 58u);
@@ -175,11 +175,11 @@ TEST(PositionFile, AFailedSaveKeepsTheOldFile) {
     test::TempFolder dir;
     test::LoadFixture game;
     const fs::path file = dir / "p.sav";
-    ASSERT_TRUE(p117(file, MidGameSnapshot(), false, game.match));
+    ASSERT_TRUE(WritePositionFile(file, MidGameSnapshot(), false, game.match));
     fs::create_directory(dir / "p.sav.tmp");
     TTurnSnapshot other = MidGameSnapshot();
     other.SnapDice1 = 1;
-    EXPECT_FALSE(p117(file, other, false, game.match));
+    EXPECT_FALSE(WritePositionFile(file, other, false, game.match));
     ASSERT_TRUE(LoadPositionFile(file, game.target));
     EXPECT_EQ(game.board.Dice1, 6);
 }

@@ -16,7 +16,7 @@ template <class F> int RepaintsDuring(BoardFixture& f, F action) {
 TEST(CheckerGlides, InstantIsOneJumpPlusTheLandingFrame) {
     BoardFixture f;
     f.settings.CheckerSpeed = SpeedInstant;
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     PlayerMoves(f.board, 1, 3); // 1 -> 4
     f.view.MoveChecker(f.Slot(1), f.Slot(4));
     EXPECT_TRUE(f.view.Glide().Pending());
@@ -30,7 +30,7 @@ TEST(CheckerGlides, InstantIsOneJumpPlusTheLandingFrame) {
 TEST(CheckerGlides, EveryFrameFollowsThePathAndThreeDSizesChangeAtY280) {
     BoardFixture f(6);
     f.settings.CheckerSpeed = SpeedFast;
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     PlayerMoves(f.board, 12, 5); // slot 1 (top left) to point 17, slot 20 (bottom left)
     f.view.MoveChecker(f.Slot(12), f.Slot(17));
     const GlidePlan plan = f.view.Glide().Plan();
@@ -59,7 +59,7 @@ TEST(CheckerGlides, AHitBlotGoesToTheBarBeforeTheGlide) {
     f.board.PointOwner[10] = PlayerSide;
     f.board.PointCount[13] = 3;
     f.board.PointOwner[13] = ComputerSide;
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     ComputerMoves(f.board, 13, 3); // hits on 10
     f.waiter.WaitedMs = 0;
     f.view.HitToBar(f.Slot(10));
@@ -82,7 +82,7 @@ TEST(CheckerGlides, EntriesAndBearOffsLandOnTheirPlaces) {
         f.board.PointCount[3] = 4;
         f.board.PointOwner[3] = ComputerSide;
         f.board.ComputerOff = 10;
-        f.view.p112(true);
+        f.view.RedrawBoard(true);
         ComputerEnters(f.board, 2); // onto 23
         f.view.EnterFromBar(f.Slot(23), ComputerSide);
         f.view.StepGlide();
@@ -103,7 +103,7 @@ TEST(CheckerGlides, EntriesAndBearOffsLandOnTheirPlaces) {
 
 TEST(CheckerGlides, RequestsOutOfStepWithTheModelResyncTheBoard) {
     BoardFixture f;
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     f.view.MoveChecker(f.Slot(1), f.Slot(4)); // the model has not moved anything
     EXPECT_FALSE(f.view.Glide().Pending());
     EXPECT_TRUE(f.view.Scene().SpritesMatchModel());
@@ -115,7 +115,7 @@ TEST(DiceDrawing, WithoutAnimationOnlyTheFinalFrameIsDrawn) {
     BoardFixture f;
     f.settings.DiceAnimation = 0;
     f.waiter.WaitedMs = 0;
-    EXPECT_EQ(RepaintsDuring(f, [&] { f.view.p053(PlayerSide, 6, 3, 255, 255, true); }), 1);
+    EXPECT_EQ(RepaintsDuring(f, [&] { f.view.DrawDice(PlayerSide, 6, 3, 255, 255, true); }), 1);
     EXPECT_EQ(f.waiter.WaitedMs, 27);
     EXPECT_EQ(f.view.Surface().Rect(PlayerDiceLayer), QRectF(607, 315, 49, 49));
     EXPECT_EQ(f.view.Surface().Rect(PlayerDiceLayer + 1), QRectF(659, 315, 49, 49));
@@ -128,7 +128,7 @@ TEST(DiceDrawing, ARollJigglesSixteenFramesAndEndsAtRest) {
         BoardFixture f(6, true);
         f.view.Dice().Random.seed(seed);
         f.waiter.WaitedMs = 0;
-        EXPECT_EQ(RepaintsDuring(f, [&] { f.view.p053(ComputerSide, 5, 0, 192, 255, true); }), 17);
+        EXPECT_EQ(RepaintsDuring(f, [&] { f.view.DrawDice(ComputerSide, 5, 0, 192, 255, true); }), 17);
         EXPECT_EQ(f.waiter.WaitedMs, 16 * 15 + 25 + 2 + 25);
         const int* sign = f.view.Dice().JiggleSign;
         EXPECT_FALSE(sign[0] == -1 && sign[1] == 1);
@@ -170,15 +170,15 @@ TEST(DiceDrawing, OpeningRollShowsOneDiePerSide) {
 TEST(Fades, InAndOutStepTheCheckersAndTheDiceOfTheSideToMove) {
     BoardFixture f;
     f.match.PlayerTurn = 1;
-    f.view.p111();
+    f.view.DealBoard();
     f.waiter.WaitedMs = 0;
-    EXPECT_EQ(RepaintsDuring(f, [&] { f.view.p040(); }), 10);
+    EXPECT_EQ(RepaintsDuring(f, [&] { f.view.FadeCheckersIn(); }), 10);
     EXPECT_EQ(f.waiter.WaitedMs, 110);
     EXPECT_EQ(f.view.Surface().Alpha(FirstCheckerLayer), 255);
     EXPECT_EQ(f.view.Surface().Alpha(PlayerDiceLayer + 1), 255);
     EXPECT_EQ(f.view.Surface().Alpha(ComputerDiceLayer), 0);
     f.waiter.WaitedMs = 0;
-    EXPECT_EQ(RepaintsDuring(f, [&] { f.view.p041(); }), 11);
+    EXPECT_EQ(RepaintsDuring(f, [&] { f.view.FadeCheckersOut(); }), 11);
     EXPECT_EQ(f.waiter.WaitedMs, 110);
     EXPECT_EQ(f.view.Surface().Alpha(LastCheckerLayer), 0);
 }

@@ -15,7 +15,7 @@ TEST(BoardDrawing, RedrawPlacesEveryCheckerWhereTheGeometrySays) {
             f.board.PointCount[6] = 2;
             f.board.ComputerBar = 1;
             f.board.ComputerOff = 2;
-            f.view.p112(true);
+            f.view.RedrawBoard(true);
             EXPECT_TRUE(f.view.Scene().SpritesMatchModel()) << boardType << " " << flip;
             f.ExpectSpritesAtTheirPlaces();
             for (int l = FirstCheckerLayer; l <= LastCheckerLayer; ++l)
@@ -25,7 +25,7 @@ TEST(BoardDrawing, RedrawPlacesEveryCheckerWhereTheGeometrySays) {
 
 TEST(BoardDrawing, DealingLeavesTheCheckersHiddenForTheFadeIn) {
     BoardFixture f;
-    f.view.p111();
+    f.view.DealBoard();
     EXPECT_TRUE(f.view.Scene().SpritesMatchModel());
     for (int l = FirstCheckerLayer; l <= LastCheckerLayer; ++l)
         EXPECT_EQ(f.view.Surface().Alpha(l), 0);
@@ -38,7 +38,7 @@ TEST(BoardDrawing, BottomRowStacksSoThatLowerPositionsAreInFront) {
     BoardFixture f;
     f.board.PointCount[19] = 6; // slot 18, bottom row
     f.board.PointCount[17] = 2;
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     const int p1 = f.LayerOf(PlayerSide, 19, 1), p2 = f.LayerOf(PlayerSide, 19, 2),
               p5 = f.LayerOf(PlayerSide, 19, 5), p6 = f.LayerOf(PlayerSide, 19, 6);
     EXPECT_GT(p6, p1);
@@ -54,11 +54,11 @@ TEST(BoardDrawing, BadgesShowCountsOnlyDuringAGame) {
     f.board.PlayerBar = 2;
     f.board.ComputerOff = 3;
     f.match.GameInProgress = 0;
-    f.view.p013();
+    f.view.RefreshSidePlates();
     for (int b = 0; b < 4; ++b)
         EXPECT_EQ(f.view.Surface().Rect(FirstBadgeLayer + b).width(), 0);
     f.match.GameInProgress = 1;
-    f.view.p013();
+    f.view.RefreshSidePlates();
     EXPECT_EQ(f.view.Surface().Rect(FirstBadgeLayer + PlayerBarBadge), QRectF(450, 13, 20, 20));
     EXPECT_EQ(f.view.Surface().Rect(FirstBadgeLayer + ComputerOffBadge), QRectF(853, 299, 20, 20));
     EXPECT_EQ(f.view.Surface().Rect(FirstBadgeLayer + ComputerBarBadge).width(), 0);
@@ -68,7 +68,7 @@ TEST(BoardDrawing, CubeFollowsValueAndOwnerAndHidesWhenOff) {
     BoardFixture f;
     f.match.CubeValue = 4;
     f.match.CubeOwner = PlayerSide;
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     EXPECT_EQ(f.view.Surface().Rect(CubeLayer), QRectF(429, 370, 62, 63));
     EXPECT_EQ(f.view.Surface().Alpha(CubeLayer), 255);
     EXPECT_TRUE(f.view.CubeAt(491, 433));
@@ -77,7 +77,7 @@ TEST(BoardDrawing, CubeFollowsValueAndOwnerAndHidesWhenOff) {
     f.settings.DoublingCube = 0;
     f.match.CubeValue = 1;
     f.match.CubeOwner = ComputerSide;
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     EXPECT_EQ(f.view.Surface().Rect(CubeLayer), QRectF(429, 310, 62, 63));
     EXPECT_EQ(f.view.Surface().Alpha(CubeLayer), 0);
     EXPECT_FALSE(f.view.CubeAt(450, 330));
@@ -97,24 +97,24 @@ TEST(BoardDrawing, CubeSlidesTwoPixelsAStep) {
 TEST(BoardDrawing, MarkersShowModelPointNumbersAndRedrawOnlyOnChange) {
     BoardFixture f;
     f.settings.BarDisplay = 2;
-    f.view.p021(true);
+    f.view.DrawPointMarkers(true);
     const BoardScene& scene = f.view.Scene();
     EXPECT_EQ(scene.MarkerTexts[0], "12");  // top-left slot
     EXPECT_EQ(scene.MarkerTexts[23], "13"); // bottom-left slot
     EXPECT_EQ(scene.MarkerTexts[24], "*");
     EXPECT_EQ(f.view.Surface().Rect(FirstMarkerLayer), QRectF(123, 13, 20, 20));
     const int repaints = f.view.Surface().RepaintCount();
-    f.view.p021(false);
+    f.view.DrawPointMarkers(false);
     EXPECT_EQ(f.view.Surface().RepaintCount(), repaints);
     // Dots: only the marked slots show.
     f.settings.BarDisplay = 1;
     f.marks[4] = 1;
-    f.view.p021(false);
+    f.view.DrawPointMarkers(false);
     EXPECT_EQ(f.view.Surface().RepaintCount(), repaints + 1);
     EXPECT_EQ(f.view.Surface().Rect(FirstMarkerLayer + 4).width(), 20);
     EXPECT_EQ(f.view.Surface().Rect(FirstMarkerLayer + 5).width(), 0);
     f.settings.BarDisplay = 0;
-    f.view.p021(false);
+    f.view.DrawPointMarkers(false);
     EXPECT_EQ(f.view.Surface().Rect(FirstMarkerLayer + 4).width(), 0);
 }
 
@@ -125,7 +125,7 @@ TEST(BoardDrawing, SidePlatesShowTheStateOfTheGame) {
     f.match.PlayerScore = 2;
     f.match.PlayerTurn = 0;
     f.stars = 3;
-    f.view.p013();
+    f.view.RefreshSidePlates();
     SidePlates& p = f.view.Plates();
     EXPECT_EQ(p.Texts[0], "167");
     EXPECT_EQ(p.Texts[1], "150");
@@ -134,12 +134,12 @@ TEST(BoardDrawing, SidePlatesShowTheStateOfTheGame) {
     EXPECT_EQ(p.PlayerButtonPicture, Picture::PlayerButton);
     EXPECT_EQ(p.StarsPicture, 152);
     f.match.GameInProgress = 0;
-    f.view.p013();
+    f.view.RefreshSidePlates();
     EXPECT_EQ(p.ComputerButtonPicture, Picture::ComputerButtonNoGame);
     EXPECT_EQ(p.PlayerButtonPicture, Picture::PlayerButtonNoGame);
     EXPECT_EQ(p.StarsPicture, Picture::StarsPlate);
     f.settings.RatedMatches = 0;
-    f.view.p013();
+    f.view.RefreshSidePlates();
     EXPECT_EQ(p.StarsPicture, Picture::StarsPlateUnrated);
 }
 
@@ -158,7 +158,7 @@ TEST(BoardDrawing, MessagePanelIsTheTopLayerWhileOpen) {
     EXPECT_EQ(buttons, 2);
     EXPECT_EQ(top, 338);
     // Checkers placed meanwhile stay below the panel.
-    f.view.p112(true);
+    f.view.RedrawBoard(true);
     EXPECT_EQ(f.view.Surface().Rect(64), QRectF(261, 159, 404, 264));
     f.view.HideMessagePanel();
     EXPECT_EQ(f.view.Surface().LayerCount(), 64);

@@ -31,7 +31,7 @@ class BoardGame : public ::testing::Test {
     void Tick() {
         ++ticks_;
         while (game_->IdleWorkPending())
-            game_->p096();
+            game_->LandGlideAndCloseQueue();
         game_->Timer2Timer();
         if (ticks_ % 4 == 0) game_->Timer3Timer();
         clock_.Advance(50);
@@ -89,11 +89,11 @@ TEST_F(BoardGame, UsedDiceOfADoubleDimOnTheBoard) {
     SetInitialPosition(s.Board);
     s.Board.Dice1 = s.Board.Dice2 = 3;
     SetDiceLeft(s.Board);
-    view_.p112(true);
+    view_.RedrawBoard(true);
     for (int move = 1; move <= 2; ++move) {
         game_->PlayerMove(17, LeftButton);
         while (game_->IdleWorkPending())
-            game_->p096();
+            game_->LandGlideAndCloseQueue();
     }
     EXPECT_EQ(view_.Surface().Alpha(PlayerDiceLayer), 128);
     EXPECT_EQ(view_.Surface().Alpha(PlayerDiceLayer + 1), 255);

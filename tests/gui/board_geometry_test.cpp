@@ -12,14 +12,14 @@ constexpr bool ThreeD = false;
 
 TEST(DisplayOrder, MapsPointsToSlotsAndIsItsOwnInverse) {
     TDisplayOrder order;
-    p002(order, false);
+    FillDisplayOrder(order, false);
     EXPECT_EQ(order[1], 12);
     EXPECT_EQ(order[12], 1);
     EXPECT_EQ(order[13], 24);
     EXPECT_EQ(order[24], 13);
     for (int p = 1; p <= 24; ++p)
         EXPECT_EQ(order[order[p]], p);
-    p002(order, true);
+    FillDisplayOrder(order, true);
     EXPECT_EQ(order[1], 1);
     EXPECT_EQ(order[24], 24);
 }

@@ -93,8 +93,8 @@ class GameWindowFixture : public ::testing::Test {
         S().PlayerPlay = TPlay{};
         S().Input = TInputState{};
         S().Input.DiceShown = 1;
-        View().p112(true);
-        View().p053(PlayerSide, d1, d2, 255, 255, false);
+        View().RedrawBoard(true);
+        View().DrawDice(PlayerSide, d1, d2, 255, 255, false);
     }
 
     // Lets the event loop run until the condition holds; false after `ms` milliseconds.

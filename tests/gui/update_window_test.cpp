@@ -96,7 +96,7 @@ TEST_F(UpdateWindowTest, TheRequestIsRefusedUnlessIdleAndForgottenOnTheBoard) {
     window->RequestedCheck();
     EXPECT_TRUE(window->isVisible());
     Answer("no");
-    H().G.inj(); // entering the board forgets the request
+    H().G.BoardEntered(); // entering the board forgets the request
     window->gets();
     EXPECT_FALSE(window->isVisible());
 }

@@ -15,8 +15,8 @@ struct Position {
 };
 
 inline void RecountBoard(TMainBoard& b) {
-    p031(b);
-    p032(b);
+    RefreshComputerPhase(b);
+    RefreshPlayerPhase(b);
     b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
     b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
 }

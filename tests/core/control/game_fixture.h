@@ -86,7 +86,7 @@ protected:
     void Click(int point, int button = LeftButton) {
         BoardHit hit;
         hit.Slot = point == 25 ? 25 : Slot(point);
-        G().Image321MouseDown(button, hit);
+        G().BoardClicked(button, hit);
         ASSERT_TRUE(H().Settle());
     }
     int Count(const std::string& clip) {

@@ -113,15 +113,15 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
     S().Match.MatchLength = 1;
     FileDialogAnswer save{true, Folder() / "mine.gam", 1};
     H().Dialogs.Answers.push_back(save);
-    G().sga(); // no game yet: nothing to copy
+    G().SaveGameOrMatch(); // no game yet: nothing to copy
     EXPECT_EQ(Count("AudioPlayer7"), 1);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "mine.gam"));
     PlayGameToTheEnd();
     G().yesClick();
     H().Dialogs.Answers.push_back(save);
     H().Dialogs.Answers.push_back({true, Folder() / "mine.txt", 2});
-    G().sga();
-    G().sga();
+    G().SaveGameOrMatch();
+    G().SaveGameOrMatch();
     EXPECT_EQ(Read("mine.gam"), Read("Games/dvn.gam"));
     EXPECT_EQ(Read("mine.txt"), Read("Games/dvn.txt"));
     ASSERT_EQ(H().Dialogs.Requests.size(), 3u);
@@ -177,7 +177,7 @@ TEST_F(GameFlow, AlternateStartsTheFirstGameWithEitherSide) {
 TEST_F(GameFlow, TheScoreSheetIsSavedAsItStands) {
     FileDialogAnswer text{true, Folder() / "sheet.txt", 2};
     H().Dialogs.Answers.push_back(text);
-    G().sga();
+    G().SaveGameOrMatch();
     EXPECT_FALSE(std::filesystem::exists(Folder() / "sheet.txt"));
     ASSERT_EQ(H().Dialogs.Failures.size(), 1u);
     EXPECT_NE(H().Dialogs.Failures[0].find("nothing was written"), std::string::npos);
@@ -187,7 +187,7 @@ TEST_F(GameFlow, TheScoreSheetIsSavedAsItStands) {
     ASSERT_TRUE(H().Settle());
     ASSERT_FALSE(std::filesystem::exists(Folder() / "Games" / "dvn.txt"));
     H().Dialogs.Answers.push_back(text);
-    G().sga();
+    G().SaveGameOrMatch();
     EXPECT_EQ(H().Dialogs.Failures.size(), 1u);
     const std::vector<std::string> lines = Lines("sheet.txt");
     ASSERT_GE(lines.size(), 5u);
@@ -199,7 +199,7 @@ TEST_F(GameFlow, TheScoreSheetIsSavedAsItStands) {
     ASSERT_TRUE(H().Settle());
     H().Dialogs.Answers.push_back(text);
     G().yesClick();
-    G().sga();
+    G().SaveGameOrMatch();
     EXPECT_EQ(Read("sheet.txt"), Read("Games/dvn.txt"));
 }
 

@@ -103,7 +103,7 @@ TEST_F(Records, ADroppedDoubleEndsTheRecordWithANumberedDropsAndWinsLine) {
     Rolled(ComputerSide, 3, 1);
     BoardHit cube;
     cube.OnCube = true;
-    G().Image321MouseDown(LeftButton, cube);
+    G().BoardClicked(LeftButton, cube);
     ASSERT_EQ(S().Flags.MessageCode, 10);
     G().yesClick();
     ASSERT_EQ(S().Flags.MessageCode, 8);

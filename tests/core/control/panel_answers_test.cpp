@@ -30,7 +30,7 @@ class PanelAnswers : public GameFixture,
     void ClickCube() {
         BoardHit hit;
         hit.OnCube = true;
-        G().Image321MouseDown(LeftButton, hit);
+        G().BoardClicked(LeftButton, hit);
     }
     void CubeInUse() {
         S().Settings.DoublingCube = 1;
@@ -50,8 +50,8 @@ void PanelAnswers::Show(int code) {
         SetInitialPosition(S().Board);
         Rolled(ComputerSide, 3, 1);
         S().Profile.ResumeData = sj(S().Snapshot, 2, 0);
-        G().ij();
-        G().inj();
+        G().RestoreUnfinishedMatch();
+        G().BoardEntered();
         break;
     }
     case 2:

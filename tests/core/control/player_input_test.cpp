@@ -62,7 +62,7 @@ TEST_F(PlayerInput, ClickingAPictureOfTheDieMovesItToTheLeftButton) {
     Rolled(PlayerSide, 2, 5);
     BoardHit die;
     die.Die = 2;  // the picture of the 5
-    G().Image321MouseDown(LeftButton, die);
+    G().BoardClicked(LeftButton, die);
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Input.SelectedDie, 2);
     Click(1);
@@ -106,13 +106,13 @@ TEST_F(PlayerInput, AClickOnACheckerThatCannotMoveDoesNotLockTheBoard) {
 TEST_F(PlayerInput, MarksShowReachablePointsOnlyWithABarDisplay) {
     SetPosition({{{1, 2}, {24, 13}}, {{5, 2}, {12, 13}}});
     Rolled(PlayerSide, 3, 1);
-    G().com1(Slot(1));
+    G().MarkReachablePoints(Slot(1));
     const uint8_t* marks = S().Input.PointMarks;
     EXPECT_TRUE(marks[Slot(2) - 1]);
     EXPECT_TRUE(marks[Slot(4) - 1]);
     EXPECT_FALSE(marks[Slot(5) - 1]);  // 1 + 3 + 1, held by the Computer
     S().Settings.BarDisplay = 0;
-    G().com1(Slot(1));
+    G().MarkReachablePoints(Slot(1));
     for (int i = 0; i < 25; ++i) EXPECT_FALSE(marks[i]);
 }
 
@@ -121,7 +121,7 @@ TEST_F(PlayerInput, UndoRestoresTheTurnStart) {
     Rolled(PlayerSide, 6, 3);
     Click(1);
     ASSERT_EQ(S().Board.PointCount[7], 1);
-    G().SpeedButtonRound7Click();
+    G().UndoPlayerMoves();
     EXPECT_EQ(S().Board.PointCount[1], 2);
     EXPECT_EQ(S().Board.PointCount[7], 0);
     EXPECT_EQ(S().Board.DiceLeft[1], 6);

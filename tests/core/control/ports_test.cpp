@@ -36,7 +36,7 @@ TEST(HeadlessWaiter, WaitsNothingButAdvancesItsClock) {
     int pumps = 0;
     waiter.OnMessages = [&] { ++pumps; };
     const int64_t before = clock.Now().ToMilliseconds();
-    waiter.p001(1500);
+    waiter.Delay(1500);
     waiter.ProcessMessages();
     EXPECT_EQ(clock.Now().ToMilliseconds() - before, 1500);
     EXPECT_EQ(pumps, 2);

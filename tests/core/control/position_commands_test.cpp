@@ -54,7 +54,7 @@ class PositionCommands : public test::GameFixture {
         TTurnSnapshot s;
         TakeSnapshot(s, b, 2, 1, 0, 1);
         const auto path = Folder() / "Saved" / "race.sav";
-        EXPECT_TRUE(p117(path, s, false, TMatchState{}));
+        EXPECT_TRUE(WritePositionFile(path, s, false, TMatchState{}));
         return path;
     }
 };
@@ -68,7 +68,7 @@ TEST_F(PositionCommands, APositionSavedAfterMovesStoresTheStartOfTheTurn) {
     ASSERT_TRUE(H().Settle());
     ASSERT_GE(S().MovesMade, 2);
     Answer(Folder() / "Saved" / "turn.sav");
-    G().spo();
+    G().SavePosition();
     const FileDialogRequest& r = H().Dialogs.Requests.back();
     EXPECT_EQ(r.Title, "Save position");
     EXPECT_EQ(r.Filter, "Dorva (.sav)|*.sav|JPEG picture (.jpg)|*.jpg");
@@ -80,7 +80,7 @@ TEST_F(PositionCommands, APositionSavedAfterMovesStoresTheStartOfTheTurn) {
 }
 
 TEST_F(PositionCommands, SavingNeedsAGameAndReportsAFailedPicture) {
-    G().spo();
+    G().SavePosition();
     EXPECT_EQ(Dialogs(), 0u);
     StartToPlayersRoll();
     std::filesystem::path written;
@@ -89,11 +89,11 @@ TEST_F(PositionCommands, SavingNeedsAGameAndReportsAFailedPicture) {
         return false;
     };
     Answer(Folder() / "Saved" / "board.jpg", 2);
-    G().spo();
+    G().SavePosition();
     EXPECT_EQ(written, Folder() / "Saved" / "board.jpg");
     ASSERT_EQ(H().Dialogs.Failures.size(), 1u);
     Answer(Folder() / "no such folder" / "x.sav");
-    G().spo();
+    G().SavePosition();
     EXPECT_EQ(H().Dialogs.Failures.size(), 2u);
 }
 
@@ -166,7 +166,7 @@ TEST_F(PositionCommands, SidesWithoutFifteenCheckersAreRefusedWithTheErrorClick)
             ASSERT_TRUE(WriteFileAtomically(path, bytes));
             H().Sound.Played.clear();
             if (handOver) {
-                G().inj();
+                G().BoardEntered();
             } else {
                 Answer(path);
                 G().LoadPosition();
@@ -222,7 +222,7 @@ TEST_F(PositionCommands, ASavedGameReplaysToTheSameFinalPosition) {
     FinishByEndGame();
     const TBoardState final = S().Board;
     Answer(Folder() / "Games" / "match.gam");
-    G().sga();
+    G().SaveGameOrMatch();
     const std::string stream = Read("Games/match.gam");
     ASSERT_NE(stream.find("wins"), std::string::npos);
 
@@ -231,8 +231,8 @@ TEST_F(PositionCommands, ASavedGameReplaysToTheSameFinalPosition) {
     ASSERT_EQ(S().Flags.ReplayActive, 1);
     // While it replays, saving and loading are refused without a dialog.
     const size_t asked = Dialogs();
-    G().spo();
-    G().sga();
+    G().SavePosition();
+    G().SaveGameOrMatch();
     G().LoadPosition();
     G().LoadGameForReplay();
     EXPECT_EQ(Dialogs(), asked);

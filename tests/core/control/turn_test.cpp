@@ -190,13 +190,13 @@ TEST_F(Turn, NoCommandActsBetweenTwoForcedMoves) {
     FillExternalTable(S().Dice, std::string(ExternalTableSize, '\x01'));
     SetPosition({{{1, 2}, {24, 13}}, {{9, 2}, {6, 13}}});
     Rolled(ComputerSide, 3, 1);
-    G().Image321MouseDown(LeftButton, BoardHit{}); // the Player's roll
+    G().BoardClicked(LeftButton, BoardHit{}); // the Player's roll
     ASSERT_EQ(S().Board.Dice1, 4);
     ASSERT_EQ(S().Flags.PlayerMoveCursor, 1);
     int gaps = 0;
     for (int i = 0; i < 100 && S().Flags.PlayerMoveCursor != 0; ++i) {
         while (G().IdleWorkPending())
-            G().p096();
+            G().LandGlideAndCloseQueue();
         if (S().Flags.PlayerMoveCursor != 0) {
             ++gaps;
             EXPECT_FALSE(G().IsIdle());

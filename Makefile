@@ -2,9 +2,10 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-# The second build: every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The second build: every test again under AddressSanitizer and UndefinedBehaviorSanitizer, as a
+# debug build (NDEBUG unset), so the game's consistency check also runs after every move.
 ASAN_BUILD ?= build-asan
-ASAN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+ASAN_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
 	-DDORVANTA_SANITIZE=ON
 
 .PHONY: deps configure build run test package configure-asan test-asan bench clean

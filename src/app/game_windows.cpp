@@ -61,7 +61,7 @@ void GameWindows::WireScreens() {
     help_->OnOnlineHelp = [main, webPage] { OpenWebAddressOrShow(main, webPage); };
 
     game_.SaveBoardPicture = [this](const std::filesystem::path& file) {
-        return SaveBoardPicture(view_.Surface().Surface(), game_.S.Settings.Board % 2 == 1,
+        return SaveBoardPicture(view_.Surface().Surface(), FlatBoard(game_.S.Settings),
                                 QString::fromStdString(file.string()));
     };
 

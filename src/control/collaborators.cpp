@@ -4,6 +4,7 @@
 #include "ai/play_choice.h"
 #include "control/game.h"
 #include "control/game_result.h"
+#include "control/invariants.h"
 #include "control/match_rules.h"
 #include "control/roll_dice.h"
 #include "records/history.h"
@@ -196,6 +197,9 @@ bool Game::ChoosePlayerPlay() {
 
 void Game::AfterMove() {
     ++S.MovesMade;
+#ifndef NDEBUG
+    AssertGameInvariants(S); // a debug build stops at the first move that leaves a fault
+#endif
     if (AfterEveryMove) AfterEveryMove(S);
 }
 

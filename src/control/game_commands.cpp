@@ -71,7 +71,7 @@ void Game::ExitClick() {
         f.ExitAsked = 1; // the "End game" timer exits between two plays
         return;
     }
-    if (f.ReplayActive || f.Busy || f.Drawing || f.Animating) return;
+    if (!IsIdle()) return; // "End game" never plays without its timer, answered above
     if (OnExit) OnExit();
 }
 

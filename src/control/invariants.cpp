@@ -1,11 +1,22 @@
 #include "control/invariants.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace dv {
 
-std::string CheckGameInvariants(const GameState& s) {
-    const TMainBoard& b = s.Board;
+namespace {
+
+constexpr uint8_t QueueDone = 5; // a move queue's cursor once its last move has been started
+
+bool QueueRuns(uint8_t cursor) {
+    return cursor >= 1 && cursor < QueueDone;
+}
+
+} // namespace
+
+std::string CheckBoardInvariants(const TMainBoard& b) {
     if (!BoardIsConsistent(b)) return "checker counts are not 15 a side or a point is shared";
     if (b.PlayerPips != PlayerPipCount(b) || b.ComputerPips != ComputerPipCount(b))
         return "pip counts disagree with the position";
@@ -22,4 +33,63 @@ std::string CheckGameInvariants(const GameState& s) {
     return {};
 }
 
-}  // namespace dv
+std::string CheckControllerFlags(const ControllerFlags& f) {
+    const struct {
+        const char* Name;
+        uint8_t Value;
+    } switches[] = {
+        {"Busy", f.Busy},
+        {"MessageOpen", f.MessageOpen},
+        {"AutoFinish", f.AutoFinish},
+        {"ReplayActive", f.ReplayActive},
+        {"QueuedMoveRunning", f.QueuedMoveRunning},
+        {"QueueFinished", f.QueueFinished},
+        {"PlayerPassed", f.PlayerPassed},
+        {"ComputerPassed", f.ComputerPassed},
+        {"ResumePending", f.ResumePending},
+        {"CubeClickReady", f.CubeClickReady},
+        {"ClickBusy", f.ClickBusy},
+        {"Animating", f.Animating},
+        {"Drawing", f.Drawing},
+        {"Timer3Enabled", f.Timer3Enabled},
+        {"Timer4Enabled", f.Timer4Enabled},
+        {"ExitAsked", f.ExitAsked},
+        {"UpdateAsked", f.UpdateAsked},
+    };
+    for (const auto& s : switches)
+        if (s.Value > 1) return std::string("flag ") + s.Name + " is neither 0 nor 1";
+    if (f.PendingAction > PendingNewGameAsked) return "unknown pending action";
+    if (f.ComputerMoveCursor > QueueDone || f.PlayerMoveCursor > QueueDone)
+        return "a move queue's cursor is past 5";
+    if (f.ComputerMoveCursor != 0 && f.PlayerMoveCursor != 0)
+        return "both sides' move queues are open at once";
+    const uint8_t cursor = std::max(f.ComputerMoveCursor, f.PlayerMoveCursor);
+    if (cursor == QueueDone && !f.QueueFinished)
+        return "a queue cursor of 5 but the queue is not finished";
+    if (QueueRuns(cursor) && f.QueueFinished) return "a running queue is marked finished";
+    if (f.QueuedMoveRunning && cursor == 0) return "a queued move travels without a queue";
+    if (cursor != 0 && !f.Busy) return "a move queue is open while no turn is being processed";
+    if (f.MessageOpen && f.MessageCode == 0) return "the open panel has no code";
+    if (f.ReplayActive != f.Timer4Enabled) return "a replay and its timer disagree";
+    if (f.AutoFinish && !f.Timer3Enabled) return "\"End game\" plays without its timer";
+    if (f.ExitAsked && !f.Timer3Enabled) return "an exit waits for \"End game\" that does not run";
+    return {};
+}
+
+std::string CheckGameInvariants(const GameState& s) {
+    std::string problem = CheckBoardInvariants(s.Board);
+    if (problem.empty()) problem = CheckControllerFlags(s.Flags);
+    if (problem.empty() && s.Flags.MessageOpen && s.OpenPanel.Code != s.Flags.MessageCode)
+        problem = "the open panel's code is not the flags' code";
+    return problem;
+}
+
+void AssertGameInvariants(const GameState& s) {
+    const std::string problem = CheckGameInvariants(s);
+    if (problem.empty()) return;
+    std::fprintf(stderr, "dorvanta: the game is unsound after move %lld: %s\n",
+                 static_cast<long long>(s.MovesMade), problem.c_str());
+    std::abort();
+}
+
+} // namespace dv

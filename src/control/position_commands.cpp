@@ -33,11 +33,9 @@ void Game::SavePosition() {
 }
 
 void Game::LoadPosition() {
-    const ControllerFlags& f = S.Flags;
     const TMatchState& m = S.Match;
     // A replay is refused too: its game is only a show and cannot be resigned.
-    if (f.ReplayActive || f.AutoFinish || f.MessageOpen || f.Drawing || f.Animating || f.Busy)
-        return;
+    if (!IsIdle()) return;
     if (m.GameInProgress) {
         S.Flags.PendingAction = PendingLoadPosition;
         ShowMessagePanel(2, 'a', 8, 2, "", "Do you want to resign?", "", 1);

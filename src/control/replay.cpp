@@ -45,9 +45,7 @@ bool ParseMovePairs(const std::string& line, TPlay& play) {
 }  // namespace
 
 void Game::LoadGameForReplay() {
-    const ControllerFlags& f = S.Flags;
-    if (f.ReplayActive || f.AutoFinish || f.MessageOpen || f.Drawing || f.Animating || f.Busy)
-        return;
+    if (!IsIdle()) return;
     if (S.Match.GameInProgress || S.Match.MatchInProgress) return ErrorClick();
     FileDialogRequest request;
     request.Title = "Load a game";

@@ -9,8 +9,7 @@ namespace dv {
 
 void Game::SaveGameOrMatch() {
     ControllerFlags& f = S.Flags;
-    if (f.ReplayActive || f.AutoFinish || f.MessageOpen || f.Drawing || f.Animating || f.Busy)
-        return;
+    if (!IsIdle()) return;
     FileDialogRequest request;
     request.Title = "Save a game / match";
     request.Filter = "Dorva game (.gam)|*.gam|Text file (.txt)|*.txt";

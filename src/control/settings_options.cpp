@@ -58,6 +58,27 @@ uint8_t* FlagOf(SettingsOption option, TSettings& s) {
 
 } // namespace
 
+bool CycleOption(SettingsOption option, TSettings& s, bool backwards) {
+    const struct {
+        SettingsOption Option;
+        uint8_t TSettings::*Value;
+        int Count;
+    } cycles[] = {
+        {SettingsOption::CheckerSpeed, &TSettings::CheckerSpeed, 4},
+        {SettingsOption::CheckerType, &TSettings::CheckerType, 4},
+        {SettingsOption::DiceGenerator, &TSettings::DiceGenerator, 3},
+        {SettingsOption::BarDisplay, &TSettings::BarDisplay, 3},
+        {SettingsOption::Board, &TSettings::Board, 10},
+    };
+    for (const auto& c : cycles) {
+        if (c.Option != option) continue;
+        uint8_t& value = s.*c.Value;
+        value = static_cast<uint8_t>((value + (backwards ? c.Count - 1 : 1)) % c.Count);
+        return true;
+    }
+    return false;
+}
+
 std::array<SettingsOption, SettingsOptionCount> AllSettingsOptions() {
     std::array<SettingsOption, SettingsOptionCount> all{};
     for (int i = 0; i < SettingsOptionCount; ++i)
@@ -98,22 +119,8 @@ bool OptionLockable(SettingsOption option) {
 OptionClick ClickOption(SettingsOption option, bool backwards, TSettings& s, TMatchState& m,
                         uint8_t& playerPassed) {
     if (OptionLockable(option) && RuleOptionsLocked(m)) return OptionClick::Locked;
+    if (CycleOption(option, s)) return OptionClick::Changed;
     switch (option) {
-    case SettingsOption::CheckerSpeed:
-        s.CheckerSpeed = (s.CheckerSpeed + 1) & 3;
-        break;
-    case SettingsOption::CheckerType:
-        s.CheckerType = (s.CheckerType + 1) & 3;
-        break;
-    case SettingsOption::BarDisplay:
-        s.BarDisplay = (s.BarDisplay + 1) % 3;
-        break;
-    case SettingsOption::DiceGenerator:
-        s.DiceGenerator = (s.DiceGenerator + 1) % 3;
-        break;
-    case SettingsOption::Board:
-        s.Board = (s.Board + 1) % 10;
-        break;
     case SettingsOption::MatchLength:
         m.MatchLength = NextMatchLength(m.MatchLength, backwards);
         break;

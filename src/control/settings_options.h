@@ -55,6 +55,11 @@ bool OptionGreyed(SettingsOption option, const TSettings& s);
 // The rule options that cannot change during a game or a match.
 bool OptionLockable(SettingsOption option);
 
+// Steps a cycling option (checker speed and type, dice generator, bar display, board) to its
+// next value, after the last back to the first; backwards the other way. False, nothing changed,
+// for an option that does not cycle.
+bool CycleOption(SettingsOption option, TSettings& s, bool backwards = false);
+
 // What a click on an option's button did.
 enum class OptionClick {
     Changed,

@@ -38,4 +38,9 @@ struct TSettings {
     uint8_t SavedCrawfordRule = 1;
 };
 
+// The chosen board is one of the flat ones (the odd designs), not a 3D one.
+inline bool FlatBoard(const TSettings& s) {
+    return s.Board % 2 == 1;
+}
+
 }  // namespace dv

@@ -237,7 +237,7 @@ void MainWindow::FitWindowToScreen() {
 }
 
 void MainWindow::PlaceGameScreenParts() {
-    const bool flat = game_.S.Settings.Board % 2 == 1;
+    const bool flat = FlatBoard(game_.S.Settings);
     const bool flip = game_.S.Settings.FlipSides != 0;
     board_->move(BoardLeft, AreaTop);
     clock_->move(BoardLeft + 114, AreaTop + 697);
@@ -264,7 +264,7 @@ void MainWindow::PlaceStartButtons() {
 
 void MainWindow::DrawTitleBar() {
     const TSettings& s = game_.S.Settings;
-    const bool flat = s.Board % 2 == 1;
+    const bool flat = FlatBoard(s);
     const bool shown = startScreen_ ? false : s.ShowTitleBar && !(s.Windowed && flat);
     title_->setVisible(shown);
     if (!shown) return;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "control/session.h"
+#include "control/settings_options.h"
 #include "presentation/main_window.h"
 
 namespace dv {
@@ -101,21 +102,20 @@ void MainWindow::OptionKey(QChar c) {
     Click();
     TSettings& s = game_.S.Settings;
     if (c == '.' || c == ',') {
-        s.Board = (s.Board + (c == '.' ? 1 : 9)) % 10;
+        CycleOption(SettingsOption::Board, s, c == ',');
         if (Open.ApplySettings) Open.ApplySettings();
         else ApplyOptions(false);
         return;
     }
     if (c == 'S') s.FlipSides ^= 1;
     if (c == 'B') s.CheckerInversion ^= 1;
-    if (c == 'C') s.CheckerType = (s.CheckerType + 1) & 3;
+    if (c == 'C') CycleOption(SettingsOption::CheckerType, s);
     if (c == '3') s.ShowTitleBar ^= 1;
     ApplyOptions(false, c == 'S');
 }
 
 bool MainWindow::BoardKey(int key, QChar c) {
-    const ControllerFlags& f = game_.S.Flags;
-    if (f.ReplayActive || f.AutoFinish || f.Drawing || f.Animating || f.Busy) return true;
+    if (!Idle()) return true; // a panel is answered before any board key comes here
     if (key == Qt::Key_Return || key == Qt::Key_Enter) game_.PlayClick();
     else if (key == Qt::Key_Backspace) game_.UndoPlayerMoves();
     else if (c == 'M') game_.smoveClick();

@@ -17,7 +17,7 @@ struct SceneModel {
     const uint8_t* SelectedDie = nullptr; // 0 none, 1 or 2; may be null
     const uint8_t* Stars = nullptr;       // the current player's stars 0..4; may be null
 
-    bool Flat() const { return Settings->Board % 2 == 1; }
+    bool Flat() const { return FlatBoard(*Settings); }
     bool Flip() const { return Settings->FlipSides != 0; }
     bool Inversion() const { return Settings->CheckerInversion != 0; }
     bool GameInProgress() const { return Match->GameInProgress != 0; }

@@ -35,7 +35,7 @@ struct BoardFixture {
         SetInitialPosition(board);
         view.BindModel({&board, &match, &settings, marks, &selectedDie, &stars});
     }
-    bool Flat() const { return settings.Board % 2 == 1; }
+    bool Flat() const { return FlatBoard(settings); }
     int Slot(int point) const { return view.Scene().SlotOf(point); }
     // Layer index of the sprite at a place, or -1.
     int LayerOf(uint8_t side, int point, int stack) const {

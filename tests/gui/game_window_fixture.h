@@ -179,7 +179,7 @@ class GameWindowFixture : public ::testing::Test {
         return QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2);
     }
 
-    bool Flat() const { return windows_->G().S.Settings.Board % 2 == 1; }
+    bool Flat() const { return FlatBoard(windows_->G().S.Settings); }
     GameState& S() { return windows_->G().S; }
     Game& G() { return windows_->G(); }
     MainWindow& Main() { return windows_->Main(); }

@@ -46,6 +46,24 @@ TEST(SettingsOptions, CyclingOptionsWrapAround) {
     EXPECT_EQ(o.s.DiceGenerator, 1);
 }
 
+TEST(SettingsOptions, TheBoardKeysCycleBothWaysAndOnlyCyclingOptions) {
+    TSettings s;
+    s.Board = 0;
+    EXPECT_TRUE(CycleOption(SettingsOption::Board, s, true));
+    EXPECT_EQ(s.Board, 9);
+    EXPECT_TRUE(CycleOption(SettingsOption::Board, s));
+    EXPECT_EQ(s.Board, 0);
+    const TSettings before = s;
+    EXPECT_FALSE(CycleOption(SettingsOption::FlipSides, s));
+    EXPECT_FALSE(CycleOption(SettingsOption::MatchLength, s, true));
+    EXPECT_EQ(s.FlipSides, before.FlipSides);
+    // The settings screen's backwards click steps only the match length back.
+    Options o;
+    o.s.Board = 0;
+    o.Click(SettingsOption::Board, true);
+    EXPECT_EQ(o.s.Board, 1);
+}
+
 TEST(SettingsOptions, MatchLengthStepsBothWays) {
     Options o;
     o.m.MatchLength = 25;

@@ -12,7 +12,7 @@ bool AnyDiceLeft(const TMainBoard& b) {
     return b.DiceLeft[1] || b.DiceLeft[2] || b.DiceLeft[3] || b.DiceLeft[4];
 }
 
-}  // namespace
+} // namespace
 
 void Game::BoardClicked(int button, const BoardHit& hit) {
     ControllerFlags& f = S.Flags;
@@ -76,7 +76,7 @@ void Game::CubeClick() {
         }
         ShowMessagePanel(10, 'a', 4, 2, "", "current stake of the game?",
                          "Do you want to double the", 4);
-        return;  // the answer makes the cube ready again
+        return; // the answer makes the cube ready again
     case dv::CubeClick::CrawfordNotice:
         ShowMessagePanel(11, 'a', 9, 1, "", "due to the Crawford rule!", "You cannot double now",
                          9);
@@ -141,4 +141,4 @@ void Game::PlayRollForPlayer() {
     ComputerPlaysPlayersRoll();
 }
 
-}  // namespace dv
+} // namespace dv

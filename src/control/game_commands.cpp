@@ -4,9 +4,13 @@
 
 namespace dv {
 
-void Game::StopClick() { ResignOrConcede(false); }
+void Game::StopClick() {
+    ResignOrConcede(false);
+}
 
-void Game::ConcedeKey() { ResignOrConcede(true); }
+void Game::ConcedeKey() {
+    ResignOrConcede(true);
+}
 
 void Game::ResignOrConcede(bool concedeKey) {
     ClickSound();
@@ -20,8 +24,7 @@ void Game::ResignOrConcede(bool concedeKey) {
             ShowMessagePanel(77, 'a', 8, 2, "", "current game and the match?",
                              "Do you want to concede the", 8);
         else
-            ShowMessagePanel(77, 'a', 8, 2, "", "the current match?", "Do you want to concede",
-                             8);
+            ShowMessagePanel(77, 'a', 8, 2, "", "the current match?", "Do you want to concede", 8);
     } else if (m.GameInProgress) {
         ShowMessagePanel(7, 'a', 8, 2, "", "Do you want to resign?", "", 1);
     }
@@ -106,4 +109,4 @@ void Game::Timer3Timer() {
         ComputerPlaysItsRoll();
 }
 
-}  // namespace dv
+} // namespace dv

@@ -11,22 +11,34 @@ namespace dv {
 std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& playerName,
                        uint8_t newStar) {
     switch (titleKind) {
-    case 1: return "Time";
-    case 2: return "Author";
-    case 4: return "Cube";
-    case 5: return "Error";
-    case 6: return "Game loaded";
+    case 1:
+        return "Time";
+    case 2:
+        return "Author";
+    case 4:
+        return "Cube";
+    case 5:
+        return "Error";
+    case 6:
+        return "Game loaded";
     case 7:
         if (resultChar == '2') return "Game over - Gammon";
         if (resultChar == '3') return "Game over - Backgammon";
         return "Game over";
-    case 8: return "Playing";
-    case 9: return "Rule alert";
-    case 11: return "Information - " + playerName;
-    case 12: return "Information - Computer";
-    case 13: return std::string("Match over") + NewStarTitle(newStar);
-    case 14: return "Match info";
-    default: return "";
+    case 8:
+        return "Playing";
+    case 9:
+        return "Rule alert";
+    case 11:
+        return "Information - " + playerName;
+    case 12:
+        return "Information - Computer";
+    case 13:
+        return std::string("Match over") + NewStarTitle(newStar);
+    case 14:
+        return "Match info";
+    default:
+        return "";
     }
 }
 
@@ -75,12 +87,16 @@ void Game::yesClick() {
         }
         break;
     case 2:
-    case 3: LoseGame(GiveUp::Abandon); break;
+    case 3:
+        LoseGame(GiveUp::Abandon);
+        break;
     case 4:
         UndoPlayerMoves();
         Dispatch();
         break;
-    case 7: LoseGame(GiveUp::Resign); break;
+    case 7:
+        LoseGame(GiveUp::Resign);
+        break;
     case 8:
         if (m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength) {
             m.PlayerScore = 0;
@@ -94,12 +110,16 @@ void Game::yesClick() {
             f.PendingAction = PendingStartGame;
         Dispatch();
         break;
-    case 10: PlayerDoubleAnswered(); break;
+    case 10:
+        PlayerDoubleAnswered();
+        break;
     case 11:
         f.CubeClickReady = 1;
         Dispatch();
         break;
-    case 12: ComputerDoubleAnswered(true); break;
+    case 12:
+        ComputerDoubleAnswered(true);
+        break;
     case 16:
         f.Busy = 0;
         Dispatch();
@@ -109,7 +129,9 @@ void Game::yesClick() {
         PlayerGivesUp(S.Board, m, GiveUp::Concede);
         FinishGame();
         break;
-    default: Dispatch(); break;
+    default:
+        Dispatch();
+        break;
     }
 }
 
@@ -119,10 +141,17 @@ void Game::noClick() {
     if (S.OpenPanel.Buttons == 1) return yesClick();
     ClosePanel();
     switch (S.Flags.MessageCode) {
-    case 10: S.Flags.CubeClickReady = 1; break;
-    case 12: ComputerDoubleAnswered(false); break;
-    case 77: S.Match.ConcedeMatch = 0; break;
-    default: break;
+    case 10:
+        S.Flags.CubeClickReady = 1;
+        break;
+    case 12:
+        ComputerDoubleAnswered(false);
+        break;
+    case 77:
+        S.Match.ConcedeMatch = 0;
+        break;
+    default:
+        break;
     }
     S.Flags.PendingAction = PendingNothing;
 }
@@ -131,17 +160,20 @@ void Game::Dispatch() {
     const uint8_t action = S.Flags.PendingAction;
     S.Flags.PendingAction = PendingNothing;
     switch (action) {
-    case PendingLoadPosition: LoadPosition(); break;
+    case PendingLoadPosition:
+        LoadPosition();
+        break;
     case PendingStartGame:
         // The Play command without its click; a replay does not stop it.
-        if (!S.Flags.MessageOpen && !S.Flags.AutoFinish && !S.Flags.Drawing &&
-            !S.Flags.Animating && !S.Flags.Busy)
+        if (!S.Flags.MessageOpen && !S.Flags.AutoFinish && !S.Flags.Drawing && !S.Flags.Animating &&
+            !S.Flags.Busy)
             NewGame();
         break;
     case PendingExit:
         if (OnExit) OnExit();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -181,4 +213,4 @@ void Game::ShowTimePanel() {
     ShowMessagePanel(5, 'a', 1, 1, p.Line3, p.Line2, p.Line1, 10);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -34,8 +34,8 @@ void Game::NewGame() {
     if (!m.MatchInProgress) {
         S.MatchStartTime = ports_.Time.Now();
         ClearMatchDiceFigures();
-        WriteLog("******** Match of " + std::to_string(m.MatchLength) + " started at: " +
-                 NowText());
+        WriteLog("******** Match of " + std::to_string(m.MatchLength) +
+                 " started at: " + NowText());
         WriteLog(S.Profile.Name + " - Computer");
     }
     BeginGame(m);
@@ -99,4 +99,4 @@ void Game::WhoStarts() {
     RefreshScoreBar();
 }
 
-}  // namespace dv
+} // namespace dv

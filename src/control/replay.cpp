@@ -36,13 +36,13 @@ bool ParseMovePairs(const std::string& line, TPlay& play) {
     }
     for (int k = 0; k < 4; ++k) {
         if (numbers[2 * k] > 24 || numbers[2 * k + 1] > 6) return false;
-        play.Pair[k] = TMove{static_cast<uint8_t>(numbers[2 * k]),
-                             static_cast<uint8_t>(numbers[2 * k + 1])};
+        play.Pair[k] =
+            TMove{static_cast<uint8_t>(numbers[2 * k]), static_cast<uint8_t>(numbers[2 * k + 1])};
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void Game::LoadGameForReplay() {
     if (!IsIdle()) return;
@@ -131,7 +131,7 @@ void Game::PlayReplayLine() {
         if (Has(line, "Player doubles") || Has(line, "Computer doubles")) {
             ReplayDouble(line, Has(line, "Computer doubles"));
         } else if (Has(line, "Computer wins") || Has(line, "Player wins")) {
-            ShowMessagePanel(16, 'a', 7, 1, "", line, "", 6);  // Busy stays until confirmed
+            ShowMessagePanel(16, 'a', 7, 1, "", line, "", 6); // Busy stays until confirmed
         } else {
             f.Busy = 0;
         }
@@ -159,7 +159,7 @@ void Game::ReplayDice(const std::string& line) {
 
 void Game::ReplayDouble(const std::string& line, bool playerTakes) {
     if (Has(line, "accepted") && S.Match.CubeValue >= MaxCubeValue) {
-        ErrorClick();  // no cube goes past 64: the line is skipped
+        ErrorClick(); // no cube goes past 64: the line is skipped
         S.Flags.Busy = 0;
         return;
     }
@@ -174,7 +174,8 @@ void Game::ReplayDouble(const std::string& line, bool playerTakes) {
         S.Match.CubeValue *= 2;
         S.Match.CubeOwner = playerTakes ? 1 : 0;
         DrawingGuard drawing(S.Flags);
-        ports_.View.ShowCube(playerTakes ? CubeSpot::OnPlayersSide : CubeSpot::OnComputersSide, true);
+        ports_.View.ShowCube(playerTakes ? CubeSpot::OnPlayersSide : CubeSpot::OnComputersSide,
+                             true);
     }
     S.Flags.Busy = 0;
 }
@@ -185,7 +186,7 @@ void Game::ReplayMoves(const std::string& line) {
         S.Flags.Busy = 0;
         return;
     }
-    if (play == TPlay{}) {  // all eight numbers 0
+    if (play == TPlay{}) { // all eight numbers 0
         ErrorClick({RefusedPart::Dice});
         S.Flags.Busy = 0;
         return;
@@ -199,4 +200,4 @@ void Game::ReplayMoves(const std::string& line) {
     }
 }
 
-}  // namespace dv
+} // namespace dv

@@ -21,4 +21,4 @@ void RollDice(RollContext& c, bool withSound, bool opening) {
         c.Sound.PlayClip(c.Match.PlayerTurn ? Clip::PlayerDice : Clip::ComputerDice);
 }
 
-}  // namespace dv
+} // namespace dv

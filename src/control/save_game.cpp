@@ -39,4 +39,4 @@ void Game::SaveGameOrMatch() {
     }
 }
 
-}  // namespace dv
+} // namespace dv

@@ -21,4 +21,4 @@ std::string_view SpokenDice::Tick() {
     return {};
 }
 
-}  // namespace dv
+} // namespace dv

@@ -10,12 +10,12 @@ inline constexpr std::string_view Click = "AudioPlayer6";
 inline constexpr std::string_view Buzz = "AudioPlayer7";
 inline constexpr std::string_view PlayerDice = "AudioPlayer8";
 inline constexpr std::string_view ComputerDice = "AudioPlayer4";
-}  // namespace Clip
+} // namespace Clip
 
 class Sounds {
-public:
+  public:
     virtual ~Sounds() = default;
     virtual void PlayClip(std::string_view clip) = 0;
 };
 
-}  // namespace dv
+} // namespace dv

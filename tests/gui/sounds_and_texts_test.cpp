@@ -10,7 +10,7 @@ using namespace dv;
 
 TEST(QtSounds, AClipStillPlayingIsNotRestartedAndNoDeviceIsNoError) {
     QtSounds sounds;
-    sounds.PlayClip("AudioPlayer29");  // "Menu", 0.78 s
+    sounds.PlayClip("AudioPlayer29"); // "Menu", 0.78 s
     sounds.PlayClip("AudioPlayer29");
     sounds.PlayClip("AudioPlayer33");
     EXPECT_EQ(sounds.TimesStarted("AudioPlayer29"), 1);
@@ -18,10 +18,11 @@ TEST(QtSounds, AClipStillPlayingIsNotRestartedAndNoDeviceIsNoError) {
     EXPECT_EQ(sounds.TimesStarted("AudioPlayer33"), 1);
     EXPECT_FLOAT_EQ(sounds.Volume("AudioPlayer33"), 0.65f);
     EXPECT_FLOAT_EQ(sounds.Volume("AudioPlayer29"), 1.0f);
-    sounds.PlayClip("AudioPlayer6");  // the click is 0.03 s long
+    sounds.PlayClip("AudioPlayer6"); // the click is 0.03 s long
     QElapsedTimer t;
     t.start();
-    while (sounds.IsPlaying("AudioPlayer6") && t.elapsed() < 2000) QCoreApplication::processEvents();
+    while (sounds.IsPlaying("AudioPlayer6") && t.elapsed() < 2000)
+        QCoreApplication::processEvents();
     sounds.PlayClip("AudioPlayer6");
     EXPECT_EQ(sounds.TimesStarted("AudioPlayer6"), 2);
 }

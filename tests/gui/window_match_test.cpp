@@ -23,7 +23,8 @@ class WindowMatch : public GameWindowFixture {
     // The Player's move by clicks: the next pair of a longest legal play of the turn's roll.
     void PlayerClick() {
         int made = 0;
-        while (made < 4 && S().PlayerPlay.Pair[made].Die) ++made;
+        while (made < 4 && S().PlayerPlay.Pair[made].Die)
+            ++made;
         if (made == 0) {
             search_->Root = &S().Snapshot;
             search_->CollectPlays = false;
@@ -69,7 +70,8 @@ TEST_F(WindowMatch, AThreePointMatchPlayedByClicksEndsInMatchOverAndIsRecorded) 
     for (int step = 0; step < 20000 && !matchOver; ++step) {
         ASSERT_TRUE(Settle()) << "step " << step;
         if (S().Flags.MessageOpen) {
-            matchOver = S().Flags.MessageCode == 8 && S().OpenPanel.Title.rfind("Match over", 0) == 0;
+            matchOver =
+                S().Flags.MessageCode == 8 && S().OpenPanel.Title.rfind("Match over", 0) == 0;
             games += S().Flags.MessageCode == 8;
             Yes();
         } else if (!S().Match.GameInProgress) {

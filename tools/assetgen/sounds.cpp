@@ -15,11 +15,15 @@ namespace {
 using ClipMaker = std::function<bool(const dv::ClipAsset&, const QString& path)>;
 
 ClipMaker Effect(std::function<Stereo(int, double)> make) {
-    return [make](const dv::ClipAsset& c, const QString& path) { return WriteWav(make(c.rate, c.seconds), path); };
+    return [make](const dv::ClipAsset& c, const QString& path) {
+        return WriteWav(make(c.rate, c.seconds), path);
+    };
 }
 
 ClipMaker Voice(const char* words) {
-    return [words](const dv::ClipAsset& c, const QString& path) { return SpeakClip(words, c.rate, c.seconds, path); };
+    return [words](const dv::ClipAsset& c, const QString& path) {
+        return SpeakClip(words, c.rate, c.seconds, path);
+    };
 }
 
 std::map<std::string, ClipMaker> Makers() {
@@ -61,11 +65,12 @@ std::map<std::string, ClipMaker> Makers() {
     };
     m["AudioPlayer3"] = Effect([](int r, double s) { return CheckerClick(r, s, 0); });
     for (int c = 1; c <= 6; ++c)
-        m["AudioPlayer" + std::to_string(13 + c)] = Effect([c](int r, double s) { return CheckerClick(r, s, c); });
+        m["AudioPlayer" + std::to_string(13 + c)] =
+            Effect([c](int r, double s) { return CheckerClick(r, s, c); });
     return m;
 }
 
-}  // namespace
+} // namespace
 
 bool WriteClips(const QString& root, const QString& only) {
     const auto makers = Makers();
@@ -82,4 +87,4 @@ bool WriteClips(const QString& root, const QString& only) {
     return ok;
 }
 
-}  // namespace ag
+} // namespace ag

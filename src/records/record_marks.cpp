@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "records/text_number.h"
+#include "text/text_number.h"
 
 namespace dv {
 

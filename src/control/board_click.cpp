@@ -74,12 +74,12 @@ void Game::CubeClick() {
             Clip("AudioPlayer11");
             Delay(100);
         }
-        ShowMessagePanel(10, 'a', 4, 2, "", "current stake of the game?",
-                         "Do you want to double the", 4);
+        ShowMessagePanel(Panel::PlayerDoubles, "", "current stake of the game?",
+                         "Do you want to double the");
         return;  // the answer makes the cube ready again
     case dv::CubeClick::CrawfordNotice:
-        ShowMessagePanel(11, 'a', 9, 1, "", "due to the Crawford rule!", "You cannot double now",
-                         9);
+        ShowMessagePanel(Panel::CrawfordNotice, "", "due to the Crawford rule!",
+                         "You cannot double now");
         return;
     case dv::CubeClick::Refused:
         ErrorClick({RefusedPart::Cube});

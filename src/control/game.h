@@ -135,9 +135,10 @@ public:
     void QueuePlayersForcedMoves();  // the Player's forced moves into the Player queue [p207]
 
     // --- Message panel and game end ---------------------------------------------------------
-    void ShowMessagePanel(uint8_t code, char resultChar, uint8_t titleKind, uint8_t buttons,
-                          const std::string& line3, const std::string& line2,
-                          const std::string& line1, uint8_t icon);
+    // Open the panel that looks so with its lines from the bottom up; the result character
+    // ('0'..'3') picks the game over title of a game's result.
+    void ShowMessagePanel(const PanelLook& look, const std::string& line3, const std::string& line2,
+                          const std::string& line1, char resultChar = 'a');
     void ShowTimePanel();  // key 2 and the clock: the "Time" panel
     void FinishGame();
 

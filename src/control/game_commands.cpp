@@ -17,13 +17,12 @@ void Game::ResignOrConcede(bool concedeKey) {
     if (m.MatchInProgress && (concedeKey || !m.GameInProgress)) m.ConcedeMatch = 1;
     if (m.ConcedeMatch) {
         if (m.GameInProgress)
-            ShowMessagePanel(77, 'a', 8, 2, "", "current game and the match?",
-                             "Do you want to concede the", 8);
+            ShowMessagePanel(Panel::Concede, "", "current game and the match?",
+                             "Do you want to concede the");
         else
-            ShowMessagePanel(77, 'a', 8, 2, "", "the current match?", "Do you want to concede",
-                             8);
+            ShowMessagePanel(Panel::Concede, "", "the current match?", "Do you want to concede");
     } else if (m.GameInProgress) {
-        ShowMessagePanel(7, 'a', 8, 2, "", "Do you want to resign?", "", 1);
+        ShowMessagePanel(Panel::Resign, "", "Do you want to resign?", "");
     }
 }
 

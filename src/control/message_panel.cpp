@@ -30,20 +30,19 @@ std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& pl
     }
 }
 
-void Game::ShowMessagePanel(uint8_t code, char resultChar, uint8_t titleKind, uint8_t buttons,
-                            const std::string& line3, const std::string& line2,
-                            const std::string& line1, uint8_t icon) {
+void Game::ShowMessagePanel(const PanelLook& look, const std::string& line3,
+                            const std::string& line2, const std::string& line1, char resultChar) {
     MessagePanel panel;
-    panel.Code = code;
+    panel.Code = look.Code;
     panel.ResultChar = resultChar;
-    panel.TitleKind = titleKind;
-    panel.Buttons = buttons;
+    panel.TitleKind = look.TitleKind;
+    panel.Buttons = look.Buttons;
     panel.Line1 = line1;
     panel.Line2 = line2;
     panel.Line3 = line3;
-    panel.Icon = icon;
-    panel.Title = PanelTitle(titleKind, resultChar, S.Profile.Name, S.NewStar);
-    S.Flags.MessageCode = code;
+    panel.Icon = look.Icon;
+    panel.Title = PanelTitle(look.TitleKind, resultChar, S.Profile.Name, S.NewStar);
+    S.Flags.MessageCode = look.Code;
     S.Flags.MessageOpen = 1;
     S.OpenPanel = panel;
     DrawingGuard drawing(S.Flags);
@@ -64,7 +63,7 @@ void Game::yesClick() {
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
     switch (f.MessageCode) {
-    case 1:
+    case PanelCode::ResumeGame:
         if (f.ResumePending) {
             RecomputePhasesAndPips();
             if (!m.PlayerTurn)
@@ -74,14 +73,18 @@ void Game::yesClick() {
             f.ResumePending = 0;
         }
         break;
-    case 2:
-    case 3: LoseGame(GiveUp::Abandon); break;
-    case 4:
+    case PanelCode::ResignBeforePosition:
+    case PanelCode::ResignBeforeNewGame:
+        LoseGame(GiveUp::Abandon);
+        break;
+    case PanelCode::PlayAllDice:
         UndoPlayerMoves();
         Dispatch();
         break;
-    case 7: LoseGame(GiveUp::Resign); break;
-    case 8:
+    case PanelCode::Resign:
+        LoseGame(GiveUp::Resign);
+        break;
+    case PanelCode::GameOver:
         if (m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength) {
             m.PlayerScore = 0;
             m.ComputerScore = 0;
@@ -94,17 +97,21 @@ void Game::yesClick() {
             f.PendingAction = PendingStartGame;
         Dispatch();
         break;
-    case 10: PlayerDoubleAnswered(); break;
-    case 11:
+    case PanelCode::PlayerDoubles:
+        PlayerDoubleAnswered();
+        break;
+    case PanelCode::CrawfordNotice:
         f.CubeClickReady = 1;
         Dispatch();
         break;
-    case 12: ComputerDoubleAnswered(true); break;
-    case 16:
+    case PanelCode::ComputerDoubles:
+        ComputerDoubleAnswered(true);
+        break;
+    case PanelCode::ReplayNotice:
         f.Busy = 0;
         Dispatch();
         break;
-    case 77:
+    case PanelCode::Concede:
         // The Computer wins the game in progress, or (between games) only the match.
         PlayerGivesUp(S.Board, m, GiveUp::Concede);
         FinishGame();
@@ -119,9 +126,15 @@ void Game::noClick() {
     if (S.OpenPanel.Buttons == 1) return yesClick();
     ClosePanel();
     switch (S.Flags.MessageCode) {
-    case 10: S.Flags.CubeClickReady = 1; break;
-    case 12: ComputerDoubleAnswered(false); break;
-    case 77: S.Match.ConcedeMatch = 0; break;
+    case PanelCode::PlayerDoubles:
+        S.Flags.CubeClickReady = 1;
+        break;
+    case PanelCode::ComputerDoubles:
+        ComputerDoubleAnswered(false);
+        break;
+    case PanelCode::Concede:
+        S.Match.ConcedeMatch = 0;
+        break;
     default: break;
     }
     S.Flags.PendingAction = PendingNothing;
@@ -158,12 +171,12 @@ MessagePanel Game::TimePanel() {
         now, S.Match.GameInProgress, S.Match.MatchInProgress,
         nowMs - S.GameStartTime.ToMilliseconds(), nowMs - S.MatchStartTime.ToMilliseconds());
     MessagePanel panel;
-    panel.Code = 5;
+    panel.Code = Panel::Time.Code;
     panel.ResultChar = 'a';
-    panel.TitleKind = 1;
-    panel.Buttons = 1;
-    panel.Icon = 10;
-    panel.Title = PanelTitle(1, 'a', S.Profile.Name, 0);
+    panel.TitleKind = Panel::Time.TitleKind;
+    panel.Buttons = Panel::Time.Buttons;
+    panel.Icon = Panel::Time.Icon;
+    panel.Title = PanelTitle(Panel::Time.TitleKind, 'a', S.Profile.Name, 0);
     // One line stands in the middle of the panel; two or three fill it from the top.
     if (lines.size() == 1) {
         panel.Line2 = lines[0];
@@ -178,7 +191,7 @@ MessagePanel Game::TimePanel() {
 void Game::ShowTimePanel() {
     if (!IsIdle() || S.Flags.MessageOpen) return;
     const MessagePanel p = TimePanel();
-    ShowMessagePanel(5, 'a', 1, 1, p.Line3, p.Line2, p.Line1, 10);
+    ShowMessagePanel(Panel::Time, p.Line3, p.Line2, p.Line1);
 }
 
 }  // namespace dv

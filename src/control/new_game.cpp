@@ -19,7 +19,7 @@ void Game::NewGame() {
     TMatchState& m = S.Match;
     f.PendingAction = PendingNewGameAsked;
     if (m.GameInProgress) {
-        ShowMessagePanel(3, 'a', 8, 2, "", "Do you want to resign?", "", 1);
+        ShowMessagePanel(Panel::ResignBeforeNewGame, "", "Do you want to resign?", "");
         return;
     }
     f.PendingAction = PendingNothing;

@@ -131,7 +131,7 @@ protected:
             ASSERT_TRUE(H().Settle());
         }
         ASSERT_TRUE(S().Flags.MessageOpen);
-        ASSERT_EQ(S().Flags.MessageCode, 8);
+        ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     }
 
 private:

@@ -13,7 +13,7 @@ TEST_F(Turn, UnderusedDiceShowMessage4AndOkRestoresTheTurn) {
     ASSERT_EQ(S().Board.PointCount[6], 1);
     Click(0);
     ASSERT_TRUE(S().Flags.MessageOpen);
-    EXPECT_EQ(S().Flags.MessageCode, 4);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::PlayAllDice);
     EXPECT_EQ(S().OpenPanel.Line1, "You have to play all the");
     EXPECT_EQ(S().OpenPanel.Line3, "Restoring position...");
     G().yesClick();
@@ -87,7 +87,7 @@ TEST_F(Turn, EndGameAfterOneMoveTakesItBackAndPlaysTheWholeRoll) {
     EXPECT_EQ(S().Settings.CheckerSpeed, 0);
     ASSERT_TRUE(H().Settle());
     EXPECT_FALSE(S().Match.GameInProgress);
-    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().Settings.CheckerSpeed, 2);  // given back at the end of the game
 }
 
@@ -119,7 +119,7 @@ TEST_F(EndGame, TheSpeedComesBackWhenThePlayersRollEndsTheGame) {
     G().EndGameClick();
     EXPECT_EQ(S().Settings.CheckerSpeed, 0);
     ASSERT_TRUE(H().Settle());
-    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().Settings.CheckerSpeed, 3);
     EXPECT_FALSE(S().Flags.Timer3Enabled);
 }
@@ -130,7 +130,7 @@ TEST_F(EndGame, PressedTwiceBeforeItStartsItKeepsTheSpeed) {
     G().EndGameClick();
     G().EndGameClick();
     ASSERT_TRUE(H().Settle());
-    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().Settings.CheckerSpeed, 1);
 }
 
@@ -161,7 +161,7 @@ TEST_F(EndGame, ExitAskedAsTheGameEndsFollowsTheResultPanel) {
     G().EndGameClick();
     G().ExitClick();
     ASSERT_TRUE(H().Settle());
-    ASSERT_EQ(S().Flags.MessageCode, 8);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(exits_, 0);
     G().noClick(); // Escape on the result panel is its OK
     EXPECT_EQ(exits_, 1);

@@ -8,7 +8,7 @@
 #include "presentation/grid_table.h"
 #include "presentation/screen_parts.h"
 #include "records/history.h"
-#include "records/history_screen.h"
+#include "screens/history_screen.h"
 #include "screen_fixture.h"
 
 using namespace dv;

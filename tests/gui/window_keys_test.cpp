@@ -1,5 +1,5 @@
 // The command keys of the game window, each as its button would act.
-#include "control/settings_screen.h"
+#include "screens/settings_screen.h"
 #include "game_window_fixture.h"
 #include "presentation/board_text.h"
 

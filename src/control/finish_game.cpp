@@ -153,10 +153,11 @@ void Game::FinishGame() {
 }
 
 void Game::AnnounceWinner(bool playerWins) {
-    if (!S.Settings.VoiceAlerts) return;
-    Delay(100);
     const bool light = playerWins != static_cast<bool>(S.Settings.CheckerInversion);
-    Clip(light ? "AudioPlayer10" : "AudioPlayer9");
+    const SoundClip clip = light ? SoundClip::VoiceWhiteWins : SoundClip::VoiceBlackWins;
+    if (!Sounds::On(clip, S.Settings)) return;
+    Delay(100);
+    Play(clip);
 }
 
 } // namespace dv

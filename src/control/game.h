@@ -161,9 +161,8 @@ private:
     // Ports and small helpers.
     void Delay(int ms) { ports_.Wait.Delay(ms); }
     void ProcessMessages() { ports_.Wait.ProcessMessages(); }
-    void Clip(std::string_view clip) { ports_.Sound.PlayClip(clip); }
-    void FxClip(std::string_view clip);
-    void VoiceClip(std::string_view clip);
+    // Plays clip when its switch is on; returns whether it was on.
+    bool Play(SoundClip clip) { return ports_.Sound.Play(clip, S.Settings); }
     void ClickSound();   // the click and its 30 ms wait, with Sound FX
     // The refusal buzz, with Sound FX, and always the refusal's sign on the board.
     void ErrorClick(const Refusal& refusal = {});
@@ -210,7 +209,7 @@ private:
     bool PlayerCanMoveFromPoints() const;
     void UselessClick(const Refusal& refusal);
     void RefuseQueuedMove();
-    std::string_view MoveClip(int point) const;
+    SoundClip MoveClip(int point) const;
     void CarryOutMove(uint8_t side, int point, int die, int target);
     void CarryOutEntry(uint8_t side, int die);
     void AfterMove();

@@ -13,7 +13,7 @@ void Game::ResignOrConcede(bool concedeKey) {
     if (!IsIdle()) return;
     TMatchState& m = S.Match;
     S.Flags.PendingAction = PendingNothing;
-    if (m.GameInProgress) VoiceClip("AudioPlayer28");
+    if (m.GameInProgress) Play(SoundClip::VoiceStop);
     if (m.MatchInProgress && (concedeKey || !m.GameInProgress)) m.ConcedeMatch = 1;
     if (m.ConcedeMatch) {
         if (m.GameInProgress)
@@ -33,10 +33,7 @@ bool Game::QueueRunning() const {
 void Game::EndGameClick() {
     // A second F while the first waits for its start would keep "instant" as the speed.
     if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress || S.Flags.Timer3Enabled) return;
-    if (S.Settings.VoiceAlerts) {
-        Clip("AudioPlayer30");
-        Delay(30);
-    }
+    if (Play(SoundClip::VoiceEndGame)) Delay(30);
     ControllerFlags& f = S.Flags;
     f.SavedCheckerSpeed = S.Settings.CheckerSpeed;
     S.Settings.CheckerSpeed = 0;

@@ -68,7 +68,7 @@ void Game::EndPlayerTurn() {
         return;
     }
     if (ComputerMayDoubleNow()) {
-        VoiceClip("AudioPlayer11");
+        Play(SoundClip::VoiceDouble);
         ShowMessagePanel(Panel::ComputerDoubles, "", "Do you accept this offer?",
                          "Computer doubles the stake.");
         f.Busy = 0;

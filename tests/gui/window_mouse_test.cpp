@@ -148,8 +148,8 @@ TEST_F(WindowMouse, TheRollOfAClickIsSpokenDieByDie) {
     ClickEmpty();
     ASSERT_EQ(S().Match.PlayerTurn, 1);
     QtSounds& sounds = Windows().Sound();
-    const std::string_view first = DieVoiceClip(S().Board.Dice1);
-    const std::string_view second = DieVoiceClip(S().Board.Dice2);
+    const SoundClip first = *DieVoiceClip(S().Board.Dice1);
+    const SoundClip second = *DieVoiceClip(S().Board.Dice2);
     EXPECT_TRUE(Until([&] {
         return sounds.TimesStarted(first) > 0 && sounds.TimesStarted(second) > 0;
     }));

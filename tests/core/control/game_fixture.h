@@ -89,9 +89,10 @@ protected:
         G().BoardClicked(button, hit);
         ASSERT_TRUE(H().Settle());
     }
-    int Count(const std::string& clip) {
+    int Count(SoundClip clip) {
         int n = 0;
-        for (const auto& c : H().Sound.Played) n += c == clip;
+        for (const auto& c : H().Sound.Played)
+            n += c == ClipName(clip);
         return n;
     }
     std::vector<std::string> Lines(const std::string& relative) {

@@ -117,7 +117,7 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
     FileDialogAnswer save{true, Folder() / "mine.gam", 1};
     H().Dialogs.Answers.push_back(save);
     G().SaveGameOrMatch(); // no game yet: nothing to copy
-    EXPECT_EQ(Count("AudioPlayer7"), 1);
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 1);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "mine.gam"));
     PlayGameToTheEnd();
     G().yesClick();

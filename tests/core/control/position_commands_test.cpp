@@ -145,7 +145,7 @@ TEST_F(PositionCommands, ARefusedFileBringsTheSettingsBack) {
     EXPECT_EQ(S().Match.GameInProgress, 0);
     EXPECT_EQ(S().Settings.CrawfordRule, 1);
     EXPECT_EQ(S().Settings.DoublingCube, 0);
-    EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"AudioPlayer7"});
+    EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"ErrorBuzz"});
     EXPECT_TRUE(H().Dialogs.Failures.empty());
 
     Answer(Folder() / "Saved" / "missing.sav");
@@ -173,7 +173,7 @@ TEST_F(PositionCommands, SidesWithoutFifteenCheckersAreRefusedWithTheErrorClick)
             }
             EXPECT_EQ(S().Match.GameInProgress, 0) << playerOff << handOver;
             EXPECT_EQ(S().Settings.CrawfordRule, 1);
-            EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"AudioPlayer7"});
+            EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"ErrorBuzz"});
             EXPECT_TRUE(G().IsIdle());
         }
     }

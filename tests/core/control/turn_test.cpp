@@ -40,7 +40,7 @@ TEST_P(ClosedOut, ThePlayersTurnPassesWithOrWithoutARoll) {
     EXPECT_EQ(S().Match.PlayerTurn, 0);
     EXPECT_EQ(S().Board.PlayerBar, 1);
     EXPECT_GE(H().Waiter.WaitedMs - waited, autoPass ? 100 : 1500);
-    EXPECT_GE(Count("AudioPlayer7"), 1);
+    EXPECT_GE(Count(SoundClip::ErrorBuzz), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoPassTurn, ClosedOut, ::testing::Bool());

@@ -46,7 +46,7 @@ struct BoardHit {
 
 // The panel's title for a title kind (the result character picks the kind of game over, the
 // new star follows "Match over").
-std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& playerName,
+std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::string& playerName,
                        uint8_t newStar);
 
 class Game {

@@ -8,26 +8,40 @@
 
 namespace dv {
 
-std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& playerName,
+std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::string& playerName,
                        uint8_t newStar) {
+    using K = PanelTitleKind;
     switch (titleKind) {
-    case 1: return "Time";
-    case 2: return "Author";
-    case 4: return "Cube";
-    case 5: return "Error";
-    case 6: return "Game loaded";
-    case 7:
+    case K::Time:
+        return "Time";
+    case K::Author:
+        return "Author";
+    case K::Cube:
+        return "Cube";
+    case K::Error:
+        return "Error";
+    case K::GameLoaded:
+        return "Game loaded";
+    case K::GameOver:
         if (resultChar == '2') return "Game over - Gammon";
         if (resultChar == '3') return "Game over - Backgammon";
         return "Game over";
-    case 8: return "Playing";
-    case 9: return "Rule alert";
-    case 11: return "Information - " + playerName;
-    case 12: return "Information - Computer";
-    case 13: return std::string("Match over") + NewStarTitle(newStar);
-    case 14: return "Match info";
-    default: return "";
+    case K::Playing:
+        return "Playing";
+    case K::RuleAlert:
+        return "Rule alert";
+    case K::PlayerInfo:
+        return "Information - " + playerName;
+    case K::ComputerInfo:
+        return "Information - Computer";
+    case K::MatchOver:
+        return std::string("Match over") + NewStarTitle(newStar);
+    case K::MatchInfo:
+        return "Match info";
+    case K::None:
+        break;
     }
+    return "";
 }
 
 void Game::ShowMessagePanel(const PanelLook& look, const std::string& line3,
@@ -58,7 +72,7 @@ void Game::ClosePanel() {
 
 void Game::yesClick() {
     // A panel without buttons closes by itself when its pause is over.
-    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == 0) return;
+    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == PanelButtons::None) return;
     ClosePanel();
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
@@ -121,9 +135,9 @@ void Game::yesClick() {
 }
 
 void Game::noClick() {
-    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == 0) return;
+    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == PanelButtons::None) return;
     // A panel with only OK has no "no": Escape and N acknowledge it as OK does.
-    if (S.OpenPanel.Buttons == 1) return yesClick();
+    if (S.OpenPanel.Buttons == PanelButtons::Ok) return yesClick();
     ClosePanel();
     switch (S.Flags.MessageCode) {
     case PanelCode::PlayerDoubles:

@@ -53,8 +53,8 @@ struct Refusal {
 struct MessagePanel {
     PanelCode Code = PanelCode::None; // the yes/no dispatcher acts on it
     char ResultChar = 'a';            // '0'..'3' for a game's result, 'a' otherwise
-    uint8_t TitleKind = 0;            // as PanelLook's
-    uint8_t Buttons = 0;              // as PanelLook's
+    PanelTitleKind TitleKind = PanelTitleKind::None;
+    PanelButtons Buttons = PanelButtons::None;
     std::string Line1, Line2, Line3;  // first (top), second, third line
     uint8_t Icon = 0;         // picture of the panel's icon, 0 none
     std::string Title;        // the title text, already composed by the core from the kind

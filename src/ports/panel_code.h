@@ -24,34 +24,71 @@ enum class PanelCode : uint8_t {
     Concede = 77,     // concede the game and the match, or the match
 };
 
+// The panel's title; PanelTitle gives its text.
+enum class PanelTitleKind : uint8_t {
+    None = 0,
+    Time = 1,
+    Author = 2,
+    Cube = 4,
+    Error = 5,
+    GameLoaded = 6,
+    GameOver = 7, // with " - Gammon" or " - Backgammon" by the result
+    Playing = 8,
+    RuleAlert = 9,
+    PlayerInfo = 11,
+    ComputerInfo = 12,
+    MatchOver = 13, // with the new star
+    MatchInfo = 14,
+};
+
+// The panel's buttons: none (it closes by itself), a single yes button used as OK, or yes and no.
+enum class PanelButtons : uint8_t { None = 0, Ok = 1, YesNo = 2 };
+
 // How a panel looks: its title, its buttons and its icon.
 struct PanelLook {
     PanelCode Code = PanelCode::None;
-    uint8_t TitleKind = 0; // 1 Time ... 14 Match info (see PanelTitle)
-    uint8_t Buttons = 0;   // 0 none, 1 a single yes button used as OK, 2 yes and no
-    uint8_t Icon = 0;      // picture of the panel's icon, 0 none
+    PanelTitleKind TitleKind = PanelTitleKind::None;
+    PanelButtons Buttons = PanelButtons::None;
+    uint8_t Icon = 0; // picture of the panel's icon, 0 none
 };
 
 namespace Panel {
-inline constexpr PanelLook ResumeGame{PanelCode::ResumeGame, 6, 1, 7};
-inline constexpr PanelLook ResignBeforePosition{PanelCode::ResignBeforePosition, 8, 2, 1};
-inline constexpr PanelLook ResignBeforeNewGame{PanelCode::ResignBeforeNewGame, 8, 2, 1};
-inline constexpr PanelLook PlayAllDice{PanelCode::PlayAllDice, 9, 1, 9};
-inline constexpr PanelLook Time{PanelCode::Time, 1, 1, 10};
-inline constexpr PanelLook Resign{PanelCode::Resign, 8, 2, 1};
-inline constexpr PanelLook GameOver{PanelCode::GameOver, 7, 1, 6};
-inline constexpr PanelLook MatchOver{PanelCode::GameOver, 13, 1, 6};
-inline constexpr PanelLook PositionAfterMatch{PanelCode::PositionAfterMatch, 8, 1, 8};
-inline constexpr PanelLook PlayerDoubles{PanelCode::PlayerDoubles, 4, 2, 4};
-inline constexpr PanelLook CrawfordNotice{PanelCode::CrawfordNotice, 9, 1, 9};
-inline constexpr PanelLook ComputerDoubles{PanelCode::ComputerDoubles, 4, 2, 4};
-inline constexpr PanelLook ReplayResult{PanelCode::ReplayNotice, 7, 1, 6};
-inline constexpr PanelLook ReplayDouble{PanelCode::ReplayNotice, 4, 0, 4}; // shown for a moment
-inline constexpr PanelLook About{PanelCode::About, 2, 1, 2};
-inline constexpr PanelLook MatchInfo{PanelCode::Information, 14, 1, 12};
-inline constexpr PanelLook ComputerInfo{PanelCode::Information, 12, 1, 12};
-inline constexpr PanelLook PlayerInfo{PanelCode::Information, 11, 1, 12};
-inline constexpr PanelLook Concede{PanelCode::Concede, 8, 2, 8};
+inline constexpr PanelLook ResumeGame{PanelCode::ResumeGame, PanelTitleKind::GameLoaded,
+                                      PanelButtons::Ok, 7};
+inline constexpr PanelLook ResignBeforePosition{PanelCode::ResignBeforePosition,
+                                                PanelTitleKind::Playing, PanelButtons::YesNo, 1};
+inline constexpr PanelLook ResignBeforeNewGame{PanelCode::ResignBeforeNewGame,
+                                               PanelTitleKind::Playing, PanelButtons::YesNo, 1};
+inline constexpr PanelLook PlayAllDice{PanelCode::PlayAllDice, PanelTitleKind::RuleAlert,
+                                       PanelButtons::Ok, 9};
+inline constexpr PanelLook Time{PanelCode::Time, PanelTitleKind::Time, PanelButtons::Ok, 10};
+inline constexpr PanelLook Resign{PanelCode::Resign, PanelTitleKind::Playing, PanelButtons::YesNo,
+                                  1};
+inline constexpr PanelLook GameOver{PanelCode::GameOver, PanelTitleKind::GameOver, PanelButtons::Ok,
+                                    6};
+inline constexpr PanelLook MatchOver{PanelCode::GameOver, PanelTitleKind::MatchOver,
+                                     PanelButtons::Ok, 6};
+inline constexpr PanelLook PositionAfterMatch{PanelCode::PositionAfterMatch,
+                                              PanelTitleKind::Playing, PanelButtons::Ok, 8};
+inline constexpr PanelLook PlayerDoubles{PanelCode::PlayerDoubles, PanelTitleKind::Cube,
+                                         PanelButtons::YesNo, 4};
+inline constexpr PanelLook CrawfordNotice{PanelCode::CrawfordNotice, PanelTitleKind::RuleAlert,
+                                          PanelButtons::Ok, 9};
+inline constexpr PanelLook ComputerDoubles{PanelCode::ComputerDoubles, PanelTitleKind::Cube,
+                                           PanelButtons::YesNo, 4};
+inline constexpr PanelLook ReplayResult{PanelCode::ReplayNotice, PanelTitleKind::GameOver,
+                                        PanelButtons::Ok, 6};
+inline constexpr PanelLook ReplayDouble{PanelCode::ReplayNotice, PanelTitleKind::Cube,
+                                        PanelButtons::None, 4}; // shown for a moment
+inline constexpr PanelLook About{PanelCode::About, PanelTitleKind::Author, PanelButtons::Ok, 2};
+inline constexpr PanelLook MatchInfo{PanelCode::Information, PanelTitleKind::MatchInfo,
+                                     PanelButtons::Ok, 12};
+inline constexpr PanelLook ComputerInfo{PanelCode::Information, PanelTitleKind::ComputerInfo,
+                                        PanelButtons::Ok, 12};
+inline constexpr PanelLook PlayerInfo{PanelCode::Information, PanelTitleKind::PlayerInfo,
+                                      PanelButtons::Ok, 12};
+inline constexpr PanelLook Concede{PanelCode::Concede, PanelTitleKind::Playing, PanelButtons::YesNo,
+                                   8};
 } // namespace Panel
 
 } // namespace dv

@@ -265,7 +265,7 @@ TEST_F(PanelWithoutButtons, AKeyChangesNothing) {
     int answered = 0;
     H().Waiter.OnMessages = [&] {
         const ControllerFlags& f = S().Flags;
-        if (!f.MessageOpen || S().OpenPanel.Buttons != 0) return;
+        if (!f.MessageOpen || S().OpenPanel.Buttons != PanelButtons::None) return;
         G().yesClick();
         G().noClick();
         ++answered;

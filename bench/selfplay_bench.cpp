@@ -29,8 +29,8 @@ void BM_SelfplayMatches(benchmark::State& state) {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["games/s"] = benchmark::Counter(static_cast<double>(games),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["moves/game"] = static_cast<double>(moves) / static_cast<double>(games);
     state.counters["peak_rss_kB"] = static_cast<double>(usage.ru_maxrss);
     fs::remove_all(dir);
@@ -38,4 +38,4 @@ void BM_SelfplayMatches(benchmark::State& state) {
 
 BENCHMARK(BM_SelfplayMatches)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
+} // namespace

@@ -6,7 +6,8 @@
 #include "text/rtf_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const dv::RtfDocument d = dv::ParseRtf(std::string_view(reinterpret_cast<const char*>(data), size));
+    const dv::RtfDocument d =
+        dv::ParseRtf(std::string_view(reinterpret_cast<const char*>(data), size));
     (void)d.PlainText();
     return 0;
 }

@@ -61,4 +61,3 @@ void GlideFrame(benchmark::State& state) {
 
 BENCHMARK(FullRedraw)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(GlideFrame)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
-

@@ -14,8 +14,8 @@
 #include <set>
 #include <string>
 
-#include "control/game_quiet.h"
 #include "app/game_windows.h"
+#include "control/game_quiet.h"
 #include "presentation/round_button.h"
 
 using namespace dv;

@@ -1,8 +1,8 @@
 #pragma once
 // The choice of a whole play for either side: the Computer's own play (what the main window's
-// ComputerPlaysItsRoll hands to the game timer) and a play for the Player's roll (the main window's ComputerPlaysPlayersRoll). Only
-// the choice lives here; the busy flag, sounds, waits and the move queue are the turn
-// controller's.
+// ComputerPlaysItsRoll hands to the game timer) and a play for the Player's roll (the main window's
+// ComputerPlaysPlayersRoll). Only the choice lives here; the busy flag, sounds, waits and the move
+// queue are the turn controller's.
 #include "ai/match_context.h"
 #include "ai/opening_book.h"
 #include "engine/movegen.h"

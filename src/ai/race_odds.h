@@ -25,7 +25,8 @@ struct TRaceOdds {
 
 void ComputeRaceOdds(const SideCount& s, const TMatchContext& m, TRaceOdds& odds);
 
-// The odds of the main board: side-split board, then ComputeRaceOdds (the main window's MainBoardRaceOdds). [p005]
+// The odds of the main board: side-split board, then ComputeRaceOdds (the main window's
+// MainBoardRaceOdds). [p005]
 void MainBoardRaceOdds(const TBoardState& board, const TMatchContext& m, TRaceOdds& odds);
 
 } // namespace dv

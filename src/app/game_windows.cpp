@@ -2,17 +2,17 @@
 
 #include "control/addresses.h"
 #include "control/session.h"
-#include "screens/settings_screen.h"
 #include "editor/position_editor.h"
-#include "screens/top20_screen.h"
-#include "screens/update_screen.h"
 #include "online/user_id.h"
 #include "platform/desktop.h"
 #include "platform/nation_code.h"
 #include "presentation/board_picture.h"
 #include "screens/history_screen.h"
 #include "screens/players_screen.h"
+#include "screens/settings_screen.h"
 #include "screens/statistics_screen.h"
+#include "screens/top20_screen.h"
+#include "screens/update_screen.h"
 
 namespace dv {
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "app/game_windows.h"
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
 #include "platform/display_checks.h"
@@ -17,7 +18,6 @@
 #include "platform/single_instance.h"
 #include "presentation/app_icon.h"
 #include "presentation/app_style.h"
-#include "app/game_windows.h"
 #include "program_version.h"
 
 namespace {

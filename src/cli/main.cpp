@@ -17,7 +17,8 @@ constexpr const char* kUsage =
     "usage: dorvanta-cli analyse   < positions\n"
     "       dorvanta-cli hint FILE.sav\n"
     "       dorvanta-cli bench\n"
-    "       dorvanta-cli selfplay --matches N --length L|mixed --seed S --data-dir DIR [--resume 1]\n"
+    "       dorvanta-cli selfplay --matches N --length L|mixed --seed S --data-dir DIR [--resume "
+    "1]\n"
     "       dorvanta-cli render POSITION.sav --board N [--checkers T] [--flip] [--out FILE.png]\n"
     "       dorvanta-cli --help | --version\n";
 

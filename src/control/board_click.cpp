@@ -12,7 +12,7 @@ bool AnyDiceLeft(const TMainBoard& b) {
     return b.DiceLeft[1] || b.DiceLeft[2] || b.DiceLeft[3] || b.DiceLeft[4];
 }
 
-}  // namespace
+} // namespace
 
 void Game::BoardClicked(int button, const BoardHit& hit) {
     ControllerFlags& f = S.Flags;
@@ -73,7 +73,7 @@ void Game::CubeClick() {
         if (Play(SoundClip::VoiceDouble)) Delay(100);
         ShowMessagePanel(Panel::PlayerDoubles, "", "current stake of the game?",
                          "Do you want to double the");
-        return;  // the answer makes the cube ready again
+        return; // the answer makes the cube ready again
     case dv::CubeClick::CrawfordNotice:
         ShowMessagePanel(Panel::CrawfordNotice, "", "due to the Crawford rule!",
                          "You cannot double now");
@@ -135,4 +135,4 @@ void Game::PlayRollForPlayer() {
     ComputerPlaysPlayersRoll();
 }
 
-}  // namespace dv
+} // namespace dv

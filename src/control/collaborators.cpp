@@ -18,7 +18,7 @@ namespace {
 // What a roll asks of the game: forget the die choice, store the resume data, show the wait
 // cursor while the remote service answers.
 class GameRollHooks : public RollHooks {
-public:
+  public:
     GameRollHooks(GameState& s, BoardView& view, std::function<void()> storeResume)
         : s_(s), view_(view), storeResume_(std::move(storeResume)) {}
     void ClearDieChoice() override {
@@ -29,21 +29,21 @@ public:
     void StoreResumeData() override { storeResume_(); }
     void ShowWaiting(bool waiting) override { view_.ShowWaitCursor(waiting); }
 
-private:
+  private:
     GameState& s_;
     BoardView& view_;
     std::function<void()> storeResume_;
 };
 
-}  // namespace
+} // namespace
 
 void Game::RollTheDice(bool withSound, bool opening) {
     GameRollHooks hooks(S, ports_.View, [this] {
         MarkRecords();
         StoreResumeData();
     });
-    RollContext c{S.Board, S.Match, S.Settings, S.Snapshot, S.PlayerPlay, S.Flags.Busy,
-                  S.Dice,  ports_.Http, ports_.Sound, hooks};
+    RollContext c{S.Board,      S.Match, S.Settings,  S.Snapshot,   S.PlayerPlay,
+                  S.Flags.Busy, S.Dice,  ports_.Http, ports_.Sound, hooks};
     RollDice(c, withSound, opening);
 }
 
@@ -108,8 +108,8 @@ bool Game::StorePlayers() {
         kept.PlayerScore = 0;
         kept.ComputerScore = 0;
     }
-    const bool stored = dv::StorePlayers(S.Players.Grid, S.Profile, kept,
-                                         ports_.Paths.DataFolder, gridRandom_);
+    const bool stored =
+        dv::StorePlayers(S.Players.Grid, S.Profile, kept, ports_.Paths.DataFolder, gridRandom_);
     NoteSaved(stored, std::string(PlayersFileName));
     return stored;
 }
@@ -199,4 +199,4 @@ void Game::AfterMove() {
     if (AfterEveryMove) AfterEveryMove(S);
 }
 
-}  // namespace dv
+} // namespace dv

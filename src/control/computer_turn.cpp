@@ -1,6 +1,7 @@
-// The Computer plays: its own roll (ComputerPlaysItsRoll), the Player's roll on request (ComputerPlaysPlayersRoll) and the Player's
-// forced moves (QueuePlayersForcedMoves). The choice itself is made by the play selection; here the play is
-// handed to the game timer's queue with its pauses and sounds.
+// The Computer plays: its own roll (ComputerPlaysItsRoll), the Player's roll on request
+// (ComputerPlaysPlayersRoll) and the Player's forced moves (QueuePlayersForcedMoves). The choice
+// itself is made by the play selection; here the play is handed to the game timer's queue with its
+// pauses and sounds.
 #include "control/drawing_guard.h"
 #include "control/game.h"
 
@@ -67,4 +68,4 @@ void Game::QueuePlayersForcedMoves() {
     StartQueue(f.PlayerMoveCursor);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -45,7 +45,8 @@ void Game::PlayerDoubleAnswered() {
     CloseComputerTurnRecords();
     Stream(takes ? "Player doubles, accepted" : "Player doubles, denied");
     if (S.Match.MatchInProgress)
-        S.Record.PlayerColumn = "  Doubles => " + std::to_string(takes ? m.CubeValue : 2 * m.CubeValue);
+        S.Record.PlayerColumn =
+            "  Doubles => " + std::to_string(takes ? m.CubeValue : 2 * m.CubeValue);
     Flush();
     if (S.Match.MatchInProgress) S.Record.ComputerColumn = takes ? "  Takes" : "  Drops";
     if (!takes) {
@@ -65,4 +66,4 @@ void Game::SetColumns(const std::string& computer, const std::string& player) {
     S.Record.PlayerColumn = player;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -18,4 +18,4 @@ bool DataPaths::EnsureFolders() const {
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -18,7 +18,7 @@ uint8_t DieFromTriple(const DiceSources& d, uint32_t k) {
     const auto& t = d.ExternalDiceTable;
     return static_cast<uint8_t>((t[3 * k] + t[3 * k + 1] + t[3 * k + 2]) % 6 + 1);
 }
-}  // namespace
+} // namespace
 
 double NearestEven(double x) {
     const double below = std::floor(x);
@@ -60,4 +60,4 @@ void PrepareExternalTable(DiceSources& d, const std::filesystem::path& programFo
     FillExternalTable(d, bytes);
 }
 
-}  // namespace dv
+} // namespace dv

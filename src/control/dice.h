@@ -19,10 +19,10 @@ inline constexpr std::size_t ExternalTableSize = 30000;
 struct DiceSources {
     explicit DiceSources(uint64_t seed = Random::ClockSeed()) : General(seed) {}
 
-    Random General;  // also serves every other random choice of the program
+    Random General; // also serves every other random choice of the program
     Ranmar Second{Ranmar::DiceSeed1, Ranmar::DiceSeed2};
     std::string RemoteDiceText;  // the unread part of the service's last answer
-    uint8_t RemoteDiceCount = 0;  // dice still counted as available in it
+    uint8_t RemoteDiceCount = 0; // dice still counted as available in it
     std::array<uint8_t, ExternalTableSize> ExternalDiceTable{};
 };
 
@@ -45,4 +45,4 @@ void FillExternalTable(DiceSources& d, const std::string& fileBytes);
 // Reads "rnd.bin" from the program's folder into the external table (see FillExternalTable).
 void PrepareExternalTable(DiceSources& d, const std::filesystem::path& programFolder);
 
-}  // namespace dv
+} // namespace dv

@@ -70,4 +70,4 @@ bool Game::PlayEditorHandOver() {
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

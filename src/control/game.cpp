@@ -47,7 +47,7 @@ void Game::RecomputePhasesAndPips() {
     b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
     b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
     NotePips();
-    RefreshScoreBar();  // the pip plates and the bar and tray counts follow every move
+    RefreshScoreBar(); // the pip plates and the bar and tray counts follow every move
 }
 
 bool Game::SideHasBorneOffAll() const {
@@ -76,7 +76,9 @@ void Game::RefreshScoreBar() {
     ports_.View.RefreshSidePlates();
 }
 
-void Game::RefreshHover() { MarkReachablePoints(ports_.View.HoverSlot()); }
+void Game::RefreshHover() {
+    MarkReachablePoints(ports_.View.HoverSlot());
+}
 
 void Game::DrawRolledDice(uint8_t side, bool animate) {
     {
@@ -129,4 +131,4 @@ std::string Game::NowText() {
     return FormatTime(now) + ", " + ports_.Time.ShortDate(now);
 }
 
-}  // namespace dv
+} // namespace dv

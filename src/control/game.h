@@ -10,16 +10,16 @@
 #include <string>
 
 #include "ai/match_context.h"
-#include "ports/board_view.h"
-#include "ports/file_dialogs.h"
 #include "control/game_result.h"
 #include "control/game_state.h"
+#include "engine/movegen.h"
+#include "ports/board_view.h"
+#include "ports/file_dialogs.h"
 #include "ports/http_get.h"
 #include "ports/sounds.h"
 #include "ports/waiter.h"
-#include "engine/movegen.h"
-#include "records/grid_file.h"
 #include "records/game_records.h"
+#include "records/grid_file.h"
 #include "records/record_marks.h"
 
 namespace dv {
@@ -50,7 +50,7 @@ std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::str
                        uint8_t newStar);
 
 class Game {
-public:
+  public:
     Game(const GamePorts& ports, uint64_t seed);
     ~Game();
     Game(const Game&) = delete;
@@ -59,15 +59,16 @@ public:
     GameState S;
 
     // --- Drivers ---------------------------------------------------------------------------
-    void Timer2Timer();  // game timer, every 50 ms
-    void Timer3Timer();  // "End game", every 200 ms while enabled
-    void Timer4Timer();  // replay, every 200 ms while enabled
-    void LandGlideAndCloseQueue();         // idle step: lands a gliding checker and closes a finished queue [p096]
+    void Timer2Timer();            // game timer, every 50 ms
+    void Timer3Timer();            // "End game", every 200 ms while enabled
+    void Timer4Timer();            // replay, every 200 ms while enabled
+    void LandGlideAndCloseQueue(); // idle step: lands a gliding checker and closes a finished queue
+                                   // [p096]
     // The idle step has work: a glide is pending or a finished queue waits to be closed.
     bool IdleWorkPending() const;
     // Not replaying, finishing, showing a panel, drawing, animating or processing a turn.
     bool IsIdle() const;
-    void Timer5Timer();  // every 1000 ms: speaks the Player's dice
+    void Timer5Timer(); // every 1000 ms: speaks the Player's dice
     // What start-up reads for the game: the statistics, the players list (choosing the current
     // player and the saved score) and the history.
     void LoadRecords();
@@ -92,22 +93,23 @@ public:
     // The exit buttons, key X and the close command: OnExit when idle. While "End game" runs
     // the exit waits for the end of the play under way, and "End game" stops there.
     void ExitClick();
-    void BoardClicked(int button, const BoardHit& hit);  // a click on the board [Image321MouseDown]
-    void UndoPlayerMoves();  // Undo (key Backspace) [SpeedButtonRound7Click]
-    void smoveClick();              // Move: the Computer plays the Player's roll (key M)
-    void DoubleKey();               // key D: a click on the cube
-    void MarkReachablePoints(int slot);            // the marks of the points reachable from slot [com1]
-    void SaveGameOrMatch();                     // "Save a game / match" [sga]
-    void LoadGameForReplay();       // "Load a game" (key W)
-    void SavePosition();                     // "Save position": a position file or a picture (key V) [spo]
-    void LoadPosition();            // "Load position" (key L, and PendingAction 1)
+    void BoardClicked(int button, const BoardHit& hit); // a click on the board [Image321MouseDown]
+    void UndoPlayerMoves();             // Undo (key Backspace) [SpeedButtonRound7Click]
+    void smoveClick();                  // Move: the Computer plays the Player's roll (key M)
+    void DoubleKey();                   // key D: a click on the cube
+    void MarkReachablePoints(int slot); // the marks of the points reachable from slot [com1]
+    void SaveGameOrMatch();             // "Save a game / match" [sga]
+    void LoadGameForReplay();           // "Load a game" (key W)
+    void SavePosition(); // "Save position": a position file or a picture (key V) [spo]
+    void LoadPosition(); // "Load position" (key L, and PendingAction 1)
     // Plays the position of a position file as a single game outside any match; false (the
     // Crawford and cube settings as they were) when the file is refused.
     bool PlayPositionFile(const std::filesystem::path& file);
 
     // --- Entering the board ---------------------------------------------------------------------
     // Start-up, after the players: the current player's unfinished match is restored and waits
-    // for the "Resuming your last game" panel; without one the board gets the initial position. [ij]
+    // for the "Resuming your last game" panel; without one the board gets the initial position.
+    // [ij]
     void RestoreUnfinishedMatch();
     // The game screen is entered: the resumed match's panel, else the editor's hand-over
     // position, else the board waiting for Play. [inj]
@@ -118,9 +120,9 @@ public:
 
     // --- Player input and move execution -----------------------------------------------------
     int PickDie(int button) const;
-    bool PlayerHasMove();            // recomputes the phases first
-    int PlayerTarget(int from, int die) const;    // 1..24, +24 for a hit, 100 bear-off, 0 refused
-    int ComputerTarget(int from, int die) const;  // the same for the Computer
+    bool PlayerHasMove();                        // recomputes the phases first
+    int PlayerTarget(int from, int die) const;   // 1..24, +24 for a hit, 100 bear-off, 0 refused
+    int ComputerTarget(int from, int die) const; // the same for the Computer
     void PlayerMove(int point, int button);
     void PlayerEnter(int button);
     void PlayerQueuedMove(int point, int die);
@@ -130,20 +132,21 @@ public:
     void DimUsedDie(int value);
 
     // --- Computer entry points ----------------------------------------------------------------
-    void ComputerPlaysItsRoll();  // the Computer plays its roll [p106]
-    void ComputerPlaysPlayersRoll();  // the Computer plays the Player's roll into the Player queue [p107]
-    void QueuePlayersForcedMoves();  // the Player's forced moves into the Player queue [p207]
+    void ComputerPlaysItsRoll(); // the Computer plays its roll [p106]
+    void
+    ComputerPlaysPlayersRoll(); // the Computer plays the Player's roll into the Player queue [p107]
+    void QueuePlayersForcedMoves(); // the Player's forced moves into the Player queue [p207]
 
     // --- Message panel and game end ---------------------------------------------------------
     // Open the panel that looks so with its lines from the bottom up; the result character
     // ('0'..'3') picks the game over title of a game's result.
     void ShowMessagePanel(const PanelLook& look, const std::string& line3, const std::string& line2,
                           const std::string& line1, char resultChar = 'a');
-    void ShowTimePanel();  // key 2 and the clock: the "Time" panel
+    void ShowTimePanel(); // key 2 and the clock: the "Time" panel
     void FinishGame();
 
     // --- Replay -------------------------------------------------------------------------------
-    void StartReplay(const std::string& fileText);  // sets up the game and starts Timer4
+    void StartReplay(const std::string& fileText); // sets up the game and starts Timer4
     bool NextReplayLine();
     void PlayReplayLine();
 
@@ -157,13 +160,13 @@ public:
     // The number of MainStep calls nested inside each other at most (passes nest).
     static constexpr int MaxMainStepNesting = 12;
 
-private:
+  private:
     // Ports and small helpers.
     void Delay(int ms) { ports_.Wait.Delay(ms); }
     void ProcessMessages() { ports_.Wait.ProcessMessages(); }
     // Plays clip when its switch is on; returns whether it was on.
     bool Play(SoundClip clip) { return ports_.Sound.Play(clip, S.Settings); }
-    void ClickSound();   // the click and its 30 ms wait, with Sound FX
+    void ClickSound(); // the click and its 30 ms wait, with Sound FX
     // The refusal buzz, with Sound FX, and always the refusal's sign on the board.
     void ErrorClick(const Refusal& refusal = {});
     void RecomputePhasesAndPips();
@@ -238,8 +241,8 @@ private:
     bool ComputerTakesNow();
     bool ComputerResignsNow();
     TMatchContext MatchContext() const;
-    bool ChooseComputerPlay();  // fills ChosenPlay; false when no legal move
-    bool ChoosePlayerPlay();    // fills PlayerPlay; false when no legal move
+    bool ChooseComputerPlay(); // fills ChosenPlay; false when no legal move
+    bool ChoosePlayerPlay();   // fills PlayerPlay; false when no legal move
     void SpeakPlayerDice();
     void NotePips();
     void ClearMatchDiceFigures();
@@ -256,18 +259,18 @@ private:
     // Start-up between two games of an unfinished match: the match goes on with its next game.
     bool ResumeBetweenGames();
     void StoreStatistics();
-    THistoryEntry FinishedMatchEntry();  // the history row of the match just over
+    THistoryEntry FinishedMatchEntry(); // the history row of the match just over
     void AddHistoryRow(const THistoryEntry& entry);
 
     GamePorts ports_;
     GameRecords records_;
     std::unique_ptr<PlaySearch> search_;
-    GridRandom gridRandom_;  // the random numbers of the grid files' check values
+    GridRandom gridRandom_; // the random numbers of the grid files' check values
     int mainStepNesting_ = 0;
     std::string lastClock_;
     std::string lastPanelTime_;
-    std::set<std::string> unsaved_;  // data files whose last save failed, the Player told
-    TRecordMarks marks_;             // the records at the stored and at the latest roll
+    std::set<std::string> unsaved_; // data files whose last save failed, the Player told
+    TRecordMarks marks_;            // the records at the stored and at the latest roll
 };
 
-}  // namespace dv
+} // namespace dv

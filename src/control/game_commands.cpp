@@ -4,9 +4,13 @@
 
 namespace dv {
 
-void Game::StopClick() { ResignOrConcede(false); }
+void Game::StopClick() {
+    ResignOrConcede(false);
+}
 
-void Game::ConcedeKey() { ResignOrConcede(true); }
+void Game::ConcedeKey() {
+    ResignOrConcede(true);
+}
 
 void Game::ResignOrConcede(bool concedeKey) {
     ClickSound();
@@ -102,4 +106,4 @@ void Game::Timer3Timer() {
         ComputerPlaysItsRoll();
 }
 
-}  // namespace dv
+} // namespace dv

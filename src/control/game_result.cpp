@@ -24,7 +24,7 @@ bool RaceIsLost(int P, int PO, int C, int CO) {
     return P <= 12 && PO >= 7 && !(C <= 72 && CO > 2);
 }
 
-}  // namespace
+} // namespace
 
 bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy) {
     const int computerPips = ComputerPipCount(b);
@@ -89,4 +89,4 @@ void RestoreSavedRules(TSettings& s) {
     if (s.DoublingCube) s.AutomaticPlayerDice = 0;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -4,9 +4,9 @@
 // rule settings of a game played outside a match.
 #include <cstdint>
 
+#include "engine/board.h"
 #include "model/match_state.h"
 #include "model/settings.h"
-#include "engine/board.h"
 
 namespace dv {
 
@@ -58,4 +58,4 @@ void PrepareGameOutsideMatch(TMatchState& m, TSettings& s);
 // settings come back (the cube on excludes automatic Player dice).
 void RestoreSavedRules(TSettings& s);
 
-}  // namespace dv
+} // namespace dv

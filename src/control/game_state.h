@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/board_view.h"
 #include "control/dice.h"
-#include "model/match_state.h"
-#include "model/settings.h"
 #include "control/spoken_dice.h"
-#include "ports/waiter.h"
 #include "engine/board.h"
 #include "engine/play.h"
 #include "engine/snapshot.h"
+#include "model/match_state.h"
+#include "model/settings.h"
+#include "ports/board_view.h"
+#include "ports/waiter.h"
 #include "records/game_records.h"
 #include "records/history.h"
 #include "records/player_profile.h"
@@ -28,49 +28,49 @@ enum PendingActionCode : uint8_t {
     PendingLoadPosition = 1,
     PendingStartGame = 2,
     PendingExit = 3,
-    PendingNewGameAsked = 4,  // a new game was asked for while a game was running
+    PendingNewGameAsked = 4, // a new game was asked for while a game was running
 };
 
 // The turn controller's flags and counters; flags are 0 or 1.
 struct ControllerFlags {
-    uint8_t Busy = 0;              // a turn is being processed; nearly every command is refused
-    uint8_t MessageOpen = 0;       // the message panel is shown
+    uint8_t Busy = 0;        // a turn is being processed; nearly every command is refused
+    uint8_t MessageOpen = 0; // the message panel is shown
     PanelCode MessageCode = PanelCode::None; // code of the panel shown
     uint8_t PendingAction = PendingNothing;
-    uint8_t AutoFinish = 0;        // "End game": the Computer plays both sides to the end
-    int32_t AutoFinishTicks = 0;   // idle ticks of the "End game" timer
-    uint8_t SavedCheckerSpeed = 0; // CheckerSpeed kept while AutoFinish runs
-    uint8_t ReplayActive = 0;      // a recorded game is being replayed
-    uint8_t ComputerMoveCursor = 0;  // 0 idle; 1..4 next slot of ChosenPlay; 5 all started
-    uint8_t PlayerMoveCursor = 0;    // the same for PlayerPlay
-    uint8_t QueuedMoveRunning = 0;   // a queued move's checker is still travelling
-    uint8_t QueueFinished = 0;       // the last move of the queue has been started
-    uint8_t PlayerPassed = 0;        // the Player's turn was skipped (closed out on the bar)
-    uint8_t ComputerPassed = 0;      // the Computer's turn was skipped (closed out on the bar)
-    uint8_t ResumePending = 0;       // a restored game waits for the Player's acknowledgement
-    uint8_t CubeClickReady = 1;      // a click on the cube is taken
-    uint8_t ClickBusy = 0;           // a board click is being handled
-    uint8_t Animating = 0;           // a checker is gliding
-    uint8_t Drawing = 0;             // the board is being drawn
-    uint8_t Timer3Enabled = 0;       // the "End game" timer runs
-    uint8_t Timer4Enabled = 0;       // the replay timer runs
-    uint8_t ExitAsked = 0;           // exit was asked for while "End game" ran
-    uint8_t UpdateAsked = 0;         // the Player asked for the update check (every outcome told)
+    uint8_t AutoFinish = 0;         // "End game": the Computer plays both sides to the end
+    int32_t AutoFinishTicks = 0;    // idle ticks of the "End game" timer
+    uint8_t SavedCheckerSpeed = 0;  // CheckerSpeed kept while AutoFinish runs
+    uint8_t ReplayActive = 0;       // a recorded game is being replayed
+    uint8_t ComputerMoveCursor = 0; // 0 idle; 1..4 next slot of ChosenPlay; 5 all started
+    uint8_t PlayerMoveCursor = 0;   // the same for PlayerPlay
+    uint8_t QueuedMoveRunning = 0;  // a queued move's checker is still travelling
+    uint8_t QueueFinished = 0;      // the last move of the queue has been started
+    uint8_t PlayerPassed = 0;       // the Player's turn was skipped (closed out on the bar)
+    uint8_t ComputerPassed = 0;     // the Computer's turn was skipped (closed out on the bar)
+    uint8_t ResumePending = 0;      // a restored game waits for the Player's acknowledgement
+    uint8_t CubeClickReady = 1;     // a click on the cube is taken
+    uint8_t ClickBusy = 0;          // a board click is being handled
+    uint8_t Animating = 0;          // a checker is gliding
+    uint8_t Drawing = 0;            // the board is being drawn
+    uint8_t Timer3Enabled = 0;      // the "End game" timer runs
+    uint8_t Timer4Enabled = 0;      // the replay timer runs
+    uint8_t ExitAsked = 0;          // exit was asked for while "End game" ran
+    uint8_t UpdateAsked = 0;        // the Player asked for the update check (every outcome told)
 };
 
 // The Player's input between clicks.
 struct TInputState {
-    uint8_t SelectedDie = 0;   // 0 none, 1 the left die (Dice1), 2 the right die (Dice2)
+    uint8_t SelectedDie = 0; // 0 none, 1 the left die (Dice1), 2 the right die (Dice2)
     uint8_t DieSelected = 0;
     uint8_t CubeClicked = 0;
-    uint8_t DiceShown = 0;     // the dice of the roll are on display; marks only then
-    uint8_t PointMarks[25] = {};  // 0..23 slots 1..24 in display order, 24 the bear-off tray
+    uint8_t DiceShown = 0;       // the dice of the roll are on display; marks only then
+    uint8_t PointMarks[25] = {}; // 0..23 slots 1..24 in display order, 24 the bear-off tray
 };
 
 // A game stream being replayed.
 struct TReplayState {
-    std::string Text;          // every line followed by one LF
-    std::size_t Position = 1;  // 1-based index of the next character to read
+    std::string Text;         // every line followed by one LF
+    std::size_t Position = 1; // 1-based index of the next character to read
     std::string CurrentLine;
 };
 
@@ -84,24 +84,24 @@ struct GameState {
     TRecordState Record;
     TReplayState Replay;
 
-    TPlay ChosenPlay;   // the Computer's play being executed
-    TPlay PlayerPlay;   // the Player's moves of the turn, or moves queued for the Player
+    TPlay ChosenPlay; // the Computer's play being executed
+    TPlay PlayerPlay; // the Player's moves of the turn, or moves queued for the Player
 
-    uint16_t PlayerRolls = 0;    // rolls of the running game
+    uint16_t PlayerRolls = 0; // rolls of the running game
     uint16_t ComputerRolls = 0;
     TDateTime MatchStartTime;
     TDateTime GameStartTime;
-    DiceSources Dice;          // the general generator, RANMAR, remote and external dice
-    SpokenDice Voice;          // the spoken Player's dice (Timer5)
-    TPlayerProfile Profile;    // the current player
-    TPlayers Players;          // the players list ("users.txt")
-    TGrid History{HistoryColumnCount, HistoryRowCount};  // "history.txt"
-    TStatisticsRecord Statistics;  // the all-time counters ("stati.dat")
-    TDiceFigures PlayerDice;   // dice figures of the running game and match
+    DiceSources Dice;       // the general generator, RANMAR, remote and external dice
+    SpokenDice Voice;       // the spoken Player's dice (Timer5)
+    TPlayerProfile Profile; // the current player
+    TPlayers Players;       // the players list ("users.txt")
+    TGrid History{HistoryColumnCount, HistoryRowCount}; // "history.txt"
+    TStatisticsRecord Statistics;                       // the all-time counters ("stati.dat")
+    TDiceFigures PlayerDice; // dice figures of the running game and match
     TDiceFigures ComputerDice;
-    uint8_t NewStar = 0;       // the stars just won at a match end (shown in the panel title)
-    MessagePanel OpenPanel;    // the panel shown last
-    int64_t MovesMade = 0;     // single checker moves carried out since the game object began
+    uint8_t NewStar = 0;    // the stars just won at a match end (shown in the panel title)
+    MessagePanel OpenPanel; // the panel shown last
+    int64_t MovesMade = 0;  // single checker moves carried out since the game object began
 };
 
-}  // namespace dv
+} // namespace dv

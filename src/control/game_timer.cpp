@@ -37,7 +37,8 @@ void Game::StartQueueStep(bool computer) {
         ExecuteQueuedPair(computer, pair);
     }
     f.QueueFinished = 0;
-    do ++cursor;
+    do
+        ++cursor;
     while (cursor <= 4 && play.Pair[cursor - 1].Die == 0);
     if (cursor <= 4) return;
     cursor = 5;
@@ -112,4 +113,4 @@ void Game::PresentationTick() {
     }
 }
 
-}  // namespace dv
+} // namespace dv

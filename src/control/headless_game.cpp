@@ -8,7 +8,8 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataFolder, uint64_t see
 
 void HeadlessGame::Tick() {
     ++Ticks;
-    while (G.IdleWorkPending()) G.LandGlideAndCloseQueue();
+    while (G.IdleWorkPending())
+        G.LandGlideAndCloseQueue();
     G.Timer2Timer();
     if (Ticks % 4 == 0) {
         G.Timer3Timer();
@@ -36,4 +37,4 @@ bool HeadlessGame::Settle(int maxTicks) {
     return false;
 }
 
-}  // namespace dv
+} // namespace dv

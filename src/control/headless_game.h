@@ -12,12 +12,12 @@
 namespace dv {
 
 class NoHttp : public HttpGet {
-public:
+  public:
     std::string Get(const std::string&) override { return {}; }
 };
 
 class HeadlessGame {
-public:
+  public:
     HeadlessGame(const std::filesystem::path& dataFolder, uint64_t seed);
 
     ManualClock Clock;
@@ -41,4 +41,4 @@ public:
     int64_t Ticks = 0;
 };
 
-}  // namespace dv
+} // namespace dv

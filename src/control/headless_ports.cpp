@@ -68,4 +68,4 @@ void HeadlessBoardView::HideMessagePanel() {
     PanelOpen = false;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -16,42 +16,42 @@ namespace dv {
 
 // A clock that moves only when told to (or when the headless waiter waits).
 class ManualClock : public Clock {
-public:
+  public:
     explicit ManualClock(TDateTime start = TDateTime{2024, 3, 1, 10, 0, 0, 0})
         : ms_(start.ToMilliseconds()) {}
     TDateTime Now() override { return TDateTime::FromMilliseconds(ms_); }
-    std::string ShortDate(const TDateTime& t) override;  // "MM/dd/yyyy"
+    std::string ShortDate(const TDateTime& t) override; // "MM/dd/yyyy"
     void Advance(int64_t ms) { ms_ += ms; }
 
-private:
+  private:
     int64_t ms_;
 };
 
 // Every wait advances the clock by the time asked for and returns at once; the time scale is
 // 0 from the start. OnMessages, when set, runs wherever the window would process messages.
 class HeadlessWaiter : public Waiter {
-public:
+  public:
     explicit HeadlessWaiter(ManualClock& clock) : clock_(clock) { TimeScale = 0; }
     void ProcessMessages() override {
         if (OnMessages) OnMessages();
     }
     std::function<void()> OnMessages;
-    int64_t WaitedMs = 0;  // total of the waits asked for
+    int64_t WaitedMs = 0; // total of the waits asked for
 
-protected:
+  protected:
     void WaitFor(int nominalMs, double) override {
         clock_.Advance(nominalMs);
         WaitedMs += nominalMs;
         ProcessMessages();
     }
 
-private:
+  private:
     ManualClock& clock_;
 };
 
 // Remembers the names of the clips played (only while Keep is set) and counts them.
 class RecordingSounds : public Sounds {
-public:
+  public:
     void Start(SoundClip clip) override {
         ++Count;
         if (Keep) Played.emplace_back(ClipName(clip));
@@ -64,7 +64,7 @@ public:
 // Answers each dialog with the next scripted answer (cancel when none is left) and keeps the
 // failures reported.
 class ScriptedFileDialogs : public FileDialogs {
-public:
+  public:
     FileDialogAnswer Save(const FileDialogRequest& request) override { return Next(request); }
     FileDialogAnswer Open(const FileDialogRequest& request) override { return Next(request); }
     void ReportFailure(const std::string& message) override { Failures.push_back(message); }
@@ -72,7 +72,7 @@ public:
     std::vector<FileDialogRequest> Requests;
     std::vector<std::string> Failures;
 
-private:
+  private:
     FileDialogAnswer Next(const FileDialogRequest& request);
 };
 
@@ -80,12 +80,14 @@ private:
 // the calls and, while Keep is set, writes each as a line ("MoveChecker 12 17") into Calls so
 // that tests can read what the game asked of the board.
 class HeadlessBoardView : public BoardView {
-public:
+  public:
     void Bind(const GameState& state) override { State = &state; }
     void DealBoard() override { Note("DealBoard"); }
     void RedrawBoard(bool cum) override { Note("RedrawBoard " + std::to_string(cum)); }
     void RefreshSidePlates() override { Note("RefreshSidePlates"); }
-    void DrawPointMarkers(bool sigur) override { Note("DrawPointMarkers " + std::to_string(sigur)); }
+    void DrawPointMarkers(bool sigur) override {
+        Note("DrawPointMarkers " + std::to_string(sigur));
+    }
     void FadeCheckersIn() override { Note("FadeCheckersIn"); }
     void FadeCheckersOut() override { Note("FadeCheckersOut"); }
     void SetGameButtons() override { Note("SetGameButtons"); }
@@ -111,16 +113,16 @@ public:
     bool Keep = true;
     std::vector<std::string> Calls;
     int64_t CallCount = 0;
-    int64_t Glides = 0;        // glides planned
-    int64_t Landings = 0;      // glides played to their end
+    int64_t Glides = 0;   // glides planned
+    int64_t Landings = 0; // glides played to their end
     bool GlidePending = false;
     bool PanelOpen = false;
-    MessagePanel Panel;        // the last panel shown
-    std::vector<Refusal> Refusals;  // the refusals' signs asked for, in order
+    MessagePanel Panel;            // the last panel shown
+    std::vector<Refusal> Refusals; // the refusals' signs asked for, in order
     std::string Clock;
     int Hover = 0;
 
-private:
+  private:
     void Note(const std::string& line) {
         ++CallCount;
         if (Keep) Calls.push_back(line);
@@ -128,4 +130,4 @@ private:
     void PlanGlide(const std::string& line);
 };
 
-}  // namespace dv
+} // namespace dv

@@ -22,4 +22,4 @@ std::string CheckGameInvariants(const GameState& s) {
     return {};
 }
 
-}  // namespace dv
+} // namespace dv

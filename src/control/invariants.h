@@ -11,4 +11,4 @@ namespace dv {
 // Empty when sound, otherwise what is wrong.
 std::string CheckGameInvariants(const GameState& s);
 
-}  // namespace dv
+} // namespace dv

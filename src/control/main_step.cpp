@@ -8,13 +8,13 @@ namespace {
 
 // Counts the MainStep calls nested inside each other (passes call it again).
 class Nesting {
-public:
+  public:
     explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
     ~Nesting() { --depth_; }
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
 
-private:
+  private:
     int& depth_;
 };
 
@@ -22,7 +22,7 @@ bool AnyDiceLeft(const TMainBoard& b) {
     return b.DiceLeft[1] || b.DiceLeft[2] || b.DiceLeft[3] || b.DiceLeft[4];
 }
 
-}  // namespace
+} // namespace
 
 void Game::MainStep() {
     if (!S.Match.GameInProgress || SideHasBorneOffAll()) return;
@@ -45,7 +45,7 @@ void Game::EndPlayerTurn() {
     ControllerFlags& f = S.Flags;
     if (!f.PlayerPassed) {
         if (AnyDiceLeft(S.Board) && PlayerHasMove()) {
-            f.Busy = 0;  // the Player must go on moving
+            f.Busy = 0; // the Player must go on moving
             return;
         }
         Delay(50);
@@ -126,4 +126,4 @@ void Game::StartPlayerTurn() {
     MainStep();
 }
 
-}  // namespace dv
+} // namespace dv

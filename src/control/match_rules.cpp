@@ -108,4 +108,4 @@ void DeclineDouble(TMainBoard& b, TMatchState& m, bool playerDrops) {
     m.CubeRefused = 1;
 }
 
-}  // namespace dv
+} // namespace dv

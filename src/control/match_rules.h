@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "model/match_state.h"
 #include "control/random.h"
-#include "model/settings.h"
 #include "engine/board.h"
+#include "model/match_state.h"
+#include "model/settings.h"
 
 namespace dv {
 
@@ -68,4 +68,4 @@ void AcceptDouble(TMatchState& m, bool playerTakes);
 // least 1).
 void DeclineDouble(TMainBoard& b, TMatchState& m, bool playerDrops);
 
-}  // namespace dv
+} // namespace dv

@@ -130,7 +130,9 @@ void Game::yesClick() {
         PlayerGivesUp(S.Board, m, GiveUp::Concede);
         FinishGame();
         break;
-    default: Dispatch(); break;
+    default:
+        Dispatch();
+        break;
     }
 }
 
@@ -149,7 +151,8 @@ void Game::noClick() {
     case PanelCode::Concede:
         S.Match.ConcedeMatch = 0;
         break;
-    default: break;
+    default:
+        break;
     }
     S.Flags.PendingAction = PendingNothing;
 }
@@ -158,17 +161,20 @@ void Game::Dispatch() {
     const uint8_t action = S.Flags.PendingAction;
     S.Flags.PendingAction = PendingNothing;
     switch (action) {
-    case PendingLoadPosition: LoadPosition(); break;
+    case PendingLoadPosition:
+        LoadPosition();
+        break;
     case PendingStartGame:
         // The Play command without its click; a replay does not stop it.
-        if (!S.Flags.MessageOpen && !S.Flags.AutoFinish && !S.Flags.Drawing &&
-            !S.Flags.Animating && !S.Flags.Busy)
+        if (!S.Flags.MessageOpen && !S.Flags.AutoFinish && !S.Flags.Drawing && !S.Flags.Animating &&
+            !S.Flags.Busy)
             NewGame();
         break;
     case PendingExit:
         if (OnExit) OnExit();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -208,4 +214,4 @@ void Game::ShowTimePanel() {
     ShowMessagePanel(Panel::Time, p.Line3, p.Line2, p.Line1);
 }
 
-}  // namespace dv
+} // namespace dv

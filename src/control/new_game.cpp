@@ -33,8 +33,8 @@ void Game::NewGame() {
     if (!m.MatchInProgress) {
         S.MatchStartTime = ports_.Time.Now();
         ClearMatchDiceFigures();
-        WriteLog("******** Match of " + std::to_string(m.MatchLength) + " started at: " +
-                 NowText());
+        WriteLog("******** Match of " + std::to_string(m.MatchLength) +
+                 " started at: " + NowText());
         WriteLog(S.Profile.Name + " - Computer");
     }
     BeginGame(m);
@@ -98,4 +98,4 @@ void Game::WhoStarts() {
     RefreshScoreBar();
 }
 
-}  // namespace dv
+} // namespace dv

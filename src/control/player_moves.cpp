@@ -10,14 +10,16 @@ namespace {
 constexpr int BearOffTarget = 100;
 constexpr int HitOffset = 24;
 
-int OtherButton(int button) { return button == LeftButton ? RightButton : LeftButton; }
+int OtherButton(int button) {
+    return button == LeftButton ? RightButton : LeftButton;
+}
 
 // Empty, the mover's own, or a single opposing checker.
 bool OpenFor(const TBoardState& b, int point, uint8_t side) {
     return b.PointCount[point] <= 1 || b.PointOwner[point] == side;
 }
 
-}  // namespace
+} // namespace
 
 int Game::PickDie(int button) const {
     const uint8_t* left = S.Board.DiceLeft;
@@ -88,7 +90,8 @@ bool Game::PlayerHasMove() {
 void Game::DimUsedDie(int value) {
     uint8_t* left = S.Board.DiceLeft;
     int slot = 1;
-    while (slot <= 4 && left[slot] != value) ++slot;
+    while (slot <= 4 && left[slot] != value)
+        ++slot;
     if (value == 0 || slot > 4) return;
     left[slot] = 0;
     const int d1 = S.Board.Dice1, d2 = S.Board.Dice2;
@@ -97,7 +100,8 @@ void Game::DimUsedDie(int value) {
         static constexpr int Alpha1[5] = {255, 192, 128, 128, 128};
         static constexpr int Alpha2[5] = {255, 255, 255, 192, 128};
         int used = 0;
-        for (int k = 1; k <= 4; ++k) used += left[k] == 0;
+        for (int k = 1; k <= 4; ++k)
+            used += left[k] == 0;
         a1 = Alpha1[used];
         a2 = Alpha2[used];
     } else {
@@ -182,8 +186,7 @@ void Game::ComputerQueuedMove(int point, int die) {
 }
 
 void Game::ComputerQueuedEnter(int die) {
-    if (S.Board.ComputerBar == 0 || die < 1 || die > 6 ||
-        !OpenFor(S.Board, 25 - die, ComputerSide))
+    if (S.Board.ComputerBar == 0 || die < 1 || die > 6 || !OpenFor(S.Board, 25 - die, ComputerSide))
         return RefuseQueuedMove();
     Play(SoundClip::CheckerToBar);
     DimUsedDie(die);
@@ -242,4 +245,4 @@ void Game::CarryOutEntry(uint8_t side, int die) {
     AfterMove();
 }
 
-}  // namespace dv
+} // namespace dv

@@ -16,7 +16,7 @@ bool Open(const TBoardState& b, int point) {
            b.PointCount[point] == 1;
 }
 
-}  // namespace
+} // namespace
 
 void Game::MarkPoint(int point) {
     S.Input.PointMarks[DisplayOrder(point, S.Settings.FlipSides) - 1] = 1;
@@ -26,16 +26,20 @@ void Game::MarkTargets(int p) {
     const TMainBoard& b = S.Board;
     const uint8_t* left = b.DiceLeft;
     bool mayBearOff = b.PlayerBar == 0;
-    for (int q = 1; q <= 18 && mayBearOff; ++q) mayBearOff = !b.PlayerHolds(q);
-    bool behind = false;  // a Player checker on 19..p-1
-    for (int q = 19; q < p; ++q) behind = behind || b.PlayerHolds(q);
+    for (int q = 1; q <= 18 && mayBearOff; ++q)
+        mayBearOff = !b.PlayerHolds(q);
+    bool behind = false; // a Player checker on 19..p-1
+    for (int q = 19; q < p; ++q)
+        behind = behind || b.PlayerHolds(q);
     int d1 = 0, d2 = 0, sum = 0;
     for (int k = 1; k <= 4; ++k) {
         const int d = left[k];
         if (d == 0) continue;
         sum += d;
-        if (d1 == 0) d1 = d;
-        else if (d != d1) d2 = d;
+        if (d1 == 0)
+            d1 = d;
+        else if (d != d1)
+            d2 = d;
         if (p + d <= 24) {
             if (Open(b, p + d)) MarkPoint(p + d);
         } else if (mayBearOff && (p + d == 25 || !behind)) {
@@ -49,7 +53,8 @@ void Game::MarkTargets(int p) {
         const int n = sum / d1;
         for (int k = 2; k <= n && p + k * d1 <= 24; ++k) {
             bool open = true;
-            for (int j = 1; j <= k; ++j) open = open && Open(b, p + j * d1);
+            for (int j = 1; j <= k; ++j)
+                open = open && Open(b, p + j * d1);
             if (!open) break;
             MarkPoint(p + k * d1);
         }
@@ -73,4 +78,4 @@ void Game::MarkReachablePoints(int slot) {
     ports_.View.DrawPointMarkers(false);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -25,8 +25,9 @@ void Game::SavePosition() {
     f.Busy = 0;
     if (!answer.Accepted) return;
     // The snapshot is the position at the start of the turn, with the dice of the turn.
-    const bool saved = answer.FilterIndex == 2 ? SaveBoardPicture && SaveBoardPicture(answer.Path)
-                                               : WritePositionFile(answer.Path, S.Snapshot, false, S.Match);
+    const bool saved = answer.FilterIndex == 2
+                           ? SaveBoardPicture && SaveBoardPicture(answer.Path)
+                           : WritePositionFile(answer.Path, S.Snapshot, false, S.Match);
     if (!saved)
         ports_.Dialogs.ReportFailure("The position could not be saved to " + answer.Path.string() +
                                      ".");

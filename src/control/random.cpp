@@ -24,4 +24,4 @@ double Random::Real() {
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -8,7 +8,7 @@
 namespace dv {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : engine_(seed) {}
 
     // A seed taken from the clock, for the one generator of a running program.
@@ -20,8 +20,8 @@ public:
     // A real number in [0, 1) with 53 random bits.
     double Real();
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
-}  // namespace dv
+} // namespace dv

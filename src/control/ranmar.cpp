@@ -6,7 +6,7 @@ namespace {
 constexpr double C0 = 362436.0 / 16777216.0;
 constexpr double Cd = 7654321.0 / 16777216.0;
 constexpr double Cm = 16777213.0 / 16777216.0;
-}  // namespace
+} // namespace
 
 Ranmar::Ranmar(int seed1, int seed2) {
     seed1 = ((seed1 % 31329) + 31329) % 31329;
@@ -45,4 +45,4 @@ double Ranmar::Next() {
     return uni;
 }
 
-}  // namespace dv
+} // namespace dv

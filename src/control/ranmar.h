@@ -6,8 +6,8 @@
 namespace dv {
 
 class Ranmar {
-public:
-    static constexpr int DiceSeed1 = 27113;  // the seeds the dice use
+  public:
+    static constexpr int DiceSeed1 = 27113; // the seeds the dice use
     static constexpr int DiceSeed2 = 13572;
 
     // seed1 0..31328 and seed2 0..30081; values outside are brought into range modulo.
@@ -15,11 +15,11 @@ public:
 
     double Next();
 
-private:
-    double u_[98] = {};  // 1..97
+  private:
+    double u_[98] = {}; // 1..97
     double c_ = 0;
     int i97_ = 97;
     int j97_ = 33;
 };
 
-}  // namespace dv
+} // namespace dv

@@ -22,10 +22,10 @@ uint8_t TakeDie(std::string& text) {
     text.erase(0, at + 1);
     return die;
 }
-}  // namespace
+} // namespace
 
 void AcceptRemoteAnswer(DiceSources& d, std::string answer) {
-    if (answer.empty()) return;  // a failed request
+    if (answer.empty()) return; // a failed request
     d.RemoteDiceText = std::move(answer);
     if (d.RemoteDiceText.size() < MinimumAnswer) return;
     d.RemoteDiceCount = DicePerAnswer;
@@ -68,4 +68,4 @@ void RemoteRoll(TMainBoard& b, DiceSources& d, HttpGet& http, uint8_t& busy, Wai
     busy = wasBusy;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -25,7 +25,7 @@ bool TakeRemoteDice(DiceSources& d, TMainBoard& b);
 
 // What the screen shows while the roll waits for the service (the hourglass cursor).
 class WaitIndicator {
-public:
+  public:
     virtual ~WaitIndicator() = default;
     virtual void ShowWaiting(bool waiting) = 0;
 };
@@ -34,4 +34,4 @@ public:
 // blocking request so that no input is taken, and given back its value afterwards.
 void RemoteRoll(TMainBoard& b, DiceSources& d, HttpGet& http, uint8_t& busy, WaitIndicator& wait);
 
-}  // namespace dv
+} // namespace dv

@@ -36,13 +36,13 @@ bool ParseMovePairs(const std::string& line, TPlay& play) {
     }
     for (int k = 0; k < 4; ++k) {
         if (numbers[2 * k] > 24 || numbers[2 * k + 1] > 6) return false;
-        play.Pair[k] = TMove{static_cast<uint8_t>(numbers[2 * k]),
-                             static_cast<uint8_t>(numbers[2 * k + 1])};
+        play.Pair[k] =
+            TMove{static_cast<uint8_t>(numbers[2 * k]), static_cast<uint8_t>(numbers[2 * k + 1])};
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void Game::LoadGameForReplay() {
     const ControllerFlags& f = S.Flags;
@@ -161,7 +161,7 @@ void Game::ReplayDice(const std::string& line) {
 
 void Game::ReplayDouble(const std::string& line, bool playerTakes) {
     if (Has(line, "accepted") && S.Match.CubeValue >= MaxCubeValue) {
-        ErrorClick();  // no cube goes past 64: the line is skipped
+        ErrorClick(); // no cube goes past 64: the line is skipped
         S.Flags.Busy = 0;
         return;
     }
@@ -176,7 +176,8 @@ void Game::ReplayDouble(const std::string& line, bool playerTakes) {
         S.Match.CubeValue *= 2;
         S.Match.CubeOwner = playerTakes ? 1 : 0;
         DrawingGuard drawing(S.Flags);
-        ports_.View.ShowCube(playerTakes ? CubeSpot::OnPlayersSide : CubeSpot::OnComputersSide, true);
+        ports_.View.ShowCube(playerTakes ? CubeSpot::OnPlayersSide : CubeSpot::OnComputersSide,
+                             true);
     }
     S.Flags.Busy = 0;
 }
@@ -187,7 +188,7 @@ void Game::ReplayMoves(const std::string& line) {
         S.Flags.Busy = 0;
         return;
     }
-    if (play == TPlay{}) {  // all eight numbers 0
+    if (play == TPlay{}) { // all eight numbers 0
         ErrorClick({RefusedPart::Dice});
         S.Flags.Busy = 0;
         return;
@@ -201,4 +202,4 @@ void Game::ReplayMoves(const std::string& line) {
     }
 }
 
-}  // namespace dv
+} // namespace dv

@@ -22,4 +22,4 @@ void RollDice(RollContext& c, bool withSound, bool opening) {
                      c.Settings);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -3,20 +3,20 @@
 // opening roll and the rolls of "End game".
 #include <cstdint>
 
-#include "ports/http_get.h"
-#include "model/match_state.h"
 #include "control/remote_dice.h"
-#include "model/settings.h"
-#include "ports/sounds.h"
 #include "engine/board.h"
 #include "engine/play.h"
 #include "engine/snapshot.h"
+#include "model/match_state.h"
+#include "model/settings.h"
+#include "ports/http_get.h"
+#include "ports/sounds.h"
 
 namespace dv {
 
 // What a roll asks of the rest of the program.
 class RollHooks : public WaitIndicator {
-public:
+  public:
     // Forgets the die chosen by a click and the flag that the dice are on display.
     virtual void ClearDieChoice() = 0;
     // Stores the running match's resume data in the current player's row and writes the
@@ -29,7 +29,7 @@ struct RollContext {
     const TMatchState& Match;
     const TSettings& Settings;
     TTurnSnapshot& Snapshot;
-    TPlay& PlayerPlay;  // the Player's moves of the turn, cleared by every roll
+    TPlay& PlayerPlay; // the Player's moves of the turn, cleared by every roll
     uint8_t& Busy;
     DiceSources& Dice;
     HttpGet& Http;
@@ -42,4 +42,4 @@ struct RollContext {
 // during a match, clears the Player's moves and plays the dice sound of the side on roll.
 void RollDice(RollContext& c, bool withSound, bool opening);
 
-}  // namespace dv
+} // namespace dv

@@ -40,4 +40,4 @@ void Game::SaveGameOrMatch() {
     }
 }
 
-}  // namespace dv
+} // namespace dv

@@ -1,8 +1,8 @@
 #pragma once
 // What the full-size windows of the game (settings, players, history, statistics) reach: the
 // game with its state, the sound clips, the wait and the data folder.
-#include "ports/file_dialogs.h"
 #include "control/game.h"
+#include "ports/file_dialogs.h"
 #include "ports/sounds.h"
 #include "ports/waiter.h"
 

@@ -20,4 +20,4 @@ void PrepareExit(Game& g);
 // The settings and the statistics, written as the program ends.
 void WriteAtExit(Game& g);
 
-}  // namespace dv
+} // namespace dv

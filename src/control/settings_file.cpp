@@ -49,7 +49,7 @@ std::size_t OffsetOf(std::size_t field) {
     return field < MatchLengthOffset ? field : field + 4;
 }
 
-}  // namespace
+} // namespace
 
 std::string EncodeSettings(const TSettings& s, uint32_t matchLength) {
     std::string bytes(SettingsFileSize, '\0');
@@ -96,7 +96,7 @@ bool ReadSettings(const fs::path& dataFolder, TSettings& s, uint32_t& matchLengt
     if (ReadFilePrefix(file, bytes, SettingsFileSize) && bytes.size() >= SettingsFileSize - 1)
         DecodeSettings(bytes, s, matchLength);
     else
-        KeepDamagedFile(file);  // the defaults are written over it next
+        KeepDamagedFile(file); // the defaults are written over it next
     ValidateSettings(s, matchLength);
     const bool saved = WriteSettings(dataFolder, s, matchLength);
     s.SavedCrawfordRule = s.CrawfordRule;
@@ -131,4 +131,4 @@ void LoadDefaultValues(TSettings& s, TMatchState& m) {
     s = reset;
 }
 
-}  // namespace dv
+} // namespace dv

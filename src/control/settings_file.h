@@ -45,4 +45,4 @@ bool RuleOptionsLocked(const TMatchState& m);
 // options only when they are not locked; the title bar is left alone).
 void LoadDefaultValues(TSettings& s, TMatchState& m);
 
-}  // namespace dv
+} // namespace dv

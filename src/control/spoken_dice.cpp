@@ -21,4 +21,4 @@ std::optional<SoundClip> SpokenDice::Tick() {
     return std::nullopt;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -20,7 +20,7 @@ inline bool SpeaksPlayerDice(const TSettings& s) {
 struct SpokenDice {
     uint8_t DiceVoiceStep = 0;
     uint8_t Values[2] = {};
-    bool Running = false;  // the timer should run
+    bool Running = false; // the timer should run
 
     // Copies the two dice and starts over; the caller starts the 1000 ms timer.
     void Start(uint8_t dice1, uint8_t dice2);
@@ -30,4 +30,4 @@ struct SpokenDice {
     std::optional<SoundClip> Tick();
 };
 
-}  // namespace dv
+} // namespace dv

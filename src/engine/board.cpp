@@ -26,8 +26,12 @@ uint8_t ComputerPhaseOf(const TBoardState& b) {
     return 0;
 }
 
-void RefreshPlayerPhase(TMainBoard& b) { b.PlayerPhase = PlayerPhaseOf(b); }
-void RefreshComputerPhase(TMainBoard& b) { b.ComputerPhase = ComputerPhaseOf(b); }
+void RefreshPlayerPhase(TMainBoard& b) {
+    b.PlayerPhase = PlayerPhaseOf(b);
+}
+void RefreshComputerPhase(TMainBoard& b) {
+    b.ComputerPhase = ComputerPhaseOf(b);
+}
 
 int PlayerPipCount(const TBoardState& b) {
     int pips = 25 * b.PlayerBar;
@@ -67,14 +71,18 @@ void Land(TBoardState& b, int q, uint8_t side, uint8_t& opponentBar) {
     } else if (b.PointOwner[q] == side) {
         ++b.PointCount[q];
     } else {
-        b.PointOwner[q] = side;  // a lone opposing checker is hit; the count stays 1
+        b.PointOwner[q] = side; // a lone opposing checker is hit; the count stays 1
         ++opponentBar;
     }
 }
-}  // namespace
+} // namespace
 
-void PlayerLand(TBoardState& b, int q) { Land(b, q, PlayerSide, b.ComputerBar); }
-void ComputerLand(TBoardState& b, int q) { Land(b, q, ComputerSide, b.PlayerBar); }
+void PlayerLand(TBoardState& b, int q) {
+    Land(b, q, PlayerSide, b.ComputerBar);
+}
+void ComputerLand(TBoardState& b, int q) {
+    Land(b, q, ComputerSide, b.PlayerBar);
+}
 
 void PlayerEnters(TBoardState& b, int die) {
     --b.PlayerBar;
@@ -121,7 +129,8 @@ void SetDiceLeft(TMainBoard& b) {
     uint8_t hi = b.Dice1 > b.Dice2 ? b.Dice1 : b.Dice2;
     uint8_t lo = b.Dice1 > b.Dice2 ? b.Dice2 : b.Dice1;
     if (hi == lo) {
-        for (int k = 1; k <= 4; ++k) b.DiceLeft[k] = hi;
+        for (int k = 1; k <= 4; ++k)
+            b.DiceLeft[k] = hi;
     } else {
         b.DiceLeft[1] = hi;
         b.DiceLeft[2] = lo;
@@ -130,4 +139,4 @@ void SetDiceLeft(TMainBoard& b) {
     }
 }
 
-}  // namespace dv
+} // namespace dv

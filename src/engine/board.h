@@ -28,7 +28,7 @@ struct TBoardState {
 struct TMainBoard : TBoardState {
     uint8_t Dice1 = 0;
     uint8_t Dice2 = 0;
-    uint8_t DiceLeft[5] = {};  // 1..4, higher die first; a played die is 0
+    uint8_t DiceLeft[5] = {}; // 1..4, higher die first; a played die is 0
     uint8_t PlayerPhase = 0;
     uint8_t ComputerPhase = 0;
     uint16_t PlayerPips = 0;
@@ -39,8 +39,8 @@ struct TMainBoard : TBoardState {
 // home, 4 the rest at home with some borne off, 0 otherwise. Only 3 and 4 may bear off.
 uint8_t PlayerPhaseOf(const TBoardState& b);
 uint8_t ComputerPhaseOf(const TBoardState& b);
-void RefreshPlayerPhase(TMainBoard& b);  // refreshes PlayerPhase on the main board [p032]
-void RefreshComputerPhase(TMainBoard& b);  // refreshes ComputerPhase on the main board [p031]
+void RefreshPlayerPhase(TMainBoard& b);   // refreshes PlayerPhase on the main board [p032]
+void RefreshComputerPhase(TMainBoard& b); // refreshes ComputerPhase on the main board [p031]
 
 // Pips still to travel: 25 - p per Player checker, p per Computer checker, 25 per bar checker.
 int PlayerPipCount(const TBoardState& b);
@@ -52,10 +52,10 @@ void SetInitialPosition(TBoardState& b);
 // Single checker moves on a layer. Landing on a lone opposing checker hits it to the bar.
 void PlayerLand(TBoardState& b, int q);
 void ComputerLand(TBoardState& b, int q);
-void PlayerEnters(TBoardState& b, int die);     // from the bar onto point die
-void ComputerEnters(TBoardState& b, int die);   // from the bar onto point 25 - die
-void PlayerMoves(TBoardState& b, int from, int die);    // lands on from + die, or bears off past 24
-void ComputerMoves(TBoardState& b, int from, int die);  // lands on from - die, or bears off past 1
+void PlayerEnters(TBoardState& b, int die);            // from the bar onto point die
+void ComputerEnters(TBoardState& b, int die);          // from the bar onto point 25 - die
+void PlayerMoves(TBoardState& b, int from, int die);   // lands on from + die, or bears off past 24
+void ComputerMoves(TBoardState& b, int from, int die); // lands on from - die, or bears off past 1
 
 // Checker totals of each side are 15 and no point is shared: the position is sound.
 bool BoardIsConsistent(const TBoardState& b);
@@ -63,4 +63,4 @@ bool BoardIsConsistent(const TBoardState& b);
 // Dice still to play after a roll: (high, low, 0, 0), or four equal entries for doubles.
 void SetDiceLeft(TMainBoard& b);
 
-}  // namespace dv
+} // namespace dv

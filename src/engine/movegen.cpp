@@ -52,8 +52,7 @@ struct ComputerRules {
 // One level of the search. The layer is re-copied from its parent only after a move was made on
 // it, which gives the same layers as copying before every attempt; the phase of the unmoved layer
 // is kept in a local so that a scorer reclassifying the layer cannot change the rules applied.
-template <class Rules>
-void Generate(PlaySearch& s, int d, uint8_t* phases) {
+template <class Rules> void Generate(PlaySearch& s, int d, uint8_t* phases) {
     s.PrepareDepth(d);
     const uint8_t phase = Rules::Phase(s.DepthBoard[d]);
     phases[d] = phase;
@@ -83,8 +82,7 @@ void Generate(PlaySearch& s, int d, uint8_t* phases) {
         const bool bearing = phase == 3 || phase == 4;
         for (int p = 1; p <= 24; ++p) {
             restore();
-            if (!Rules::CanMove(layer, p, die) &&
-                !(bearing && Rules::CanBearOff(layer, p, die)))
+            if (!Rules::CanMove(layer, p, die) && !(bearing && Rules::CanBearOff(layer, p, die)))
                 continue;
             Rules::Move(layer, p, die);
             dirty = true;
@@ -94,7 +92,7 @@ void Generate(PlaySearch& s, int d, uint8_t* phases) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void PlaySearch::OrderHighFirst() {
     const uint8_t a = Root->SnapDice1, b = Root->SnapDice2;
@@ -122,8 +120,12 @@ void PlaySearch::PrepareDepth(int d) {
         DepthBoard[d] = DepthBoard[d - 1];
 }
 
-void PlaySearch::GeneratePlayer(int d) { Generate<PlayerRules>(*this, d, DepthPlayerPhase); }
-void PlaySearch::GenerateComputer(int d) { Generate<ComputerRules>(*this, d, DepthComputerPhase); }
+void PlaySearch::GeneratePlayer(int d) {
+    Generate<PlayerRules>(*this, d, DepthPlayerPhase);
+}
+void PlaySearch::GenerateComputer(int d) {
+    Generate<ComputerRules>(*this, d, DepthComputerPhase);
+}
 
 void PlaySearch::GenerateBothOrders(bool player) {
     OrderHighFirst();
@@ -137,7 +139,8 @@ void PlaySearch::GenerateBothOrders(bool player) {
 
 void PlaySearch::RecordPlay(int point, int die, int d) {
     CandidatePlay.Pair[d - 1] = TMove{static_cast<uint8_t>(point), static_cast<uint8_t>(die)};
-    for (int k = d; k < 4; ++k) CandidatePlay.Pair[k] = TMove{};
+    for (int k = d; k < 4; ++k)
+        CandidatePlay.Pair[k] = TMove{};
     if (CollectPlays) StorePlay();
     if (PlayDiceTotal(CandidatePlay) > PlayDiceTotal(LongestPlay)) LongestPlay = CandidatePlay;
     if (ScoreForComputer && Scorer) Scorer->ScoreComputerPlay(d);
@@ -169,11 +172,10 @@ namespace {
 // the same die, whichever checker it takes.
 bool PairsMatch(const TMove& ref, const TMove& m) {
     if (ref.Point == m.Point && ref.Die == m.Die) return true;
-    return ref.Point + ref.Die > 25 && m.Die == ref.Die && m.Point >= 25 - ref.Die &&
-           m.Point <= 24;
+    return ref.Point + ref.Die > 25 && m.Die == ref.Die && m.Point >= 25 - ref.Die && m.Point <= 24;
 }
 
-}  // namespace
+} // namespace
 
 int FindForcedMoves(PlaySearch& s) {
     if (s.PlayCount == 0) return 0;
@@ -188,11 +190,12 @@ int FindForcedMoves(PlaySearch& s) {
     }
     const TPlay reference = s.PlayList[first];
     bool marked[4];
-    for (int k = 0; k < 4; ++k) marked[k] = reference.Pair[k].Die != 0;
+    for (int k = 0; k < 4; ++k)
+        marked[k] = reference.Pair[k].Die != 0;
 
     for (int i = first; i <= s.PlayCount; ++i) {
         TPlay& play = s.PlayList[i];
-        if (PlayIsEmpty(play)) continue;  // erased: not a maximal play
+        if (PlayIsEmpty(play)) continue; // erased: not a maximal play
         for (int k = 0; k < 4; ++k) {
             if (!marked[k]) continue;
             bool found = false;
@@ -231,4 +234,4 @@ bool AnalyseForcedMoves(PlaySearch& s, TPlay& playerPlay) {
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

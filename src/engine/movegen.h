@@ -16,25 +16,25 @@ constexpr int PlayListSize = 25000;
 
 // Scores each play as the search records it (the Computer's and the Player's evaluators).
 class PlayScorer {
-public:
+  public:
     virtual ~PlayScorer() = default;
     virtual void ScoreComputerPlay(int depth) = 0;
     virtual void ScorePlayerPlay(int depth) = 0;
 };
 
 class PlaySearch {
-public:
+  public:
     // The position searched from; set before any search.
     const TTurnSnapshot* Root = nullptr;
 
-    TBoardState DepthBoard[5];  // layers 1..4
+    TBoardState DepthBoard[5]; // layers 1..4
     uint8_t DepthPlayerPhase[5] = {};
     uint8_t DepthComputerPhase[5] = {};
-    uint8_t DiceOrder[5] = {};  // die used at each depth 1..4; 0 = no move there
+    uint8_t DiceOrder[5] = {}; // die used at each depth 1..4; 0 = no move there
 
     TPlay CandidatePlay;
     TPlay LongestPlay;
-    std::array<TPlay, PlayListSize + 1> PlayList{};  // entries 1..PlayListSize
+    std::array<TPlay, PlayListSize + 1> PlayList{}; // entries 1..PlayListSize
     int32_t PlayCount = 0;
     bool CollectPlays = false;
     bool ScoreForComputer = false;
@@ -70,4 +70,4 @@ int FindForcedMoves(PlaySearch& s);
 // forced, writes them into playerPlay and returns true.
 bool AnalyseForcedMoves(PlaySearch& s, TPlay& playerPlay);
 
-}  // namespace dv
+} // namespace dv

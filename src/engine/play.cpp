@@ -4,7 +4,8 @@ namespace dv {
 
 int PlayDiceTotal(const TPlay& play) {
     int total = 0;
-    for (const TMove& m : play.Pair) total += m.Die;
+    for (const TMove& m : play.Pair)
+        total += m.Die;
     return total;
 }
 
@@ -19,4 +20,4 @@ std::string FormatPlayPairs(const TPlay& play) {
     return text;
 }
 
-}  // namespace dv
+} // namespace dv

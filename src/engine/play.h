@@ -13,13 +13,15 @@ struct TMove {
 };
 
 struct TPlay {
-    TMove Pair[4];  // pairs 1..4
+    TMove Pair[4]; // pairs 1..4
     bool operator==(const TPlay&) const = default;
 };
 
 // Sum of the dice the play uses.
 int PlayDiceTotal(const TPlay& play);
-inline bool PlayIsEmpty(const TPlay& play) { return PlayDiceTotal(play) == 0; }
+inline bool PlayIsEmpty(const TPlay& play) {
+    return PlayDiceTotal(play) == 0;
+}
 
 // The pairs as the "Moves" line writes them: "24-6, 18-5", or all four pairs ("6-3, 6-3, 8-3,
 // 0-0") when the third or fourth is used.
@@ -30,4 +32,4 @@ inline bool DiceMatch(int d1, int d2, int a, int b) {
     return (d1 == a && d2 == b) || (d1 == b && d2 == a);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -13,4 +13,4 @@ void BuildSplitFromBoard(SideCount& s, const TBoardState& b) {
     }
 }
 
-}  // namespace dv
+} // namespace dv

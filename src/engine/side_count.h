@@ -13,4 +13,4 @@ struct SideCount {
 
 void BuildSplitFromBoard(SideCount& s, const TBoardState& b);
 
-}  // namespace dv
+} // namespace dv

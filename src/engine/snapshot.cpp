@@ -29,4 +29,4 @@ void SnapshotPosition(const TTurnSnapshot& s, TBoardState& b) {
     b.ComputerOff = s.SnapComputerOff;
 }
 
-}  // namespace dv
+} // namespace dv

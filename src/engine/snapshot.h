@@ -6,7 +6,7 @@
 namespace dv {
 
 struct TTurnSnapshot {
-    uint8_t SnapCount[25] = {};  // 1..24
+    uint8_t SnapCount[25] = {}; // 1..24
     uint8_t SnapOwner[25] = {};
     uint8_t SnapDice1 = 0;
     uint8_t SnapDice2 = 0;
@@ -27,4 +27,4 @@ void TakeSnapshot(TTurnSnapshot& s, const TMainBoard& b, uint8_t cubeValue, uint
 // The snapshot's position (counts, owners, bars, borne-off) as a board layer.
 void SnapshotPosition(const TTurnSnapshot& s, TBoardState& b);
 
-}  // namespace dv
+} // namespace dv

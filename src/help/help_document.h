@@ -13,4 +13,4 @@ std::unique_ptr<QTextDocument> LoadHelpDocument(const QString& rtfPath);
 // The same from the file's bytes.
 std::unique_ptr<QTextDocument> BuildHelpDocument(const QByteArray& rtf);
 
-}  // namespace dv
+} // namespace dv

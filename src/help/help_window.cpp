@@ -17,25 +17,25 @@ constexpr int TextMargin = 18;
 
 // The view passes Enter, Space and Escape to the window, which closes on them.
 class ManualView : public QTextBrowser {
-public:
+  public:
     using QTextBrowser::QTextBrowser;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Space:
-            case Qt::Key_Escape:
-                event->ignore();
-                return;
-            default:
-                QTextBrowser::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            QTextBrowser::keyPressEvent(event);
         }
     }
 };
 
-}  // namespace
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* mainWindow, const QString& manualPath)
     : ScreenWindow(mainWindow, QStringLiteral("Help")), manual_(LoadHelpDocument(manualPath)) {
@@ -47,7 +47,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QString& manualPath)
     view_->setReadOnly(true);
     view_->setOpenLinks(false);
     view_->setFrameShape(QFrame::NoFrame);
-    view_->setCursorWidth(0);  // read, scroll, never an insertion mark
+    view_->setCursorWidth(0); // read, scroll, never an insertion mark
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,7 +81,9 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QString& manualPath)
     });
 }
 
-HelpWindow::~HelpWindow() { view_->setDocument(nullptr); }
+HelpWindow::~HelpWindow() {
+    view_->setDocument(nullptr);
+}
 
 void HelpWindow::LayOut() {
     const QPoint o = Origin();
@@ -95,4 +97,4 @@ void HelpWindow::LayOut() {
     onlineLabel_->move(o + QPoint(747, 665 + (online_->height() - onlineLabel_->height()) / 2));
 }
 
-}  // namespace dv
+} // namespace dv

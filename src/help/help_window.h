@@ -16,7 +16,7 @@ class RoundButton;
 // a caret, a close button and "Online help", which opens the game's web page.
 class HelpWindow : public ScreenWindow {
     Q_OBJECT
-public:
+  public:
     HelpWindow(QWidget* mainWindow, const QString& manualPath);
     ~HelpWindow() override;
 
@@ -28,10 +28,10 @@ public:
     std::function<void()> OnClick;
     std::function<void()> OnOnlineHelp;
 
-protected:
+  protected:
     void LayOut() override;
 
-private:
+  private:
     std::unique_ptr<QTextDocument> manual_;
     QLabel* title_;
     QTextBrowser* view_;
@@ -40,4 +40,4 @@ private:
     QLabel* onlineLabel_;
 };
 
-}  // namespace dv
+} // namespace dv

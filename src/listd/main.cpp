@@ -91,10 +91,11 @@ int main(int argc, char* argv[]) {
                       .arg(perAddressText)
                       .arg(limits.Total);
     if (!problem.isEmpty()) {
-        std::fprintf(stderr,
-                     "dorvanta-listd: %s\nusage: dorvanta-listd --port N --db FILE|postgresql://... "
-                     "[--listen ADDR] [--per-address N]\n",
-                     qPrintable(problem));
+        std::fprintf(
+            stderr,
+            "dorvanta-listd: %s\nusage: dorvanta-listd --port N --db FILE|postgresql://... "
+            "[--listen ADDR] [--per-address N]\n",
+            qPrintable(problem));
         return 2;
     }
 

@@ -84,7 +84,7 @@ class MusicWindow : public ScreenWindow {
     bool shownOnce_ = false;
     QString songFolder_;
 
-    TGrid songs_;  // the playlist grid's cells
+    TGrid songs_; // the playlist grid's cells
     PlaylistGrid* grid_ = nullptr;
     VolumeSlider* slider_ = nullptr;
     QLabel* volumeCaption_ = nullptr;

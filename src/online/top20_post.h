@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "ports/http_get.h"
 #include "online/top20_list.h"
+#include "ports/http_get.h"
 
 namespace dv {
 

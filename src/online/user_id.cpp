@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "text/plain_text.h"
 #include "records/file_store.h"
+#include "text/plain_text.h"
 
 namespace dv {
 

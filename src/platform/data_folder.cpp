@@ -19,4 +19,4 @@ QString PrepareDataFolder(const QString& chosenFolder) {
     return dir.absolutePath();
 }
 
-}  // namespace dv
+} // namespace dv

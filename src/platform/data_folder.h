@@ -8,4 +8,4 @@ namespace dv {
 // folder cannot be found or made.
 QString PrepareDataFolder(const QString& chosenFolder = QString());
 
-}  // namespace dv
+} // namespace dv

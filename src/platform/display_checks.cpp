@@ -35,7 +35,7 @@ bool Confirm(const QString& dataFolder, const QString& marker, const QString& qu
     return a.yes;
 }
 
-}  // namespace
+} // namespace
 
 QString CheckDisplay(const DisplayInfo& display, const QString& dataFolder,
                      const DisplayQuestion& ask) {
@@ -60,4 +60,4 @@ Answer AskWithDontShowAgain(const QString& question) {
     return Answer{yes, tick->isChecked()};
 }
 
-}  // namespace dv
+} // namespace dv

@@ -6,10 +6,10 @@ namespace dv {
 
 // What start-up needs to know about the screen.
 struct DisplayInfo {
-    int depth = 32;  // bits per pixel
+    int depth = 32; // bits per pixel
     int width = 1024;
     int height = 768;
-    int dpi = 96;  // logical pixels per inch
+    int dpi = 96; // logical pixels per inch
 };
 
 DisplayInfo CurrentDisplay();
@@ -32,4 +32,4 @@ QString CheckDisplay(const DisplayInfo& display, const QString& dataFolder,
 // The real question box, titled "Confirm".
 Answer AskWithDontShowAgain(const QString& question);
 
-}  // namespace dv
+} // namespace dv

@@ -16,11 +16,14 @@ TDateTime QtClock::Now() {
 }
 
 std::string QtClock::ShortDate(const TDateTime& t) {
-    return QLocale::system().toString(QDate(t.Year, t.Month, t.Day), QLocale::ShortFormat)
+    return QLocale::system()
+        .toString(QDate(t.Year, t.Month, t.Day), QLocale::ShortFormat)
         .toStdString();
 }
 
-void QtWaiter::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtWaiter::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtWaiter::WaitFor(int, double realMs) {
     // A monotonic timer cannot run past midnight, so a wait never hangs on the day's change.
@@ -33,4 +36,4 @@ void QtWaiter::WaitFor(int, double realMs) {
     } while (timer.elapsed() < realMs);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -5,7 +5,7 @@ namespace dv {
 
 // The local time of day and the system's short date.
 class QtClock : public Clock {
-public:
+  public:
     TDateTime Now() override;
     std::string ShortDate(const TDateTime& t) override;
 };
@@ -13,11 +13,11 @@ public:
 // The game's one wait: keeps the window alive (events processed, 1 ms sleeps) until the time has
 // passed.
 class QtWaiter : public Waiter {
-public:
+  public:
     void ProcessMessages() override;
 
-protected:
+  protected:
     void WaitFor(int nominalMs, double realMs) override;
 };
 
-}  // namespace dv
+} // namespace dv

@@ -55,13 +55,13 @@ struct MessagePanel {
     char ResultChar = 'a';            // '0'..'3' for a game's result, 'a' otherwise
     PanelTitleKind TitleKind = PanelTitleKind::None;
     PanelButtons Buttons = PanelButtons::None;
-    std::string Line1, Line2, Line3;  // first (top), second, third line
-    uint8_t Icon = 0;         // picture of the panel's icon, 0 none
-    std::string Title;        // the title text, already composed by the core from the kind
+    std::string Line1, Line2, Line3; // first (top), second, third line
+    uint8_t Icon = 0;                // picture of the panel's icon, 0 none
+    std::string Title;               // the title text, already composed by the core from the kind
 };
 
 class BoardView {
-public:
+  public:
     virtual ~BoardView() = default;
 
     // Called once by the game with its state; the reference stays valid for the game's life.
@@ -69,14 +69,14 @@ public:
 
     // --- Whole board -------------------------------------------------------------------
     // Deal the starting position: the model already holds it (cube value 1, centred). Every
-    // checker sprite is placed from the model at alpha 0 (a fade-in FadeCheckersIn follows), the cube is
-    // shown centred at once, and the plates are redrawn (RefreshSidePlates). [p111]
+    // checker sprite is placed from the model at alpha 0 (a fade-in FadeCheckersIn follows), the
+    // cube is shown centred at once, and the plates are redrawn (RefreshSidePlates). [p111]
     virtual void DealBoard() = 0;
     // Redraw everything from the model: the cube at once at its place for value and owner (the
     // core has already forced value 1 / owner 0 when the doubling cube is off), the plates
-    // (RefreshSidePlates), every checker on points, bars and trays, the dice of the side to move with the
-    // current values at alpha 0 without rolling, the markers (DrawPointMarkers forced). cum: all checkers
-    // at alpha 255 at once; otherwise they stay at alpha 0 for a fade-in. [p112]
+    // (RefreshSidePlates), every checker on points, bars and trays, the dice of the side to move
+    // with the current values at alpha 0 without rolling, the markers (DrawPointMarkers forced).
+    // cum: all checkers at alpha 255 at once; otherwise they stay at alpha 0 for a fade-in. [p112]
     virtual void RedrawBoard(bool cum) = 0;
     // The six side plates (pips, scores, side buttons, stars) and the four count badges. [p013]
     virtual void RefreshSidePlates() = 0;
@@ -84,8 +84,9 @@ public:
     // the bear-off tray) under the Bar display setting; redrawn only when the marks or the
     // setting differ from the last drawing, or always when sigur is true. [p021]
     virtual void DrawPointMarkers(bool sigur) = 0;
-    // Fade the checkers and the dice of the side to move in (FadeCheckersIn: 10 ms, then alpha 30..255 in
-    // 10 steps of 10 ms) or out (FadeCheckersOut: alpha 250..0 in 11 steps of 10 ms). [p040]
+    // Fade the checkers and the dice of the side to move in (FadeCheckersIn: 10 ms, then
+    // alpha 30..255 in 10 steps of 10 ms) or out (FadeCheckersOut: alpha 250..0 in 11 steps of 10
+    // ms). [p040]
     virtual void FadeCheckersIn() = 0;
     // [p041]
     virtual void FadeCheckersOut() = 0;
@@ -119,7 +120,8 @@ public:
     // --- Dice and cube -------------------------------------------------------------------
     // Draw the dice of side with values v1, v2 (1..6, 0 = no die) and master alphas a1, a2,
     // rolling them first (16 jiggle frames of 15 ms) when ani is true and Dice animation is on;
-    // the other side's dice are hidden. Dimming used dice is the core's: it passes the alphas. [p053]
+    // the other side's dice are hidden. Dimming used dice is the core's: it passes the alphas.
+    // [p053]
     virtual void DrawDice(uint8_t side, int v1, int v2, int a1, int a2, bool ani) = 0;
     // The opening roll: the Player's die on the Player's first die place, the Computer's on the
     // Computer's second, rolling when Dice animation is on.
@@ -161,4 +163,4 @@ public:
     virtual int HoverSlot() = 0;
 };
 
-}  // namespace dv
+} // namespace dv

@@ -6,22 +6,22 @@
 namespace dv {
 
 struct FileDialogRequest {
-    std::string Title;               // "Save a game / match"
-    std::string Filter;              // "Dorva game (.gam)|*.gam|Text file (.txt)|*.txt"
-    std::string DefaultExtension;    // "gam", added when the chosen name has none
+    std::string Title;            // "Save a game / match"
+    std::string Filter;           // "Dorva game (.gam)|*.gam|Text file (.txt)|*.txt"
+    std::string DefaultExtension; // "gam", added when the chosen name has none
     std::filesystem::path StartFolder;
-    bool ConfirmOverwrite = false;   // save dialogs: ask before replacing an existing file
+    bool ConfirmOverwrite = false; // save dialogs: ask before replacing an existing file
 };
 
 struct FileDialogAnswer {
-    bool Accepted = false;           // false: cancelled
+    bool Accepted = false; // false: cancelled
     std::filesystem::path Path;
-    int FilterIndex = 1;             // 1-based index of the filter chosen
+    int FilterIndex = 1; // 1-based index of the filter chosen
 };
 
 // A modal dialog; the game sets Busy while one is open.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     virtual FileDialogAnswer Save(const FileDialogRequest& request) = 0;
     virtual FileDialogAnswer Open(const FileDialogRequest& request) = 0;
@@ -44,4 +44,4 @@ struct DataPaths {
     bool EnsureFolders() const;
 };
 
-}  // namespace dv
+} // namespace dv

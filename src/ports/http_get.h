@@ -6,9 +6,9 @@
 namespace dv {
 
 class HttpGet {
-public:
+  public:
     virtual ~HttpGet() = default;
     virtual std::string Get(const std::string& url) = 0;
 };
 
-}  // namespace dv
+} // namespace dv

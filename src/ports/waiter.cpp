@@ -30,10 +30,11 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
 
 constexpr int64_t MsPerDay = 86400000;
 
-}  // namespace
+} // namespace
 
 int64_t TDateTime::ToMilliseconds() const {
-    return DaysFromCivil(Year, static_cast<unsigned>(Month), static_cast<unsigned>(Day)) * MsPerDay +
+    return DaysFromCivil(Year, static_cast<unsigned>(Month), static_cast<unsigned>(Day)) *
+               MsPerDay +
            ((Hour * 60 + Minute) * 60 + Second) * int64_t{1000} + Millisecond;
 }
 
@@ -72,4 +73,4 @@ std::string FormatDuration(int64_t ms) {
     return text;
 }
 
-}  // namespace dv
+} // namespace dv

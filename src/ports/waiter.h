@@ -10,9 +10,9 @@ namespace dv {
 // A moment of the local time of day, to the millisecond.
 struct TDateTime {
     int Year = 2000;
-    int Month = 1;   // 1..12
-    int Day = 1;     // 1..31
-    int Hour = 0;    // 0..23
+    int Month = 1; // 1..12
+    int Day = 1;   // 1..31
+    int Hour = 0;  // 0..23
     int Minute = 0;
     int Second = 0;
     int Millisecond = 0;
@@ -29,7 +29,7 @@ std::string FormatHourMinute(const TDateTime& t);
 std::string FormatDuration(int64_t ms);
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // The local time of day now.
     virtual TDateTime Now() = 0;
@@ -39,20 +39,21 @@ public:
 };
 
 class Waiter {
-public:
+  public:
     virtual ~Waiter() = default;
 
     // 1 = real time. Tests and self-play set 0: every wait then returns at once.
     double TimeScale = 1.0;
 
     // The common wait: at least ms milliseconds (times the time scale) of the time of day,
-    // processing window messages meanwhile, so clicks, keys and timer ticks may run inside it. [p001]
+    // processing window messages meanwhile, so clicks, keys and timer ticks may run inside it.
+    // [p001]
     void Delay(int ms) { WaitFor(ms, ms * TimeScale); }
 
     // Lets pending window messages run once, without waiting.
     virtual void ProcessMessages() = 0;
 
-protected:
+  protected:
     // nominalMs is the wait the game asked for; realMs = nominalMs x TimeScale is how long to
     // wait really. A window waits realMs while pumping events with 1 ms sleeps (a wait whose end
     // falls after midnight ends after its first 1 ms check) and, when realMs is 0, pumps once.
@@ -60,4 +61,4 @@ protected:
     virtual void WaitFor(int nominalMs, double realMs) = 0;
 };
 
-}  // namespace dv
+} // namespace dv

@@ -241,25 +241,30 @@ constexpr ClipAsset kClips[] = {
     {SoundClip::VoiceHistory, "sounds/voice-history.wav", 44100, 0.90},
 };
 
-template <typename T>
-const T* FindByName(std::span<const T> all, std::string_view name) {
+template <typename T> const T* FindByName(std::span<const T> all, std::string_view name) {
     auto it = std::find_if(all.begin(), all.end(), [&](const T& e) { return e.name == name; });
     return it == all.end() ? nullptr : &*it;
 }
 
 std::string_view StateSuffix(GlyphState s) {
     switch (s) {
-        case GlyphState::Normal: return "normal";
-        case GlyphState::Hover: return "hover";
-        case GlyphState::Pressed: return "pressed";
-        case GlyphState::Disabled: return "disabled";
+    case GlyphState::Normal:
+        return "normal";
+    case GlyphState::Hover:
+        return "hover";
+    case GlyphState::Pressed:
+        return "pressed";
+    case GlyphState::Disabled:
+        return "disabled";
     }
     return "normal";
 }
 
-}  // namespace
+} // namespace
 
-std::span<const PictureAsset> PictureAssets() { return kPictures; }
+std::span<const PictureAsset> PictureAssets() {
+    return kPictures;
+}
 
 const PictureAsset* FindPicture(int index) {
     auto it = std::find_if(std::begin(kPictures), std::end(kPictures),
@@ -267,12 +272,16 @@ const PictureAsset* FindPicture(int index) {
     return it == std::end(kPictures) ? nullptr : &*it;
 }
 
-std::span<const NamedPicture> NamedPictures() { return kNamed; }
+std::span<const NamedPicture> NamedPictures() {
+    return kNamed;
+}
 const NamedPicture* FindNamedPicture(std::string_view name) {
     return FindByName<NamedPicture>(kNamed, name);
 }
 
-std::span<const ButtonAsset> ButtonAssets() { return kButtons; }
+std::span<const ButtonAsset> ButtonAssets() {
+    return kButtons;
+}
 const ButtonAsset* FindButton(std::string_view name) {
     return FindByName<ButtonAsset>(kButtons, name);
 }
@@ -281,13 +290,17 @@ std::string ButtonFile(std::string_view name, GlyphState state) {
     return "buttons/" + std::string(name) + "-" + std::string(StateSuffix(state)) + ".png";
 }
 
-std::span<const ClipAsset> ClipAssets() { return kClips; }
+std::span<const ClipAsset> ClipAssets() {
+    return kClips;
+}
 const ClipAsset* FindClip(SoundClip clip) {
     auto it = std::find_if(std::begin(kClips), std::end(kClips),
                            [clip](const ClipAsset& c) { return c.clip == clip; });
     return it == std::end(kClips) ? nullptr : &*it;
 }
 
-std::string AssetResourcePath(std::string_view file) { return ":/assets/" + std::string(file); }
+std::string AssetResourcePath(std::string_view file) {
+    return ":/assets/" + std::string(file);
+}
 
-}  // namespace dv
+} // namespace dv

@@ -15,15 +15,15 @@ namespace dv {
 inline constexpr int PictureListSize = 157;
 
 struct PictureAsset {
-    int index;              // slot in the picture list
-    std::string_view file;  // path under assets/, e.g. "pictures/board-wood-2.png"
+    int index;             // slot in the picture list
+    std::string_view file; // path under assets/, e.g. "pictures/board-wood-2.png"
     int width;
     int height;
 };
 
 // Pictures outside the list: background tiles, window backgrounds and titles, the editor board.
 struct NamedPicture {
-    std::string_view name;  // e.g. "tile-rosu", "background-settings", "editor-board"
+    std::string_view name; // e.g. "tile-rosu", "background-settings", "editor-board"
     std::string_view file;
     int width;
     int height;
@@ -35,7 +35,7 @@ inline constexpr GlyphState AllGlyphStates[] = {GlyphState::Normal, GlyphState::
                                                 GlyphState::Pressed, GlyphState::Disabled};
 
 struct ButtonAsset {
-    std::string_view name;  // e.g. "menu", "intro-play", "ok"
+    std::string_view name; // e.g. "menu", "intro-play", "ok"
     int width;
     int height;
 };
@@ -49,14 +49,14 @@ struct ClipAsset {
 };
 
 std::span<const PictureAsset> PictureAssets();
-const PictureAsset* FindPicture(int index);  // nullptr for an empty slot or out of range
+const PictureAsset* FindPicture(int index); // nullptr for an empty slot or out of range
 
 std::span<const NamedPicture> NamedPictures();
 const NamedPicture* FindNamedPicture(std::string_view name);
 
 std::span<const ButtonAsset> ButtonAssets();
 const ButtonAsset* FindButton(std::string_view name);
-std::string ButtonFile(std::string_view name, GlyphState state);  // "buttons/menu-hover.png"
+std::string ButtonFile(std::string_view name, GlyphState state); // "buttons/menu-hover.png"
 
 std::span<const ClipAsset> ClipAssets();
 const ClipAsset* FindClip(SoundClip clip); // nullptr for a clip without a recording
@@ -67,4 +67,4 @@ inline constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // The Qt resource path of a file under assets/: ":/assets/" + file.
 std::string AssetResourcePath(std::string_view file);
 
-}  // namespace dv
+} // namespace dv

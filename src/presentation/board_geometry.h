@@ -57,7 +57,8 @@ struct TDisplayOrder {
     uint8_t Slot[25] = {};
     int operator[](int i) const { return Slot[i]; }
 };
-void FillDisplayOrder(TDisplayOrder& order, bool flipSides); // fills the display order from Flip sides [p002]
+void FillDisplayOrder(TDisplayOrder& order,
+                      bool flipSides); // fills the display order from Flip sides [p002]
 
 // Rectangle of stack position s (1..15) on slot 1..24.
 BoardRect StackPosition(bool flat, int slot, int s);

@@ -23,27 +23,32 @@ namespace {
 const QSize kArea(1024, 768);
 
 struct ButtonPlace {
-    const char* Name;  // glyph name
-    int X, Y;          // game screen: from (B, T); start screen: x offset from the picture
+    const char* Name; // glyph name
+    int X, Y;         // game screen: from (B, T); start screen: x offset from the picture
     const char* Tip;
 };
 
 // The buttons under the board.
 constexpr ButtonPlace kGameButtons[] = {
-    {"menu", 0, 693, "Menu"},         {"music", 53, 693, "Music"},
-    {"undo", 291, 693, "Undo"},       {"stop", 360, 693, "Stop"},
-    {"start", 432, 688, "Start"},     {"move", 512, 693, "Move"},
+    {"menu", 0, 693, "Menu"},           {"music", 53, 693, "Music"},
+    {"undo", 291, 693, "Undo"},         {"stop", 360, 693, "Stop"},
+    {"start", 432, 688, "Start"},       {"move", 512, 693, "Move"},
     {"end-game", 581, 693, "End game"}, {"minimize", 817, 693, "Minimize"},
     {"exit", 870, 693, "Exit"},
 };
 
 // The buttons of the start screen, along the bottom of its picture.
 constexpr ButtonPlace kStartButtons[] = {
-    {"intro-website", 18, 0, "Website"},       {"intro-players", 80, 0, "Players"},
-    {"intro-top20", 142, 0, "Top 20"},         {"intro-editor", 266, 0, "Editor"},
-    {"intro-play", 348, 0, "Play Backgammon"}, {"intro-statistics", 480, 0, "Statistics"},
-    {"intro-settings", 542, 0, "Settings"},    {"intro-history", 604, 0, "History"},
-    {"intro-help", 666, 0, "Help"},            {"intro-exit", 728, 0, "Exit"},
+    {"intro-website", 18, 0, "Website"},
+    {"intro-players", 80, 0, "Players"},
+    {"intro-top20", 142, 0, "Top 20"},
+    {"intro-editor", 266, 0, "Editor"},
+    {"intro-play", 348, 0, "Play Backgammon"},
+    {"intro-statistics", 480, 0, "Statistics"},
+    {"intro-settings", 542, 0, "Settings"},
+    {"intro-history", 604, 0, "History"},
+    {"intro-help", 666, 0, "Help"},
+    {"intro-exit", 728, 0, "Exit"},
 };
 
 // The plates in the order 329, 326, 327, 328, 331, 330, 325, with their tops (flat / 3D) and
@@ -53,19 +58,21 @@ struct PlatePlace {
     const char* Tip;
 };
 constexpr PlatePlace kPlates[] = {
-    {48, 98, 916, 50, "Computer"},    {8, 58, 911, 55, "Black pips"},
+    {48, 98, 916, 50, "Computer"},      {8, 58, 911, 55, "Black pips"},
     {298, 305, 934, 32, "Black score"}, {345, 352, 939, 27, "White score"},
-    {513, 513, 956, 12, "Stars"},      {575, 575, 962, 6, "Player"},
+    {513, 513, 956, 12, "Stars"},       {575, 575, 962, 6, "Player"},
     {637, 637, 967, 1, "White pips"},
 };
 
-QImage Tile(const char* name) { return ScreenPicture(name); }
+QImage Tile(const char* name) {
+    return ScreenPicture(name);
+}
 
-}  // namespace
+} // namespace
 
 MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& waiter)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window),
-      game_(game), view_(view), sounds_(sounds), waiter_(waiter) {
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), game_(game), view_(view),
+      sounds_(sounds), waiter_(waiter) {
     setWindowTitle(QStringLiteral("Dorvanta"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -142,8 +149,8 @@ void MainWindow::BuildGameScreen() {
                                                  "Platinum"};
             std::string tip = kPlates[i].Tip;
             if (i == 4)
-                tip = game_.S.Settings.RatedMatches ? kStars[game_.S.Profile.Stars % 5]
-                                                    : "Not rated";
+                tip =
+                    game_.S.Settings.RatedMatches ? kStars[game_.S.Profile.Stars % 5] : "Not rated";
             else if (inv && tip.find("Black") == 0)
                 tip.replace(0, 5, "White");
             else if (inv && tip.find("White") == 0)
@@ -285,14 +292,17 @@ void MainWindow::DrawTitleBar() {
 void MainWindow::ShowGameScreen(bool shown) {
     board_->setVisible(shown);
     const bool bar = shown && game_.S.Settings.ShowScoreBar;
-    for (SurfaceWidget* w : plates_) w->setVisible(bar);
+    for (SurfaceWidget* w : plates_)
+        w->setVisible(bar);
     clock_->setVisible(bar);
     bubble_->setVisible(bar);
-    for (const Named& n : gameButtons_) n.Button->setVisible(bar);
+    for (const Named& n : gameButtons_)
+        n.Button->setVisible(bar);
 }
 
 void MainWindow::ShowStartButtons(bool shown) {
-    for (const Named& n : startButtons_) n.Button->setVisible(shown);
+    for (const Named& n : startButtons_)
+        n.Button->setVisible(shown);
     caption_->setVisible(shown);
     if (shown) PlaceStartButtons();
 }
@@ -322,7 +332,8 @@ void MainWindow::IdleStep() {
 }
 
 void MainWindow::Pump() {
-    for (int guard = 0; guard < 1000 && game_.IdleWorkPending(); ++guard) game_.LandGlideAndCloseQueue();
+    for (int guard = 0; guard < 1000 && game_.IdleWorkPending(); ++guard)
+        game_.LandGlideAndCloseQueue();
     SyncTimers();
 }
 
@@ -348,7 +359,7 @@ void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {
     hit.Slot = view_.PointAt(at.x(), at.y());
     hit.OnCube = view_.CubeAt(at.x(), at.y());
     hit.Die = view_.DieAt(at.x(), at.y());
-    const int b = button == Qt::LeftButton ? LeftButton
+    const int b = button == Qt::LeftButton    ? LeftButton
                   : button == Qt::RightButton ? RightButton
                                               : MiddleButton;
     game_.BoardClicked(b, hit);
@@ -357,11 +368,13 @@ void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {
 
 void MainWindow::BoardMoved(QPoint at) {
     if (view_.CubeAt(at.x(), at.y()) && !game_.S.Flags.MessageOpen) view_.ShowTip("Cube");
-    if (Idle() && game_.S.Match.GameInProgress) game_.MarkReachablePoints(view_.PointAt(at.x(), at.y()));
+    if (Idle() && game_.S.Match.GameInProgress)
+        game_.MarkReachablePoints(view_.PointAt(at.x(), at.y()));
 }
 
 void MainWindow::BoardReleased(QPoint at) {
-    if (Idle() && game_.S.Match.GameInProgress) game_.MarkReachablePoints(view_.PointAt(at.x(), at.y()));
+    if (Idle() && game_.S.Match.GameInProgress)
+        game_.MarkReachablePoints(view_.PointAt(at.x(), at.y()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -384,6 +397,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
         view_.Status().ForgetTip();
 }
 
-void MainWindow::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void MainWindow::mouseReleaseEvent(QMouseEvent*) {
+    dragging_ = false;
+}
 
-}  // namespace dv
+} // namespace dv

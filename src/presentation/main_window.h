@@ -20,14 +20,14 @@ class SurfaceWidget;
 // game's timers and idle step and turns clicks and keys into the game's commands.
 class MainWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& waiter);
     ~MainWindow() override;
 
     // The other windows, opened by the start buttons and the keys (may stay unset).
     struct Screens {
-        std::function<void()> Settings, Statistics, History, Players, Top20, Editor, Help,
-            Music, MusicKey, Website;
+        std::function<void()> Settings, Statistics, History, Players, Top20, Editor, Help, Music,
+            MusicKey, Website;
         // The update check: the automatic one of the start screen's first tick, and the one the
         // Player asks for with key U on either screen.
         std::function<void()> AutomaticUpdateCheck, UpdateCheck;
@@ -59,7 +59,7 @@ public:
     // Runs the timers' and the idle step's work that is due now (tests call it to settle).
     void Pump();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -67,7 +67,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     struct Named {
         QString Name;
         RoundButton* Button;
@@ -84,7 +84,7 @@ private:
     void ShowGameScreen(bool shown);
     void ShowStartButtons(bool shown);
     void FadeStartPictureIn();  // fades the start or farewell picture in [p023]
-    void FadeStartPictureOut();  // fades it out [p024]
+    void FadeStartPictureOut(); // fades it out [p024]
     void Timer1Timer();
     void Timer2Timer();
     void SyncTimers();
@@ -120,7 +120,7 @@ private:
     std::vector<Named> startButtons_;
     RoundButton* yes_ = nullptr;
     RoundButton* no_ = nullptr;
-    QImage tiles_[4];  // rosu, rosu50, lateral, intro_verde
+    QImage tiles_[4]; // rosu, rosu50, lateral, intro_verde
 
     QTimer timer1_, timer2_, timer3_, timer4_, timer5_, idle_;
     int startTicks_ = 0;
@@ -132,4 +132,4 @@ private:
     QPoint pressPoint_;
 };
 
-}  // namespace dv
+} // namespace dv

@@ -60,11 +60,16 @@ void MainWindow::StartButtonClicked(const QString& name) {
 }
 
 void MainWindow::GameButtonClicked(const QString& name) {
-    if (name == "start") game_.PlayClick();
-    else if (name == "undo") game_.UndoPlayerMoves();
-    else if (name == "stop") game_.StopClick();
-    else if (name == "move") game_.smoveClick();
-    else if (name == "end-game") game_.EndGameClick();
+    if (name == "start")
+        game_.PlayClick();
+    else if (name == "undo")
+        game_.UndoPlayerMoves();
+    else if (name == "stop")
+        game_.StopClick();
+    else if (name == "move")
+        game_.smoveClick();
+    else if (name == "end-game")
+        game_.EndGameClick();
     else if (name == "menu") {
         Voice(SoundClip::VoiceMenu, 0);
         if (Idle()) {
@@ -83,7 +88,9 @@ void MainWindow::GameButtonClicked(const QString& name) {
     SyncTimers();
 }
 
-void MainWindow::buton_exitClick() { game_.ExitClick(); }
+void MainWindow::buton_exitClick() {
+    game_.ExitClick();
+}
 
 void MainWindow::fullsClick() {
     Click();
@@ -97,8 +104,10 @@ void MainWindow::OptionKey(QChar c) {
     TSettings& s = game_.S.Settings;
     if (c == '.' || c == ',') {
         s.Board = (s.Board + (c == '.' ? 1 : 9)) % 10;
-        if (Open.ApplySettings) Open.ApplySettings();
-        else ApplyOptions(false);
+        if (Open.ApplySettings)
+            Open.ApplySettings();
+        else
+            ApplyOptions(false);
         return;
     }
     if (c == 'S') s.FlipSides ^= 1;
@@ -111,31 +120,56 @@ void MainWindow::OptionKey(QChar c) {
 bool MainWindow::BoardKey(int key, QChar c) {
     const ControllerFlags& f = game_.S.Flags;
     if (f.ReplayActive || f.AutoFinish || f.Drawing || f.Animating || f.Busy) return true;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) game_.PlayClick();
-    else if (key == Qt::Key_Backspace) game_.UndoPlayerMoves();
-    else if (c == 'M') game_.smoveClick();
-    else if (c == 'D') game_.DoubleKey();
-    else if (c == 'F') game_.EndGameClick();
-    else if (c == 'P') game_.StopClick();
-    else if (c == 'Q') game_.ConcedeKey();
-    else if (c == 'G') game_.SaveGameOrMatch();
-    else if (c == 'W') game_.LoadGameForReplay();
-    else if (c == 'L') game_.LoadPosition();
-    else if (c == 'V') game_.SavePosition();
-    else if (c == 'N') GameButtonClicked(QStringLiteral("menu"));
-    else if (c == 'I') ShowInfoPanel(330);
-    else if (c == '1') ShowAboutPanel(game_);
-    else if (c == '2') game_.ShowTimePanel();
-    else if (c == 'T') StartButtonClicked(QStringLiteral("intro-settings"));
-    else if (c == 'A') StartButtonClicked(QStringLiteral("intro-statistics"));
-    else if (c == 'H') StartButtonClicked(QStringLiteral("intro-history"));
-    else if (c == 'Y') StartButtonClicked(QStringLiteral("intro-players"));
-    else if (c == 'E') StartButtonClicked(QStringLiteral("intro-editor"));
-    else if (c == 'J') StartButtonClicked(QStringLiteral("intro-top20"));
-    else if (c == 'K') StartButtonClicked(QStringLiteral("intro-help"));
-    else if (c == 'O') fullsClick();
-    else if (QStringLiteral("SBC.,3").contains(c)) OptionKey(c);
-    else return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        game_.PlayClick();
+    else if (key == Qt::Key_Backspace)
+        game_.UndoPlayerMoves();
+    else if (c == 'M')
+        game_.smoveClick();
+    else if (c == 'D')
+        game_.DoubleKey();
+    else if (c == 'F')
+        game_.EndGameClick();
+    else if (c == 'P')
+        game_.StopClick();
+    else if (c == 'Q')
+        game_.ConcedeKey();
+    else if (c == 'G')
+        game_.SaveGameOrMatch();
+    else if (c == 'W')
+        game_.LoadGameForReplay();
+    else if (c == 'L')
+        game_.LoadPosition();
+    else if (c == 'V')
+        game_.SavePosition();
+    else if (c == 'N')
+        GameButtonClicked(QStringLiteral("menu"));
+    else if (c == 'I')
+        ShowInfoPanel(330);
+    else if (c == '1')
+        ShowAboutPanel(game_);
+    else if (c == '2')
+        game_.ShowTimePanel();
+    else if (c == 'T')
+        StartButtonClicked(QStringLiteral("intro-settings"));
+    else if (c == 'A')
+        StartButtonClicked(QStringLiteral("intro-statistics"));
+    else if (c == 'H')
+        StartButtonClicked(QStringLiteral("intro-history"));
+    else if (c == 'Y')
+        StartButtonClicked(QStringLiteral("intro-players"));
+    else if (c == 'E')
+        StartButtonClicked(QStringLiteral("intro-editor"));
+    else if (c == 'J')
+        StartButtonClicked(QStringLiteral("intro-top20"));
+    else if (c == 'K')
+        StartButtonClicked(QStringLiteral("intro-help"));
+    else if (c == 'O')
+        fullsClick();
+    else if (QStringLiteral("SBC.,3").contains(c))
+        OptionKey(c);
+    else
+        return false;
     return true;
 }
 
@@ -151,8 +185,10 @@ bool MainWindow::CommandKey(int key, const QString& text) {
         return true;
     }
     if (!startScreen_ && panel) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || c == ' ') game_.yesClick();
-        else if (key == Qt::Key_Escape || c == 'N') game_.noClick();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || c == ' ')
+            game_.yesClick();
+        else if (key == Qt::Key_Escape || c == 'N')
+            game_.noClick();
         return true;
     }
     if (c == ' ' || c == 'Z') {
@@ -172,4 +208,4 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     SyncTimers();
 }
 
-}  // namespace dv
+} // namespace dv

@@ -117,7 +117,8 @@ void MainWindow::do_exit() {
     QImage bye = view_.Pictures().At(50).copy();
     if (!bye.isNull()) {
         const QFont font = BoardFont(1248);
-        const QString text = QStringLiteral("Good bye, ") + QString::fromStdString(game_.S.Profile.Name);
+        const QString text =
+            QStringLiteral("Good bye, ") + QString::fromStdString(game_.S.Profile.Name);
         DrawTextAt(bye, text, (800 - TextWidth(text, font)) / 2, 186, 0xFFA0A0A0, font);
     }
     startPicture_.SetPicture(0, bye);
@@ -149,4 +150,4 @@ void MainWindow::ApplyOptions(bool windowModeChanged, bool fadeBoard) {
     update();
 }
 
-}  // namespace dv
+} // namespace dv

@@ -18,8 +18,8 @@ void PositionPicture::Draw(const TTurnSnapshot& position, const TSettings& setti
     match_.GameInProgress = 1;
     view_.ApplyBoardType();
     view_.RedrawBoard(true);
-    view_.DrawDice(match_.PlayerTurn ? PlayerSide : ComputerSide, board_.Dice1, board_.Dice2, 255, 255,
-               false);
+    view_.DrawDice(match_.PlayerTurn ? PlayerSide : ComputerSide, board_.Dice1, board_.Dice2, 255,
+                   255, false);
 }
 
 QImage PositionPicture::Image() {

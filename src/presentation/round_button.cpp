@@ -55,4 +55,4 @@ bool RoundButton::hitButton(const QPoint& pos) const {
     return d.x() * d.x() + d.y() * d.y() <= r * r;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -8,7 +8,7 @@ namespace dv {
 // clicks and the mouse entering it (for the hover texts); it has no frame and no focus.
 class RoundButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     struct Glyphs {
         QPixmap normal, hover, pressed, disabled;
     };
@@ -17,18 +17,18 @@ public:
     void setGlyphs(const Glyphs& glyphs);
     QSize sizeHint() const override;
 
-signals:
+  signals:
     void hovered();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
-private:
+  private:
     Glyphs glyphs_;
     bool inside_ = false;
 };
 
-}  // namespace dv
+} // namespace dv

@@ -3,9 +3,9 @@
 // the slot marks and the selected die, the current player's stars. The drawing only reads it.
 #include <cstdint>
 
+#include "engine/board.h"
 #include "model/match_state.h"
 #include "model/settings.h"
-#include "engine/board.h"
 
 namespace dv {
 

@@ -67,7 +67,8 @@ QLabel* ScreenLabel(QWidget* parent, const QString& text, const QColor& colour) 
 
 QLabel* TitlePicture(QWidget* parent, std::string_view name) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap::fromImage(ScreenPicture(QString::fromUtf8(name.data(), qsizetype(name.size())))));
+    label->setPixmap(
+        QPixmap::fromImage(ScreenPicture(QString::fromUtf8(name.data(), qsizetype(name.size())))));
     label->adjustSize();
     return label;
 }

@@ -13,7 +13,7 @@ namespace dv {
 namespace {
 constexpr int kEdgeStrip = 13;
 const QSize kArea(1024, 768);
-}  // namespace
+} // namespace
 
 ScreenWindow::ScreenWindow(QWidget* mainWindow, const QString& caption)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), main_(mainWindow) {
@@ -43,8 +43,7 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
     // Around the area (in full screen) the game screen's own background.
     PaintBandBackground(p, size(), origin_.y(), GameScreenTiles());
     const QRect area(origin_, kArea);
-    if (!background_.isNull())
-        p.drawImage(area, background_);
+    if (!background_.isNull()) p.drawImage(area, background_);
     // Dark bevelled strips close the picture off at both sides.
     for (int side = 0; side < 2; ++side) {
         const QRect strip(side == 0 ? area.left() : area.right() - kEdgeStrip + 1, area.top(),
@@ -58,19 +57,19 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-        case Qt::Key_Escape:
-            emit CloseRequested();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        emit CloseRequested();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
     }
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();  // the window is only ever hidden, by its own close button
+    event->ignore(); // the window is only ever hidden, by its own close button
     emit CloseRequested();
 }
 
@@ -85,7 +84,9 @@ void ScreenWindow::mouseMoveEvent(QMouseEvent* event) {
         DragWindows(this, main_, pressPoint_, event->position().toPoint());
 }
 
-void ScreenWindow::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void ScreenWindow::mouseReleaseEvent(QMouseEvent*) {
+    dragging_ = false;
+}
 
 void DragWindows(QWidget* window, QWidget* follower, const QPoint& pressPoint,
                  const QPoint& mousePoint) {
@@ -99,4 +100,4 @@ void DragWindows(QWidget* window, QWidget* follower, const QPoint& pressPoint,
     if (follower) follower->move(to);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -12,7 +12,7 @@ namespace dv {
 // Enter, Space or Escape to close.
 class ScreenWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     ScreenWindow(QWidget* mainWindow, const QString& caption);
 
     void SetBackground(const QImage& background) { background_ = background; }
@@ -23,11 +23,11 @@ public:
     // The main window is in full screen (set before ShowOverMain).
     void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
 
-signals:
+  signals:
     // Enter, Space or Escape, or the window's close command.
     void CloseRequested();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -37,7 +37,7 @@ protected:
     // Places the window's controls relative to Origin(); called on every show.
     virtual void LayOut() {}
 
-private:
+  private:
     QPointer<QWidget> main_;
     QImage background_;
     QPoint origin_;
@@ -51,4 +51,4 @@ private:
 void DragWindows(QWidget* window, QWidget* follower, const QPoint& pressPoint,
                  const QPoint& mousePoint);
 
-}  // namespace dv
+} // namespace dv

@@ -33,6 +33,8 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->button(), event->position().toPoint());
 }
 
-void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) { emit moved(event->position().toPoint()); }
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event->position().toPoint());
+}
 
-}  // namespace dv
+} // namespace dv

@@ -11,24 +11,24 @@ namespace dv {
 // the start picture are each one of these.
 class SurfaceWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     SurfaceWidget(LayeredImage& surface, QSize shown, QWidget* parent);
 
     LayeredImage& Surface() { return surface_; }
 
-signals:
+  signals:
     void pressed(Qt::MouseButton button, QPoint at);
     void released(Qt::MouseButton button, QPoint at);
     void moved(QPoint at);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     LayeredImage& surface_;
 };
 
-}  // namespace dv
+} // namespace dv

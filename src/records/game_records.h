@@ -6,18 +6,18 @@
 #include <string>
 #include <utility>
 
-#include "ports/file_dialogs.h"
 #include "engine/play.h"
+#include "ports/file_dialogs.h"
 
 namespace dv {
 
-inline constexpr const char* StreamFileName = "dvn.gam";   // in the Games folder
-inline constexpr const char* RecordFileName = "dvn.txt";   // in the Games folder
-inline constexpr const char* LogFileName = "dvnlog.txt";   // in the data folder
+inline constexpr const char* StreamFileName = "dvn.gam"; // in the Games folder
+inline constexpr const char* RecordFileName = "dvn.txt"; // in the Games folder
+inline constexpr const char* LogFileName = "dvnlog.txt"; // in the data folder
 
 // What the text record keeps between writes.
 struct TRecordState {
-    uint16_t RecordLineNumber = 0;  // next line of the current game; 0: no text record kept
+    uint16_t RecordLineNumber = 0; // next line of the current game; 0: no text record kept
     std::string ComputerColumn;
     std::string PlayerColumn;
     bool operator==(const TRecordState&) const = default;
@@ -27,13 +27,13 @@ struct TRecordState {
 struct RecordHeader {
     uint32_t MatchLength = 0;
     uint8_t GameNumber = 0;
-    uint32_t PlayerScore = 0;    // scores before the game
+    uint32_t PlayerScore = 0; // scores before the game
     uint32_t ComputerScore = 0;
     std::string PlayerName;
 };
 
 class GameRecords {
-public:
+  public:
     explicit GameRecords(DataPaths paths) : paths_(std::move(paths)) {}
 
     // Appends a line to the stream; a result line ("... wins N") then rotates the last-game
@@ -77,7 +77,7 @@ public:
     std::string StreamPath() const { return (paths_.Games() / StreamFileName).string(); }
     std::string RecordPath() const { return (paths_.Games() / RecordFileName).string(); }
 
-private:
+  private:
     // The line as the record shows it: the headers when due, the number unless it announces a
     // win.
     static std::string RecordLineText(const TRecordState& state, const RecordHeader& header,
@@ -86,4 +86,4 @@ private:
     DataPaths paths_;
 };
 
-}  // namespace dv
+} // namespace dv

@@ -14,4 +14,4 @@ void TGrid::Resize(int cols, int rows) {
     RowCount = rows;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -9,8 +9,8 @@ namespace dv {
 struct TGrid {
     int ColCount = 0;
     int RowCount = 0;
-    int Row = 1;  // the selected row
-    std::vector<std::string> Cells;  // row by row
+    int Row = 1;                    // the selected row
+    std::vector<std::string> Cells; // row by row
 
     TGrid() = default;
     TGrid(int cols, int rows) { Resize(cols, rows); }
@@ -24,4 +24,4 @@ struct TGrid {
     bool operator==(const TGrid&) const = default;
 };
 
-}  // namespace dv
+} // namespace dv

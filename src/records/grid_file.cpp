@@ -22,7 +22,9 @@ constexpr size_t MaxGridFileBytes = 1 << 20;
 
 constexpr const char* LineEnd = "\r\n";
 
-int32_t StoredRow(const TGrid& grid) { return grid.Row >= 1 && grid.Row <= 20 ? grid.Row : 1; }
+int32_t StoredRow(const TGrid& grid) {
+    return grid.Row >= 1 && grid.Row <= 20 ? grid.Row : 1;
+}
 
 std::string StorableCell(const std::string& text) {
     std::string out;
@@ -47,7 +49,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 GridRandom SystemGridRandom() {
     auto engine = std::make_shared<std::mt19937>(std::random_device{}());
@@ -76,7 +78,8 @@ TGridChecks GridCheckValues(const TGrid& grid, int32_t random1, int32_t random2,
 
 std::string FormatGridFile(const TGrid& grid, uint32_t random1, uint32_t random2) {
     TGrid stored = grid;
-    for (std::string& cell : stored.Cells) cell = StorableCell(cell);
+    for (std::string& cell : stored.Cells)
+        cell = StorableCell(cell);
     const int32_t row = StoredRow(grid);
     const int32_t r1 = static_cast<int32_t>(random1 % GridRandomRange);
     const int32_t r2 = static_cast<int32_t>(random2 % GridRandomRange);
@@ -87,7 +90,8 @@ std::string FormatGridFile(const TGrid& grid, uint32_t random1, uint32_t random2
     line(std::to_string(stored.ColCount));
     line(std::to_string(stored.RowCount));
     for (int c = 0; c < stored.ColCount; ++c)
-        for (int r = 0; r < stored.RowCount; ++r) line(stored.Cell(c, r));
+        for (int r = 0; r < stored.RowCount; ++r)
+            line(stored.Cell(c, r));
     line(std::to_string(row));
     line(std::to_string(r1));
     line(std::to_string(r2));
@@ -112,7 +116,8 @@ bool ReadGridText(std::string_view text, TGrid& grid) {
     TGrid read(static_cast<int>(cols), static_cast<int>(rows));
     size_t next = 2;
     for (int c = 0; c < read.ColCount; ++c)
-        for (int r = 0; r < read.RowCount; ++r) read.Cell(c, r) = std::string(lines[next++]);
+        for (int r = 0; r < read.RowCount; ++r)
+            read.Cell(c, r) = std::string(lines[next++]);
     const auto [storedRow, random1, random2, check1, check2] = tail;
     const TGridChecks checks =
         GridCheckValues(read, static_cast<int32_t>(random1), static_cast<int32_t>(random2),
@@ -140,4 +145,4 @@ bool LSG(TGrid& grid, const std::filesystem::path& file) {
     return ReadGridText(text, grid);
 }
 
-}  // namespace dv
+} // namespace dv

@@ -24,8 +24,7 @@ struct TGridChecks {
     int32_t First = 0;
     int32_t Second = 0;
 };
-TGridChecks GridCheckValues(const TGrid& grid, int32_t random1, int32_t random2,
-                            int32_t storedRow);
+TGridChecks GridCheckValues(const TGrid& grid, int32_t random1, int32_t random2, int32_t storedRow);
 
 // The file's text for the grid with the two given random numbers. Line breaks inside a cell
 // cannot be stored and are left out.
@@ -44,4 +43,4 @@ bool SSG2(const TGrid& grid, const std::filesystem::path& file, const GridRandom
 // TForm1.LSG: reads a grid file as ReadGridText does; false also when the file is missing.
 bool LSG(TGrid& grid, const std::filesystem::path& file);
 
-}  // namespace dv
+} // namespace dv

@@ -16,16 +16,19 @@ const char* const Headings[HistoryColumnCount] = {
     "", "Player Name", "Score", "Match", "Date", "Time", "Duration", "Rating", "Experience"};
 
 void SetHeadingsAndNumbers(TGrid& history) {
-    for (int c = 0; c < HistoryColumnCount; ++c) history.Cell(c, 0) = Headings[c];
-    for (int r = 1; r < HistoryRowCount; ++r) history.Cell(0, r) = std::to_string(r);
+    for (int c = 0; c < HistoryColumnCount; ++c)
+        history.Cell(c, 0) = Headings[c];
+    for (int r = 1; r < HistoryRowCount; ++r)
+        history.Cell(0, r) = std::to_string(r);
 }
 
 void EmptyMatchRows(TGrid& history) {
     for (int r = 1; r < HistoryRowCount; ++r)
-        for (int c = 1; c < HistoryColumnCount; ++c) history.Cell(c, r).clear();
+        for (int c = 1; c < HistoryColumnCount; ++c)
+            history.Cell(c, r).clear();
 }
 
-}  // namespace
+} // namespace
 
 TGrid EmptyHistory() {
     TGrid history(HistoryColumnCount, HistoryRowCount);
@@ -51,18 +54,20 @@ void LoadHistory(const fs::path& folder, TGrid& history) {
 bool hsave(TGrid& history, const THistoryEntry& match, const fs::path& folder,
            const GridRandom& random) {
     for (int r = HistoryRowCount - 1; r > 1; --r)
-        for (int c = 1; c < HistoryColumnCount; ++c) history.Cell(c, r) = history.Cell(c, r - 1);
-    const std::string row1[HistoryColumnCount] = {
-        "1",
-        match.Name,
-        std::to_string(match.PlayerScore) + " - " + std::to_string(match.ComputerScore),
-        std::to_string(match.MatchLength),
-        FormatDate(match.End),
-        FormatTime(match.End),
-        FormatElapsed(match.DurationMs),
-        FormatFixed(match.Rating, 2),
-        std::to_string(match.Experience)};
-    for (int c = 1; c < HistoryColumnCount; ++c) history.Cell(c, 1) = row1[c];
+        for (int c = 1; c < HistoryColumnCount; ++c)
+            history.Cell(c, r) = history.Cell(c, r - 1);
+    const std::string row1[HistoryColumnCount] = {"1",
+                                                  match.Name,
+                                                  std::to_string(match.PlayerScore) + " - " +
+                                                      std::to_string(match.ComputerScore),
+                                                  std::to_string(match.MatchLength),
+                                                  FormatDate(match.End),
+                                                  FormatTime(match.End),
+                                                  FormatElapsed(match.DurationMs),
+                                                  FormatFixed(match.Rating, 2),
+                                                  std::to_string(match.Experience)};
+    for (int c = 1; c < HistoryColumnCount; ++c)
+        history.Cell(c, 1) = row1[c];
     return SSG2(history, folder / HistoryFileName, random);
 }
 
@@ -86,4 +91,4 @@ bool HistoryRowWon(std::string_view score) {
            ParseWholeNumber(score.substr(dash + 3), computer) && computer < player;
 }
 
-}  // namespace dv
+} // namespace dv

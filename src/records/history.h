@@ -13,7 +13,7 @@
 namespace dv {
 
 constexpr int HistoryColumnCount = 9;
-constexpr int HistoryRowCount = 23;  // row 0 the headings, rows 1..22 the matches
+constexpr int HistoryRowCount = 23; // row 0 the headings, rows 1..22 the matches
 inline constexpr std::string_view HistoryFileName = "history.txt";
 inline constexpr std::string_view HistoryUndoFileName = "history2.txt";
 
@@ -24,8 +24,8 @@ struct THistoryEntry {
     uint32_t ComputerScore = 0;
     uint32_t MatchLength = 0;
     TDateTime End;          // now
-    int64_t DurationMs = 0;  // since the match started
-    double Rating = 0;          // after this match's update
+    int64_t DurationMs = 0; // since the match started
+    double Rating = 0;      // after this match's update
     uint32_t Experience = 0;
 };
 
@@ -51,4 +51,4 @@ bool UndoClearHistory(TGrid& history, const std::filesystem::path& folder,
 // is not two whole numbers around " - " is not a won match.
 bool HistoryRowWon(std::string_view score);
 
-}  // namespace dv
+} // namespace dv

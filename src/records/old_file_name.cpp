@@ -6,8 +6,7 @@ namespace dv {
 
 namespace fs = std::filesystem;
 
-void MoveToCurrentName(const fs::path& folder, std::string_view oldName,
-                       std::string_view newName) {
+void MoveToCurrentName(const fs::path& folder, std::string_view oldName, std::string_view newName) {
     const fs::path from = folder / oldName;
     const fs::path to = folder / newName;
     std::error_code ec;
@@ -15,4 +14,4 @@ void MoveToCurrentName(const fs::path& folder, std::string_view oldName,
     fs::rename(from, to, ec);
 }
 
-}  // namespace dv
+} // namespace dv

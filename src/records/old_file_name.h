@@ -10,4 +10,4 @@ namespace dv {
 void MoveToCurrentName(const std::filesystem::path& folder, std::string_view oldName,
                        std::string_view newName);
 
-}  // namespace dv
+} // namespace dv

@@ -13,16 +13,16 @@ constexpr double InitialRating = 1500.0;
 // MaxMatchScore reads as the default, and the counters stop there.
 constexpr double MaxRating = 99999.99;
 constexpr uint32_t MaxExperience = 999999998;
-constexpr uint32_t MaxMatchScore = 24;  // one below the longest match
+constexpr uint32_t MaxMatchScore = 24; // one below the longest match
 
 struct TPlayerProfile {
     std::string Name;
-    double Rating = InitialRating;  // shown with two decimals
+    double Rating = InitialRating; // shown with two decimals
     uint32_t Experience = 0;
-    uint8_t Stars = 0;              // 0 none, 1 Bronze, 2 Silver, 3 Gold, 4 Platinum
+    uint8_t Stars = 0; // 0 none, 1 Bronze, 2 Silver, 3 Gold, 4 Platinum
     uint8_t WinRun = 0;
     uint8_t BestWinRun = 0;
-    std::string ResumeData;         // 60 numbers of the unfinished match, or empty
+    std::string ResumeData; // 60 numbers of the unfinished match, or empty
 };
 
 // "-", "Bronze", "Silver", "Gold", "Platinum" for stars 0..4 ("-" for anything else).
@@ -31,4 +31,4 @@ std::string_view StarName(uint8_t stars);
 // Stars from the first character of a star name: "-" 0, "B" 1, "S" 2, "G" 3, "P" 4, else 0.
 uint8_t StarsFromText(std::string_view text);
 
-}  // namespace dv
+} // namespace dv

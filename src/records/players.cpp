@@ -10,10 +10,12 @@ namespace dv {
 
 namespace {
 
-const char* const Headings[PlayerColumnCount] = {"",  "Player Name", "Rating", "Experience",
-                                                 "Stars", "", "", "", "", ""};
+const char* const Headings[PlayerColumnCount] = {
+    "", "Player Name", "Rating", "Experience", "Stars", "", "", "", "", ""};
 
-bool ValidRow(const TGrid& grid, int row) { return row >= 1 && row < grid.RowCount; }
+bool ValidRow(const TGrid& grid, int row) {
+    return row >= 1 && row < grid.RowCount;
+}
 
 int64_t CellNumber(const TGrid& grid, int col, int row, int64_t max) {
     int64_t v = 0;
@@ -44,12 +46,13 @@ void MakeDefaultPlayer(TGrid& grid, TPlayerProfile& profile, TMatchState& match)
     grid.Row = 1;
 }
 
-}  // namespace
+} // namespace
 
 void SetPlayerRowDefaults(TGrid& grid, int row) {
-    static const char* const Defaults[PlayerColumnCount] = {"", "",  "1500.00", "0", "-",
-                                                            "0", "0", "0",      "0", ""};
-    for (int c = 1; c < PlayerColumnCount; ++c) grid.Cell(c, row) = Defaults[c];
+    static const char* const Defaults[PlayerColumnCount] = {"",  "",  "1500.00", "0", "-",
+                                                            "0", "0", "0",       "0", ""};
+    for (int c = 1; c < PlayerColumnCount; ++c)
+        grid.Cell(c, row) = Defaults[c];
     grid.Cell(ColNumber, row) = std::to_string(row);
 }
 
@@ -60,8 +63,10 @@ void SetUnusedRowDefaults(TGrid& grid, int row) {
 
 void FillPlayerDefaults(TGrid& grid) {
     grid = TGrid(PlayerColumnCount, PlayerRowCount);
-    for (int c = 0; c < PlayerColumnCount; ++c) grid.Cell(c, 0) = Headings[c];
-    for (int r = 1; r < PlayerRowCount; ++r) SetUnusedRowDefaults(grid, r);
+    for (int c = 0; c < PlayerColumnCount; ++c)
+        grid.Cell(c, 0) = Headings[c];
+    for (int r = 1; r < PlayerRowCount; ++r)
+        SetUnusedRowDefaults(grid, r);
 }
 
 bool IsNameCharacter(char ch) {
@@ -72,7 +77,8 @@ bool IsNameCharacter(char ch) {
 void TidyNames(TGrid& grid) {
     const int last = std::min(grid.RowCount - 1, MaxPlayers);
     if (last < 1 || grid.ColCount < PlayerColumnCount) return;
-    for (int r = 1; r <= last; ++r) CutAndFilter(grid.Cell(ColName, r));
+    for (int r = 1; r <= last; ++r)
+        CutAndFilter(grid.Cell(ColName, r));
     if (grid.Cell(ColName, 1).empty()) {
         if (HasDefaultRating(grid, 1)) SetPlayerRowDefaults(grid, 1);
         grid.Cell(ColName, 1) = DefaultPlayerName;
@@ -98,13 +104,11 @@ void LoadPlayer(TGrid& grid, int row, TPlayerProfile& profile, TMatchState& matc
     if (!ParseDecimal(grid.Cell(ColRating, row), profile.Rating) ||
         !(profile.Rating >= -MaxRating && profile.Rating <= MaxRating))
         profile.Rating = InitialRating;
-    profile.Experience =
-        static_cast<uint32_t>(CellNumber(grid, ColExperience, row, MaxExperience));
+    profile.Experience = static_cast<uint32_t>(CellNumber(grid, ColExperience, row, MaxExperience));
     profile.Stars = StarsFromText(grid.Cell(ColStars, row));
     profile.WinRun = static_cast<uint8_t>(CellNumber(grid, ColWinRun, row, UINT8_MAX));
     profile.BestWinRun = static_cast<uint8_t>(CellNumber(grid, ColBestWinRun, row, UINT8_MAX));
-    match.PlayerScore =
-        static_cast<uint32_t>(CellNumber(grid, ColPlayerScore, row, MaxMatchScore));
+    match.PlayerScore = static_cast<uint32_t>(CellNumber(grid, ColPlayerScore, row, MaxMatchScore));
     match.ComputerScore =
         static_cast<uint32_t>(CellNumber(grid, ColComputerScore, row, MaxMatchScore));
     profile.ResumeData = grid.Cell(ColResumeData, row);
@@ -147,11 +151,11 @@ bool LoadPlayers(const std::filesystem::path& folder, TPlayers& players, TPlayer
     FillPlayerDefaults(grid);
     MoveToCurrentName(folder, "users6.txt", PlayersFileName);
     // A file of another shape is no players list, however sound its check values.
-    const bool read = LSG(grid, folder / PlayersFileName) &&
-                      grid.ColCount == PlayerColumnCount && grid.RowCount == PlayerRowCount;
+    const bool read = LSG(grid, folder / PlayersFileName) && grid.ColCount == PlayerColumnCount &&
+                      grid.RowCount == PlayerRowCount;
     profile = TPlayerProfile{};
     if (!read) {
-        KeepDamagedFile(folder / PlayersFileName);  // the defaults are stored over it below
+        KeepDamagedFile(folder / PlayersFileName); // the defaults are stored over it below
         FillPlayerDefaults(grid);
         MakeDefaultPlayer(grid, profile, match);
     }
@@ -176,7 +180,8 @@ void ResetPlayerData(TPlayers& players) {
     const int row = grid.Row;
     if (!ValidRow(grid, row)) return;
     players.UndoRow = row;
-    for (int c = ColName; c <= ColComputerScore; ++c) players.UndoCells[c] = grid.Cell(c, row);
+    for (int c = ColName; c <= ColComputerScore; ++c)
+        players.UndoCells[c] = grid.Cell(c, row);
     players.UndoAvailable = true;
     const std::string name = grid.Cell(ColName, row);
     SetPlayerRowDefaults(grid, row);
@@ -195,4 +200,4 @@ std::string ResetDataQuestion(const TGrid& grid, int row) {
     return std::string("Delete the ") + (named ? "player" : "current") + " data?";
 }
 
-}  // namespace dv
+} // namespace dv

@@ -39,7 +39,7 @@ struct TPlayers {
     // "Reset data" keeps columns 1..8 of the row it cleared until "Undo" or the next reset.
     bool UndoAvailable = false;
     int UndoRow = 0;
-    std::array<std::string, ColResumeData> UndoCells;  // by column 1..8; 0 unused
+    std::array<std::string, ColResumeData> UndoCells; // by column 1..8; 0 unused
 };
 
 // Headings, row numbers and every row unused.
@@ -82,4 +82,4 @@ void UndoResetPlayerData(TPlayers& players);
 // The confirmation question for the row: "Delete the player data?" or "Delete the current data?".
 std::string ResetDataQuestion(const TGrid& grid, int row);
 
-}  // namespace dv
+} // namespace dv

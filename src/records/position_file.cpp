@@ -1,6 +1,5 @@
 #include "records/position_file.h"
 
-
 #include "records/file_store.h"
 
 namespace dv {
@@ -8,17 +7,18 @@ namespace dv {
 namespace {
 
 // The snapshot's bytes in file order.
-template <typename Snapshot, typename Visit>
-void ForEachField(Snapshot& s, Visit visit) {
-    for (int p = 1; p <= 24; ++p) visit(s.SnapCount[p]);
-    for (int p = 1; p <= 24; ++p) visit(s.SnapOwner[p]);
-    for (auto* field : {&s.SnapDice1, &s.SnapDice2, &s.PlayerTurn, &s.SnapPlayerOff,
-                        &s.SnapComputerOff, &s.SnapPlayerBar, &s.SnapComputerBar, &s.CubeValue,
-                        &s.CubeOwner, &s.DoublingCube})
+template <typename Snapshot, typename Visit> void ForEachField(Snapshot& s, Visit visit) {
+    for (int p = 1; p <= 24; ++p)
+        visit(s.SnapCount[p]);
+    for (int p = 1; p <= 24; ++p)
+        visit(s.SnapOwner[p]);
+    for (auto* field :
+         {&s.SnapDice1, &s.SnapDice2, &s.PlayerTurn, &s.SnapPlayerOff, &s.SnapComputerOff,
+          &s.SnapPlayerBar, &s.SnapComputerBar, &s.CubeValue, &s.CubeOwner, &s.DoublingCube})
         visit(*field);
 }
 
-}  // namespace
+} // namespace
 
 std::string PositionBytes(const TTurnSnapshot& s, bool withMatchNumbers, uint8_t gameNumber,
                           uint8_t crawfordGame) {
@@ -38,8 +38,8 @@ TTurnSnapshot SnapshotFromBytes(std::string_view bytes) {
     return s;
 }
 
-bool WritePositionFile(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMatchNumbers,
-          const TMatchState& match) {
+bool WritePositionFile(const std::filesystem::path& file, const TTurnSnapshot& s,
+                       bool withMatchNumbers, const TMatchState& match) {
     return WriteFileAtomically(
         file, PositionBytes(s, withMatchNumbers, match.GameNumber, match.CrawfordGame));
 }
@@ -72,4 +72,4 @@ bool LoadPositionFile(const std::filesystem::path& file, TPositionTarget& target
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -23,8 +23,8 @@ std::string PositionBytes(const TTurnSnapshot& s, bool withMatchNumbers, uint8_t
 TTurnSnapshot SnapshotFromBytes(std::string_view bytes);
 
 // TForm1.p117: writes the snapshot to a position file, replacing it; false when it failed. [p117]
-bool WritePositionFile(const std::filesystem::path& file, const TTurnSnapshot& s, bool withMatchNumbers,
-          const TMatchState& match);
+bool WritePositionFile(const std::filesystem::path& file, const TTurnSnapshot& s,
+                       bool withMatchNumbers, const TMatchState& match);
 
 // What the reader makes of a file's bytes: too short (refused without a sound), a value out of
 // range or sides without 15 checkers each (refused with the error click), or a position. Bytes
@@ -37,4 +37,4 @@ PositionRead ReadPositionBytes(std::string_view bytes, TTurnSnapshot& s);
 // (ApplySnapshot).
 bool LoadPositionFile(const std::filesystem::path& file, TPositionTarget& target);
 
-}  // namespace dv
+} // namespace dv

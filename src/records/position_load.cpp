@@ -4,12 +4,20 @@ namespace dv {
 
 namespace {
 
-bool IsFlag(uint8_t v) { return v <= 1; }
-bool IsCount(uint8_t v) { return v <= CheckersPerSide; }
-bool IsDie(uint8_t v) { return v >= 1 && v <= 6; }
-bool IsCubeValue(uint8_t v) { return v >= 1 && v <= 64 && (v & (v - 1)) == 0; }
+bool IsFlag(uint8_t v) {
+    return v <= 1;
+}
+bool IsCount(uint8_t v) {
+    return v <= CheckersPerSide;
+}
+bool IsDie(uint8_t v) {
+    return v >= 1 && v <= 6;
+}
+bool IsCubeValue(uint8_t v) {
+    return v >= 1 && v <= 64 && (v & (v - 1)) == 0;
+}
 
-}  // namespace
+} // namespace
 
 bool SnapshotInRange(const TTurnSnapshot& s) {
     for (int p = 1; p <= 24; ++p)
@@ -56,4 +64,4 @@ void RefusePosition(TPositionTarget& target) {
     target.Sound.Play(SoundClip::ErrorBuzz, target.Settings);
 }
 
-}  // namespace dv
+} // namespace dv

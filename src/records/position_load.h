@@ -2,11 +2,11 @@
 // What loading a position (a position file or the resume text) puts into the running game: the
 // board, the start-of-turn snapshot, the cube and the side to move, and the Doubling cube
 // setting. A position is taken only when every value is in range.
+#include "engine/board.h"
+#include "engine/snapshot.h"
 #include "model/match_state.h"
 #include "model/settings.h"
 #include "ports/sounds.h"
-#include "engine/board.h"
-#include "engine/snapshot.h"
 
 namespace dv {
 
@@ -36,4 +36,4 @@ void ApplySnapshot(const TTurnSnapshot& s, TPositionTarget& target);
 // The error click of a refused position, with Sound FX on.
 void RefusePosition(TPositionTarget& target);
 
-}  // namespace dv
+} // namespace dv

@@ -51,13 +51,12 @@ const char* NewStarTitle(uint8_t stars) {
 const char* LevelName(double rating) {
     // Hundredths rounded to the nearest integer, ties to even.
     const double r = std::nearbyint(rating * 100.0);
-    static const char* const names[] = {"Good",           "Intermediate",    "Advanced I",
-                                        "Advanced II",    "Expert I",        "Expert II",
-                                        "Master I",       "Master II",       "Grand Master I",
-                                        "Grand Master II"};
+    static const char* const names[] = {
+        "Good",      "Intermediate", "Advanced I", "Advanced II",    "Expert I",
+        "Expert II", "Master I",     "Master II",  "Grand Master I", "Grand Master II"};
     if (r < 140000 || r >= 1000000) return "";
     if (r >= 240000) return "Grand Master Pro";
     return names[static_cast<int>(r / 10000) - 14];
 }
 
-}  // namespace dv
+} // namespace dv

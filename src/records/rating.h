@@ -30,4 +30,4 @@ const char* NewStarTitle(uint8_t stars);
 // "Good" .. "Grand Master Pro" by the rating; empty below 1400.00 and from 10000.00 on.
 const char* LevelName(double rating);
 
-}  // namespace dv
+} // namespace dv

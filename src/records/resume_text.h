@@ -40,4 +40,4 @@ bool ReadBetweenGamesText(std::string_view text, uint8_t& gameNumber, uint8_t& c
 // Crawford game 0; an ignored text changes nothing. True when accepted.
 bool LoadResumeText(std::string_view text, TPositionTarget& target);
 
-}  // namespace dv
+} // namespace dv

@@ -9,16 +9,18 @@ namespace {
 
 // The counters in file order.
 constexpr int32_t TStatistics::*FileOrder[] = {
-    &TStatistics::PlayerGamesWon,     &TStatistics::ComputerGamesWon, &TStatistics::PlayerMatchesWon,
-    &TStatistics::ComputerMatchesWon, &TStatistics::GamesPlayed,      &TStatistics::MatchesPlayed};
+    &TStatistics::PlayerGamesWon,   &TStatistics::ComputerGamesWon,
+    &TStatistics::PlayerMatchesWon, &TStatistics::ComputerMatchesWon,
+    &TStatistics::GamesPlayed,      &TStatistics::MatchesPlayed};
 
-}  // namespace
+} // namespace
 
 std::string StatisticsBytes(const TStatistics& s) {
     std::string bytes;
     for (auto field : FileOrder) {
         const uint32_t v = static_cast<uint32_t>(s.*field);
-        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((v >> shift) & 0xFF);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((v >> shift) & 0xFF);
     }
     return bytes;
 }
@@ -29,8 +31,9 @@ TStatistics StatisticsFromBytes(std::string_view bytes) {
     size_t at = 0;
     for (auto field : FileOrder) {
         uint32_t v = 0;
-        for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<unsigned char>(bytes[at + b]);
-        s.*field = v > INT32_MAX ? 0 : static_cast<int32_t>(v);  // a negative count is none
+        for (int b = 3; b >= 0; --b)
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + b]);
+        s.*field = v > INT32_MAX ? 0 : static_cast<int32_t>(v); // a negative count is none
         at += 4;
     }
     return s;
@@ -42,7 +45,7 @@ TStatistics LoadStatistics(const std::filesystem::path& folder) {
     std::string bytes;
     if (ReadWholeFile(file, bytes, StatisticsFileSize) && bytes.size() == StatisticsFileSize)
         return StatisticsFromBytes(bytes);
-    KeepDamagedFile(file);  // the counters start again from 0 and are written over it later
+    KeepDamagedFile(file); // the counters start again from 0 and are written over it later
     return {};
 }
 
@@ -55,7 +58,9 @@ void ClearStatistics(TStatisticsRecord& record) {
     record.Counters = TStatistics{};
 }
 
-void UndoClearStatistics(TStatisticsRecord& record) { record.Counters = record.UndoCopy; }
+void UndoClearStatistics(TStatisticsRecord& record) {
+    record.Counters = record.UndoCopy;
+}
 
 void CountRoll(TDiceFigures& side, uint16_t n, uint8_t d1, uint8_t d2) {
     if (n == 0) return;
@@ -90,4 +95,4 @@ void SetMatchFiguresToGame(TDiceFigures& side) {
     side.MatchDoubles = side.GameDoubles;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -60,4 +60,4 @@ void AddGameToMatchFigures(TDiceFigures& side, uint8_t gameNumber);
 // The end of a game outside a match: the match figures become the game's.
 void SetMatchFiguresToGame(TDiceFigures& side);
 
-}  // namespace dv
+} // namespace dv

@@ -6,13 +6,21 @@ namespace dv {
 
 namespace {
 
-std::string Percent(double v) { return FormatFixed(v, 1) + "%"; }
-std::string Two(double v) { return FormatFixed(v, 2); }
-std::string Whole(int64_t v) { return std::to_string(v); }
+std::string Percent(double v) {
+    return FormatFixed(v, 1) + "%";
+}
+std::string Two(double v) {
+    return FormatFixed(v, 2);
+}
+std::string Whole(int64_t v) {
+    return std::to_string(v);
+}
 
-}  // namespace
+} // namespace
 
-bool IsStatisticsHeading(int row) { return row == 0 || row == 12 || row == 17 || row == 21; }
+bool IsStatisticsHeading(int row) {
+    return row == 0 || row == 12 || row == 17 || row == 21;
+}
 
 TStatisticsTable StatisticsTable(const TStatisticsView& v) {
     const TSideStatistics& p = v.Player;
@@ -45,4 +53,4 @@ TStatisticsTable StatisticsTable(const TStatisticsView& v) {
     }};
 }
 
-}  // namespace dv
+} // namespace dv

@@ -10,9 +10,9 @@ namespace dv {
 
 // What the table shows of one side; the chances and equities come from the race odds.
 struct TSideStatistics {
-    double SingleChance = 0;      // percent
-    double GammonChance = 0;      // percent
-    double BackgammonChance = 0;  // percent
+    double SingleChance = 0;     // percent
+    double GammonChance = 0;     // percent
+    double BackgammonChance = 0; // percent
     uint16_t Rolls = 0;
     double GameEquity = 0;
     double CubeEquity = 0;
@@ -36,4 +36,4 @@ bool IsStatisticsHeading(int row);
 
 TStatisticsTable StatisticsTable(const TStatisticsView& view);
 
-}  // namespace dv
+} // namespace dv

@@ -24,4 +24,4 @@ std::vector<std::string> TimePanelLines(const TDateTime& now, bool gameInProgres
     return lines;
 }
 
-}  // namespace dv
+} // namespace dv

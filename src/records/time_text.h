@@ -20,4 +20,4 @@ std::string FormatElapsed(int64_t ms);
 std::vector<std::string> TimePanelLines(const TDateTime& now, bool gameInProgress,
                                         bool matchInProgress, int64_t gameMs, int64_t matchMs);
 
-}  // namespace dv
+} // namespace dv

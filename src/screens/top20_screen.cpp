@@ -7,11 +7,11 @@
 #include "control/addresses.h"
 #include "control/drawing_guard.h"
 #include "online/countries.h"
-#include "text/plain_text.h"
-#include "screens/send_data_screen.h"
 #include "presentation/screen_parts.h"
 #include "records/players.h"
 #include "records/rating.h"
+#include "screens/send_data_screen.h"
+#include "text/plain_text.h"
 
 namespace dv {
 

@@ -5,9 +5,9 @@
 // with yes. The status line under the list tells what became of a post.
 #include <string>
 
-#include "ports/http_get.h"
 #include "online/top20_list.h"
 #include "online/top20_post.h"
+#include "ports/http_get.h"
 #include "presentation/list_screen.h"
 
 class QLabel;

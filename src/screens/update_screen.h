@@ -7,9 +7,9 @@
 #include <functional>
 #include <string_view>
 
-#include "ports/http_get.h"
 #include "control/screen_context.h"
 #include "online/update_check.h"
+#include "ports/http_get.h"
 #include "presentation/answer_window.h"
 
 namespace dv {

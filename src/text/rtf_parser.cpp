@@ -36,23 +36,25 @@ struct CharState {
     bool Bold = false, Italic = false, Underline = false;
     int HalfPoints = 24;
     int ColorIndex = 0;
-    bool Skip = false;       // inside a destination we do not show
-    int UnicodeSkip = 1;     // characters that follow \uN as its fallback
+    bool Skip = false;   // inside a destination we do not show
+    int UnicodeSkip = 1; // characters that follow \uN as its fallback
     bool ColorTable = false;
 };
 
-constexpr int kMaxDepth = 200;  // deeper groups are read flat
+constexpr int kMaxDepth = 200; // deeper groups are read flat
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view rtf) : in_(rtf) { doc_.Paragraphs.emplace_back(); }
 
     RtfDocument Run() {
         while (pos_ < in_.size()) {
             const char c = in_[pos_++];
             if (c == '{') {
-                if (stack_.size() < kMaxDepth) stack_.push_back(state_);
-                else ++flatDepth_;
+                if (stack_.size() < kMaxDepth)
+                    stack_.push_back(state_);
+                else
+                    ++flatDepth_;
                 atGroupStart_ = true;
                 continue;
             }
@@ -83,7 +85,7 @@ public:
         return std::move(doc_);
     }
 
-private:
+  private:
     void ControlWord(bool groupStart) {
         if (pos_ >= in_.size()) return;
         const char c = in_[pos_];
@@ -110,29 +112,44 @@ private:
             ++pos_;
         }
         if (negative) param = -param;
-        if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;  // the delimiter belongs to the word
+        if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_; // the delimiter belongs to the word
         Apply(word, hasParam, param, groupStart);
     }
 
     void ControlSymbol(char c) {
         switch (c) {
-            case '\\': case '{': case '}': Text(static_cast<unsigned char>(c)); break;
-            case '~': Text(0xA0); break;
-            case '-': break;  // optional hyphen
-            case '_': Text(0x2011); break;
-            case '*': state_.Skip = true; break;
-            case '\'': {
-                if (pos_ + 2 <= in_.size()) {
-                    const int hi = Hex(in_[pos_]), lo = Hex(in_[pos_ + 1]);
-                    if (hi >= 0 && lo >= 0) {
-                        pos_ += 2;
-                        Text(FromCp1252(static_cast<unsigned char>(hi * 16 + lo)));
-                    }
+        case '\\':
+        case '{':
+        case '}':
+            Text(static_cast<unsigned char>(c));
+            break;
+        case '~':
+            Text(0xA0);
+            break;
+        case '-':
+            break; // optional hyphen
+        case '_':
+            Text(0x2011);
+            break;
+        case '*':
+            state_.Skip = true;
+            break;
+        case '\'': {
+            if (pos_ + 2 <= in_.size()) {
+                const int hi = Hex(in_[pos_]), lo = Hex(in_[pos_ + 1]);
+                if (hi >= 0 && lo >= 0) {
+                    pos_ += 2;
+                    Text(FromCp1252(static_cast<unsigned char>(hi * 16 + lo)));
                 }
-                break;
             }
-            case '\r': case '\n': NewParagraph(); break;
-            default: break;
+            break;
+        }
+        case '\r':
+        case '\n':
+            NewParagraph();
+            break;
+        default:
+            break;
         }
     }
 
@@ -145,16 +162,26 @@ private:
 
     void Apply(const std::string& w, bool hasParam, long p, bool groupStart) {
         const bool on = !hasParam || p != 0;
-        if (w == "par") NewParagraph();
-        else if (w == "line") Text('\n');
-        else if (w == "tab" || w == "cell") Text('\t');
-        else if (w == "row") NewParagraph();
-        else if (w == "b") state_.Bold = on;
-        else if (w == "i") state_.Italic = on;
-        else if (w == "ul") state_.Underline = on;
-        else if (w == "ulnone") state_.Underline = false;
-        else if (w == "fs" && hasParam && p > 0 && p < 400) state_.HalfPoints = static_cast<int>(p);
-        else if (w == "cf" && hasParam && p >= 0) state_.ColorIndex = static_cast<int>(p);
+        if (w == "par")
+            NewParagraph();
+        else if (w == "line")
+            Text('\n');
+        else if (w == "tab" || w == "cell")
+            Text('\t');
+        else if (w == "row")
+            NewParagraph();
+        else if (w == "b")
+            state_.Bold = on;
+        else if (w == "i")
+            state_.Italic = on;
+        else if (w == "ul")
+            state_.Underline = on;
+        else if (w == "ulnone")
+            state_.Underline = false;
+        else if (w == "fs" && hasParam && p > 0 && p < 400)
+            state_.HalfPoints = static_cast<int>(p);
+        else if (w == "cf" && hasParam && p >= 0)
+            state_.ColorIndex = static_cast<int>(p);
         else if (w == "plain") {
             state_.Bold = state_.Italic = state_.Underline = false;
             state_.HalfPoints = 24;
@@ -165,23 +192,38 @@ private:
             Para().FirstIndent = 0;
             Para().SpaceAfter = 0;
             Para().TabStops.clear();
-        } else if (w == "ql") Para().Align = RtfAlign::Left;
-        else if (w == "qc") Para().Align = RtfAlign::Center;
-        else if (w == "qr") Para().Align = RtfAlign::Right;
-        else if (w == "qj") Para().Align = RtfAlign::Justify;
-        else if (w == "li" && hasParam) Para().LeftIndent = static_cast<int>(p);
-        else if (w == "fi" && hasParam) Para().FirstIndent = static_cast<int>(p);
-        else if (w == "sa" && hasParam) Para().SpaceAfter = static_cast<int>(p);
+        } else if (w == "ql")
+            Para().Align = RtfAlign::Left;
+        else if (w == "qc")
+            Para().Align = RtfAlign::Center;
+        else if (w == "qr")
+            Para().Align = RtfAlign::Right;
+        else if (w == "qj")
+            Para().Align = RtfAlign::Justify;
+        else if (w == "li" && hasParam)
+            Para().LeftIndent = static_cast<int>(p);
+        else if (w == "fi" && hasParam)
+            Para().FirstIndent = static_cast<int>(p);
+        else if (w == "sa" && hasParam)
+            Para().SpaceAfter = static_cast<int>(p);
         else if (w == "tx" && hasParam && p > 0 && Para().TabStops.size() < 32)
             Para().TabStops.push_back(static_cast<int>(p));
-        else if (w == "bullet") Text(0x2022);
-        else if (w == "endash") Text(0x2013);
-        else if (w == "emdash") Text(0x2014);
-        else if (w == "lquote") Text(0x2018);
-        else if (w == "rquote") Text(0x2019);
-        else if (w == "ldblquote") Text(0x201C);
-        else if (w == "rdblquote") Text(0x201D);
-        else if (w == "uc" && hasParam && p >= 0 && p < 10) state_.UnicodeSkip = static_cast<int>(p);
+        else if (w == "bullet")
+            Text(0x2022);
+        else if (w == "endash")
+            Text(0x2013);
+        else if (w == "emdash")
+            Text(0x2014);
+        else if (w == "lquote")
+            Text(0x2018);
+        else if (w == "rquote")
+            Text(0x2019);
+        else if (w == "ldblquote")
+            Text(0x201C);
+        else if (w == "rdblquote")
+            Text(0x201D);
+        else if (w == "uc" && hasParam && p >= 0 && p < 10)
+            state_.UnicodeSkip = static_cast<int>(p);
         else if (w == "u" && hasParam) {
             Text(static_cast<uint32_t>(p < 0 ? p + 65536 : p) & 0xFFFF);
             SkipFallback();
@@ -200,9 +242,9 @@ private:
     }
 
     static bool IsHiddenDestination(const std::string& w) {
-        static const char* const kHidden[] = {"fonttbl", "stylesheet", "info", "pict", "header",
-                                              "footer", "listtable", "listoverridetable",
-                                              "generator", "xmlnstbl", "themedata", "object"};
+        static const char* const kHidden[] = {
+            "fonttbl",   "stylesheet",        "info",      "pict",     "header",    "footer",
+            "listtable", "listoverridetable", "generator", "xmlnstbl", "themedata", "object"};
         for (const char* h : kHidden)
             if (w == h) return true;
         return false;
@@ -220,8 +262,7 @@ private:
     }
 
     void FinishColour() {
-        colours_.push_back(pending_.set ? (pending_.r << 16) | (pending_.g << 8) | pending_.b
-                                        : -1);
+        colours_.push_back(pending_.set ? (pending_.r << 16) | (pending_.g << 8) | pending_.b : -1);
         pending_ = {};
     }
 
@@ -240,12 +281,13 @@ private:
 
     void Text(uint32_t c) {
         if (state_.Skip) return;
-        const int64_t colour = state_.ColorIndex > 0 && state_.ColorIndex < static_cast<int>(colours_.size())
-                                   ? colours_[state_.ColorIndex]
-                                   : -1;
+        const int64_t colour =
+            state_.ColorIndex > 0 && state_.ColorIndex < static_cast<int>(colours_.size())
+                ? colours_[state_.ColorIndex]
+                : -1;
         auto& runs = Para().Runs;
-        if (runs.empty() || runs.back().Bold != state_.Bold || runs.back().Italic != state_.Italic ||
-            runs.back().Underline != state_.Underline ||
+        if (runs.empty() || runs.back().Bold != state_.Bold ||
+            runs.back().Italic != state_.Italic || runs.back().Underline != state_.Underline ||
             runs.back().HalfPoints != state_.HalfPoints || runs.back().Color != colour) {
             RtfRun r;
             r.Bold = state_.Bold;
@@ -272,17 +314,20 @@ private:
     } pending_;
 };
 
-}  // namespace
+} // namespace
 
 std::string RtfDocument::PlainText() const {
     std::string text;
     for (size_t i = 0; i < Paragraphs.size(); ++i) {
         if (i > 0) text += '\n';
-        for (const RtfRun& r : Paragraphs[i].Runs) text += r.Text;
+        for (const RtfRun& r : Paragraphs[i].Runs)
+            text += r.Text;
     }
     return text;
 }
 
-RtfDocument ParseRtf(std::string_view rtf) { return Reader(rtf).Run(); }
+RtfDocument ParseRtf(std::string_view rtf) {
+    return Reader(rtf).Run();
+}
 
-}  // namespace dv
+} // namespace dv

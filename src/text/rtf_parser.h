@@ -10,12 +10,12 @@
 namespace dv {
 
 struct RtfRun {
-    std::string Text;  // UTF-8
+    std::string Text; // UTF-8
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
-    int HalfPoints = 24;      // font size in half points
-    int64_t Color = -1;       // 0xRRGGBB, or -1 for the default colour
+    int HalfPoints = 24; // font size in half points
+    int64_t Color = -1;  // 0xRRGGBB, or -1 for the default colour
     bool operator==(const RtfRun&) const = default;
 };
 
@@ -24,17 +24,17 @@ enum class RtfAlign : uint8_t { Left, Center, Right, Justify };
 struct RtfParagraph {
     std::vector<RtfRun> Runs;
     RtfAlign Align = RtfAlign::Left;
-    int LeftIndent = 0;   // twips
-    int FirstIndent = 0;  // twips, relative to LeftIndent (negative: a hanging indent)
-    int SpaceAfter = 0;   // twips
-    std::vector<int> TabStops;  // twips from the left margin
+    int LeftIndent = 0;        // twips
+    int FirstIndent = 0;       // twips, relative to LeftIndent (negative: a hanging indent)
+    int SpaceAfter = 0;        // twips
+    std::vector<int> TabStops; // twips from the left margin
 };
 
 struct RtfDocument {
     std::vector<RtfParagraph> Paragraphs;
-    std::string PlainText() const;  // paragraphs joined by '\n'
+    std::string PlainText() const; // paragraphs joined by '\n'
 };
 
 RtfDocument ParseRtf(std::string_view rtf);
 
-}  // namespace dv
+} // namespace dv

@@ -36,4 +36,4 @@ bool ParseDecimal(std::string_view text, double& value) {
     return true;
 }
 
-}  // namespace dv
+} // namespace dv

@@ -19,4 +19,4 @@ bool ParseWholeNumberIn(std::string_view text, int64_t lo, int64_t hi, int64_t& 
 // A finite decimal number such as "1523.07" or "-4"; no spaces around it.
 bool ParseDecimal(std::string_view text, double& value);
 
-}  // namespace dv
+} // namespace dv

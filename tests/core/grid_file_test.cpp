@@ -5,8 +5,8 @@
 
 #include "records/file_store.h"
 #include "records/grid_file.h"
-#include "temp_folder.h"
 #include "support/file_size_limit.h"
+#include "temp_folder.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -29,7 +29,8 @@ TGrid SampleGrid() {
 std::string FileWithTail(const TGrid& g, int row, int r1, int r2, int64_t c1, int64_t c2) {
     std::string text = std::to_string(g.ColCount) + "\r\n" + std::to_string(g.RowCount) + "\r\n";
     for (int c = 0; c < g.ColCount; ++c)
-        for (int r = 0; r < g.RowCount; ++r) text += g.Cell(c, r) + "\r\n";
+        for (int r = 0; r < g.RowCount; ++r)
+            text += g.Cell(c, r) + "\r\n";
     for (int64_t v : {int64_t{row}, int64_t{r1}, int64_t{r2}, c1, c2})
         text += std::to_string(v) + "\r\n";
     return text;
@@ -44,7 +45,7 @@ GridRandom Counting(uint32_t start) {
     return [n = start]() mutable { return n++; };
 }
 
-}  // namespace
+} // namespace
 
 TEST(GridFile, WritesColumnByColumnWithCrLfAndReadsBack) {
     const TGrid g = SampleGrid();
@@ -173,7 +174,7 @@ TEST(GridFile, MissingFileFailsAndAFailedSaveKeepsTheOldFile) {
     TGrid changed = SampleGrid();
     changed.Cell(1, 1) = "Someone else";
     {
-        test::FileSizeLimit full(1);  // the save cannot finish
+        test::FileSizeLimit full(1); // the save cannot finish
         EXPECT_FALSE(SSG(changed, file, Counting(9)));
     }
     ASSERT_TRUE(LSG(read, file));

@@ -4,8 +4,8 @@
 
 #include "records/file_store.h"
 #include "records/history.h"
-#include "temp_folder.h"
 #include "support/file_size_limit.h"
+#include "temp_folder.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -29,13 +29,13 @@ THistoryEntry Match(int k) {
     return e;
 }
 
-}  // namespace
+} // namespace
 
 TEST(History, HsaveWritesTheNewestMatchIntoRowOne) {
     test::TempFolder dir;
     TGrid h = EmptyHistory();
     ASSERT_TRUE(hsave(h, Match(7), dir.path, Fixed(5)));
-    const char* row1[] = {"1",        "Ann7",     "3 - 1",   "3",  "03/07/2024",
+    const char* row1[] = {"1",        "Ann7",     "3 - 1",   "3", "03/07/2024",
                           "21:05:09", "01:02:05", "1507.25", "21"};
     TGrid stored;
     ASSERT_TRUE(LSG(stored, dir / "history.txt"));
@@ -50,7 +50,8 @@ TEST(History, HsaveWritesTheNewestMatchIntoRowOne) {
 TEST(History, TheTwentyThirdMatchPushesOutTheOldest) {
     test::TempFolder dir;
     TGrid h = EmptyHistory();
-    for (int k = 1; k <= 23; ++k) ASSERT_TRUE(hsave(h, Match(k), dir.path, Fixed(5)));
+    for (int k = 1; k <= 23; ++k)
+        ASSERT_TRUE(hsave(h, Match(k), dir.path, Fixed(5)));
     TGrid stored;
     LoadHistory(dir.path, stored);
     EXPECT_EQ(stored.RowCount, HistoryRowCount);
@@ -66,7 +67,7 @@ TEST(History, LoadMovesTheOldNameAndShowsAnEditedFile) {
     ASSERT_TRUE(hsave(h, Match(1), dir.path, Fixed(5)));
     std::string text;
     ASSERT_TRUE(ReadWholeFile(dir / "history.txt", text));
-    text.replace(text.find("Ann1"), 4, "Zed1");  // the check values no longer hold
+    text.replace(text.find("Ann1"), 4, "Zed1"); // the check values no longer hold
     ASSERT_TRUE(WriteFileAtomically(dir / "history6.txt", text));
     fs::remove(dir / "history.txt");
 
@@ -117,7 +118,7 @@ TEST(History, ClearIsRefusedWhenTheUndoCopyCannotBeWritten) {
     TGrid h = EmptyHistory();
     ASSERT_TRUE(hsave(h, Match(1), dir.path, Fixed(5)));
     {
-        test::FileSizeLimit full(1);  // the undo copy cannot be written
+        test::FileSizeLimit full(1); // the undo copy cannot be written
         EXPECT_FALSE(ClearHistory(h, dir.path, Fixed(6)));
     }
     EXPECT_EQ(h.Cell(1, 1), "Ann1");
@@ -130,7 +131,8 @@ TEST(History, WonRowsShowThePlayerAhead) {
     struct Case {
         const char* score;
         bool won;
-    } cases[] = {{"3 - 1", true}, {"1 - 3", false}, {"7 - 6", true}, {"5 - 5", false},
+    } cases[] = {{"3 - 1", true}, {"1 - 3", false}, {"7 - 6", true},  {"5 - 5", false},
                  {"", false},     {"3-1", false},   {"x - 1", false}, {"3 - ", false}};
-    for (const Case& c : cases) EXPECT_EQ(HistoryRowWon(c.score), c.won) << c.score;
+    for (const Case& c : cases)
+        EXPECT_EQ(HistoryRowWon(c.score), c.won) << c.score;
 }

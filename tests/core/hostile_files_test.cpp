@@ -89,7 +89,7 @@ std::uintmax_t SizeOf(const fs::path& file) {
 }
 
 TEST_P(HostileFiles, StoredRecordsStartAgainFromTheDefaultsAndTheDamagedFileIsKept) {
-    ASSERT_TRUE(PlayAGame());  // users.txt, history.txt and stati.dat now hold a match
+    ASSERT_TRUE(PlayAGame()); // users.txt, history.txt and stati.dat now hold a match
     for (const std::string name : {"users.txt", "history.txt", "stati.dat"}) {
         SCOPED_TRACE(name);
         if (!Damaged(name)) GTEST_SKIP() << "this damage cannot be made here";
@@ -140,7 +140,7 @@ TEST_P(HostileFiles, SettingsAreRepairedOrLeftAtTheirDefaults) {
     ValidateSettings(repaired, repairedLength);
     EXPECT_EQ(EncodeSettings(repaired, repairedLength), EncodeSettings(read, length));
     EXPECT_TRUE(IsMatchLength(length));
-    if (Is(Damage::Huge)) {  // its first 30 bytes are the sound file
+    if (Is(Damage::Huge)) { // its first 30 bytes are the sound file
         EXPECT_EQ(EncodeSettings(read, length), EncodeSettings(chosen, 11));
     } else if (!Is(Damage::RandomBytes)) {
         EXPECT_EQ(EncodeSettings(read, length), EncodeSettings(defaults, defaultLength));
@@ -152,8 +152,7 @@ TEST_P(HostileFiles, PositionFilesAreRefusedAndTheGamePlaysOn) {
     const std::string sound = PositionBytes(S().Snapshot, false, 0, 0);
     const fs::path saved = Folder() / "Saved" / "mine.sav";
     const fs::path handOver = Folder() / "Saved" / std::string(HandOverFileName);
-    if (!MakeDamagedFile(saved, GetParam(), sound) ||
-        !MakeDamagedFile(handOver, GetParam(), sound))
+    if (!MakeDamagedFile(saved, GetParam(), sound) || !MakeDamagedFile(handOver, GetParam(), sound))
         GTEST_SKIP() << "this damage cannot be made here";
     // Only the huge file starts with a sound position, and only its first 58 bytes are read.
     const bool accepted = Is(Damage::Huge);
@@ -167,7 +166,7 @@ TEST_P(HostileFiles, PositionFilesAreRefusedAndTheGamePlaysOn) {
     }
 
     EXPECT_EQ(G().PlayEditorHandOver(), accepted);
-    EXPECT_EQ(fs::exists(handOver), !accepted);  // a refused hand-over is left alone
+    EXPECT_EQ(fs::exists(handOver), !accepted); // a refused hand-over is left alone
     if (accepted) {
         ASSERT_TRUE(FinishTheGame());
     }
@@ -195,15 +194,15 @@ TEST_P(HostileFiles, ADamagedGameRecordReplaysWhatItCanOrIsRefused) {
 
 TEST_P(HostileFiles, TheDiceTableIsMadeWhenRndBinCannotFillIt) {
     std::string sound(ExternalTableSize, '\0');
-    for (size_t i = 0; i < sound.size(); ++i) sound[i] = static_cast<char>(1 + i % 200);
+    for (size_t i = 0; i < sound.size(); ++i)
+        sound[i] = static_cast<char>(1 + i % 200);
     if (!MakeDamagedFile(Folder() / "rnd.bin", GetParam(), sound))
         GTEST_SKIP() << "this damage cannot be made here";
     DiceSources dice(3);
     PrepareExternalTable(dice, Folder());
     EXPECT_NE(dice.ExternalDiceTable[0], 0);
     if (Is(Damage::Huge)) {
-        EXPECT_EQ(std::string(dice.ExternalDiceTable.begin(), dice.ExternalDiceTable.end()),
-                  sound);
+        EXPECT_EQ(std::string(dice.ExternalDiceTable.begin(), dice.ExternalDiceTable.end()), sound);
     }
     TMainBoard b;
     for (int roll = 0; roll < 1000; ++roll) {
@@ -253,7 +252,8 @@ TEST_P(UnwritableDataFolder, SavesFailWithOneMessagePerFileAndTheStoredFilesStay
     ASSERT_TRUE(PlayAGame());
     const std::vector<std::string> stored = {"users.txt", "stati.dat", "history.txt"};
     std::vector<std::string> before;
-    for (const std::string& name : stored) before.push_back(FileBytes(Folder() / name));
+    for (const std::string& name : stored)
+        before.push_back(FileBytes(Folder() / name));
     {
         UnwritableFolder unwritable(Folder(), GetParam());
         if (!unwritable.Holds()) GTEST_SKIP() << "the folder takes new files all the same";
@@ -283,6 +283,6 @@ INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, UnwritableDataFolder, ::testing::Bool()
 INSTANTIATE_TEST_SUITE_P(EveryDamage, HostileFiles, ::testing::ValuesIn(AllDamages),
                          [](const auto& tested) { return std::string(DamageName(tested.param)); });
 
-}  // namespace
+} // namespace
 
-}  // namespace dv::test
+} // namespace dv::test

@@ -46,17 +46,15 @@ struct StartUp {
     explicit StartUp(const fs::path& folder) { LoadPlayers(folder, players, p, m, Fixed(7)); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Players, TidyNamesCutsFiltersTrimsAndNamesRowOne) {
     struct Case {
         std::string name, expected;
     } cases[] = {
-        {"  Ann Lee!  ", "Ann Lee"},
-        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
-        {"Jo@n#(x)", "Jonx"},
-        {"a,b-c.d_e 9", "a,b-c.d_e 9"},
-        {"!!!", "Player"},  // row 1 left without a name
+        {"  Ann Lee!  ", "Ann Lee"}, {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+        {"Jo@n#(x)", "Jonx"},        {"a,b-c.d_e 9", "a,b-c.d_e 9"},
+        {"!!!", "Player"}, // row 1 left without a name
     };
     for (const Case& c : cases) {
         TGrid g = GridOf({{c.name}});
@@ -87,11 +85,11 @@ TEST(Players, DuplicateNamesAreRenamedOrEmptied) {
     TidyNames(g);
     EXPECT_EQ(g.Cell(ColName, 3), "Player___3");
     EXPECT_EQ(g.Cell(ColRating, 3), "1600.00");
-    EXPECT_EQ(g.Cell(ColName, 4), "");  // same name at 1500.00: emptied
+    EXPECT_EQ(g.Cell(ColName, 4), ""); // same name at 1500.00: emptied
     EXPECT_EQ(g.Cell(ColExperience, 4), "0");
-    EXPECT_EQ(g.Cell(ColResumeData, 4), "0");  // no resume data: an unused row, as when fresh
-    EXPECT_EQ(g.Cell(ColName, 5), "ann");  // case matters
-    EXPECT_EQ(g.Cell(ColExperience, 6), "7");  // no name but a rating of its own: kept
+    EXPECT_EQ(g.Cell(ColResumeData, 4), "0"); // no resume data: an unused row, as when fresh
+    EXPECT_EQ(g.Cell(ColName, 5), "ann");     // case matters
+    EXPECT_EQ(g.Cell(ColExperience, 6), "7"); // no name but a rating of its own: kept
 }
 
 TEST(Players, LoadPlayerReadsEveryColumnWithFallbacks) {
@@ -121,7 +119,7 @@ TEST(Players, LoadPlayerReadsEveryColumnWithFallbacks) {
     EXPECT_EQ(p.Experience, 0u);
     EXPECT_EQ(p.Stars, 0);
     EXPECT_EQ(p.WinRun, 0);
-    EXPECT_EQ(p.BestWinRun, 0);  // 300 does not fit a run
+    EXPECT_EQ(p.BestWinRun, 0); // 300 does not fit a run
     EXPECT_EQ(m.PlayerScore, 0u);
     EXPECT_EQ(m.ComputerScore, 2u);
     EXPECT_EQ(g.Row, 2);
@@ -163,7 +161,7 @@ TEST(Players, NumbersOutOfBoundsReadAsTheDefaults) {
 }
 
 TEST(Players, SuWritesTheProfileWithADotWhateverTheLocale) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a decimal comma where the system has it
+    std::setlocale(LC_ALL, "de_DE.UTF-8"); // a decimal comma where the system has it
     TGrid g = GridOf({{"Ann"}});
     TPlayerProfile p{"ignored", 1611.456, 30, 2, 1, 3, "5 5 "};
     TMatchState m;
@@ -172,7 +170,8 @@ TEST(Players, SuWritesTheProfileWithADotWhateverTheLocale) {
     su(g, p, m);
     std::setlocale(LC_ALL, "C");
     const char* expected[] = {"1", "Ann", "1611.46", "30", "Silver", "1", "3", "2", "4", "5 5 "};
-    for (int c = 0; c < PlayerColumnCount; ++c) EXPECT_EQ(g.Cell(c, 1), expected[c]) << c;
+    for (int c = 0; c < PlayerColumnCount; ++c)
+        EXPECT_EQ(g.Cell(c, 1), expected[c]) << c;
 }
 
 TEST(Players, EnsurePlayerLoadsTheFirstNamedRowOrMakesTheDefault) {
@@ -209,7 +208,8 @@ TEST(Players, StartUpWithoutAFileMakesTheDefaultListAndStoresIt) {
     EXPECT_EQ(stored, s.players.Grid);
     // The rows no player uses hold "0" as resume data; the new player has none.
     EXPECT_EQ(stored.Cell(ColResumeData, 1), "");
-    for (int r = 2; r <= MaxPlayers; ++r) EXPECT_EQ(stored.Cell(ColResumeData, r), "0") << r;
+    for (int r = 2; r <= MaxPlayers; ++r)
+        EXPECT_EQ(stored.Cell(ColResumeData, r), "0") << r;
 }
 
 TEST(Players, StartUpLoadsTheSelectedPlayerAndTheOldFileName) {
@@ -249,7 +249,7 @@ TEST(Players, ATamperedOrMisshapenFileGivesTheDefaultList) {
             t.replace(t.find("1623.45"), 7, "2623.45");
             return t;
         }(),
-        FormatGridFile(TGrid(3, 3), 1, 2),  // sound checks, but no players list
+        FormatGridFile(TGrid(3, 3), 1, 2), // sound checks, but no players list
     };
     for (const std::string& t : tampered) {
         ASSERT_TRUE(WriteFileAtomically(dir / "users.txt", t));
@@ -292,13 +292,13 @@ TEST(Players, StoredListReadsBackAndRewritesIdenticallyButForTheChecks) {
     EXPECT_EQ(m2.ComputerScore, 2u);
     std::string second;
     ASSERT_TRUE(ReadWholeFile(dir / "users.txt", second));
-    EXPECT_EQ(second, first);  // same random numbers, so the same bytes
+    EXPECT_EQ(second, first); // same random numbers, so the same bytes
 
     TGrid grid = again.players.Grid;
     ASSERT_TRUE(StorePlayers(grid, p2, m2, dir.path, Fixed(99)));
     std::string third;
     ASSERT_TRUE(ReadWholeFile(dir / "users.txt", third));
-    const size_t tail = first.rfind("\r\n1\r\n", first.size() - 1);  // selected row onwards
+    const size_t tail = first.rfind("\r\n1\r\n", first.size() - 1); // selected row onwards
     EXPECT_EQ(third.substr(0, tail), first.substr(0, tail));
     EXPECT_NE(third, first);
 }
@@ -307,7 +307,8 @@ TEST(Players, ResetDataKeepsTheNameAndUndoRestoresAllButTheResumeData) {
     TPlayers players;
     players.Grid = GridOf({{"Ann", "1623.45"}, {"Bob", "1711.00"}});
     const char* bob[] = {"2", "Bob", "1711.00", "88", "Silver", "1", "2", "3", "0", "7 7 "};
-    for (int c = 0; c < PlayerColumnCount; ++c) players.Grid.Cell(c, 2) = bob[c];
+    for (int c = 0; c < PlayerColumnCount; ++c)
+        players.Grid.Cell(c, 2) = bob[c];
     players.Grid.Row = 2;
     EXPECT_EQ(ResetDataQuestion(players.Grid, 2), "Delete the player data?");
     EXPECT_EQ(ResetDataQuestion(players.Grid, 5), "Delete the current data?");
@@ -315,12 +316,14 @@ TEST(Players, ResetDataKeepsTheNameAndUndoRestoresAllButTheResumeData) {
     ResetPlayerData(players);
     EXPECT_TRUE(players.UndoAvailable);
     const char* reset[] = {"2", "Bob", "1500.00", "0", "-", "0", "0", "0", "0", ""};
-    for (int c = 0; c < PlayerColumnCount; ++c) EXPECT_EQ(players.Grid.Cell(c, 2), reset[c]) << c;
+    for (int c = 0; c < PlayerColumnCount; ++c)
+        EXPECT_EQ(players.Grid.Cell(c, 2), reset[c]) << c;
 
-    players.Grid.Row = 1;  // undo goes back to the row that was reset
+    players.Grid.Row = 1; // undo goes back to the row that was reset
     UndoResetPlayerData(players);
     EXPECT_FALSE(players.UndoAvailable);
-    for (int c = 0; c < ColResumeData; ++c) EXPECT_EQ(players.Grid.Cell(c, 2), bob[c]) << c;
+    for (int c = 0; c < ColResumeData; ++c)
+        EXPECT_EQ(players.Grid.Cell(c, 2), bob[c]) << c;
     EXPECT_EQ(players.Grid.Cell(ColResumeData, 2), "");
     EXPECT_EQ(players.Grid.Cell(ColName, 1), "Ann");
 }

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "position_target.h"
 #include "records/file_store.h"
 #include "records/position_file.h"
-#include "position_target.h"
-#include "temp_folder.h"
 #include "support/file_size_limit.h"
+#include "temp_folder.h"
 
 using namespace dv;
 using test::MidGameSnapshot;
@@ -23,20 +23,21 @@ bool SameSnapshot(const TTurnSnapshot& a, const TTurnSnapshot& b) {
 // Writes the bytes as a position file and loads it into the game.
 bool LoadBytes(test::LoadFixture& game, const std::string& bytes) {
     test::TempFolder dir;
-    return WriteFileAtomically(dir / "p.sav", bytes) && LoadPositionFile(dir / "p.sav", game.target);
+    return WriteFileAtomically(dir / "p.sav", bytes) &&
+           LoadPositionFile(dir / "p.sav", game.target);
 }
 
-}  // namespace
+} // namespace
 
 TEST(PositionFile, WritesTheSnapshotFieldByFieldIn58Bytes) {
     const TTurnSnapshot s = MidGameSnapshot();
     const std::string bytes = PositionBytes(s, false, 0, 0);
     ASSERT_EQ(bytes.size(), 58u);
-    EXPECT_EQ(bytes[0], 1);    // point 1: one Player checker
-    EXPECT_EQ(bytes[5], 3);    // point 6
-    EXPECT_EQ(bytes[24], 1);   // owner of point 1: the Player
-    EXPECT_EQ(bytes[29], 0);   // owner of point 6: the Computer
-    const char tail[] = {6, 4, 1, 0, 2, 1, 0, 2, 0, 1};  // dice, side, offs, bars, cube
+    EXPECT_EQ(bytes[0], 1);                             // point 1: one Player checker
+    EXPECT_EQ(bytes[5], 3);                             // point 6
+    EXPECT_EQ(bytes[24], 1);                            // owner of point 1: the Player
+    EXPECT_EQ(bytes[29], 0);                            // owner of point 6: the Computer
+    const char tail[] = {6, 4, 1, 0, 2, 1, 0, 2, 0, 1}; // dice, side, offs, bars, cube
     EXPECT_EQ(bytes.substr(48), std::string(tail, 10));
 
     const std::string withNumbers = PositionBytes(s, true, 5, 4);
@@ -92,7 +93,8 @@ TEST(PositionFile, DoublesLeaveFourDiceToPlay) {
     TTurnSnapshot s = MidGameSnapshot();
     s.SnapDice1 = s.SnapDice2 = 4;
     ASSERT_TRUE(LoadBytes(game, PositionBytes(s, false, 0, 0)));
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.board.DiceLeft[k], 4);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(game.board.DiceLeft[k], 4);
 }
 
 TEST(PositionFile, RangeChecksDecideBetweenAcceptingAndTheErrorClick) {
@@ -139,7 +141,7 @@ TEST(PositionFile, RangeChecksDecideBetweenAcceptingAndTheErrorClick) {
             EXPECT_EQ(game.sounds.Played.back(), "ErrorBuzz") << c.what;
         }
         if (!c.accepted) {
-            EXPECT_EQ(game.board.PointCount[6], 0) << c.what;  // the board is untouched
+            EXPECT_EQ(game.board.PointCount[6], 0) << c.what; // the board is untouched
             EXPECT_EQ(game.board.Dice1, 0) << c.what;
         }
     }
@@ -168,7 +170,7 @@ TEST(PositionFile, ErrorClickNeedsSoundFxAndMissingFilesAreSilent) {
     bytes[48] = 7;
     EXPECT_FALSE(LoadBytes(game, bytes));
     EXPECT_FALSE(LoadPositionFile(dir / "none.sav", game.target));
-    EXPECT_FALSE(LoadPositionFile(dir.path, game.target));  // a folder
+    EXPECT_FALSE(LoadPositionFile(dir.path, game.target)); // a folder
     EXPECT_EQ(game.sounds.Count, 0);
 }
 

@@ -20,9 +20,9 @@ struct LoadFixture {
 inline TTurnSnapshot MidGameSnapshot() {
     TMainBoard b;
     SetInitialPosition(b);
-    b.PointCount[1] = 1;  // one of the Player's back checkers is on the bar
+    b.PointCount[1] = 1; // one of the Player's back checkers is on the bar
     b.PlayerBar = 1;
-    b.PointCount[6] = 3;  // two of the Computer's checkers borne off
+    b.PointCount[6] = 3; // two of the Computer's checkers borne off
     b.ComputerOff = 2;
     b.Dice1 = 6;
     b.Dice2 = 4;
@@ -31,4 +31,4 @@ inline TTurnSnapshot MidGameSnapshot() {
     return s;
 }
 
-}  // namespace dv::test
+} // namespace dv::test

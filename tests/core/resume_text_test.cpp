@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "position_target.h"
 #include "records/position_file.h"
 #include "records/resume_text.h"
-#include "position_target.h"
 
 using namespace dv;
 using test::MidGameSnapshot;
@@ -16,17 +16,19 @@ namespace {
 std::vector<std::string> Tokens(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
-    for (std::string t; in >> t;) out.push_back(t);
+    for (std::string t; in >> t;)
+        out.push_back(t);
     return out;
 }
 
 std::string Join(const std::vector<std::string>& tokens) {
     std::string text;
-    for (const std::string& t : tokens) text += t + " ";
+    for (const std::string& t : tokens)
+        text += t + " ";
     return text;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ResumeText, WritesSixtyNumbersWithTheCodedFlags) {
     const std::string text = sj(MidGameSnapshot(), 3, 2);
@@ -70,7 +72,8 @@ TEST(ResumeText, TextsOtherThanSixtyWholeNumbersAreIgnoredAndOutOfRangeValuesRef
     const std::vector<std::string> t = Tokens(good);
     auto with = [&t](std::vector<std::pair<size_t, std::string>> changes) {
         std::vector<std::string> copy = t;
-        for (const auto& [at, v] : changes) copy[at] = v;
+        for (const auto& [at, v] : changes)
+            copy[at] = v;
         return Join(copy);
     };
     std::vector<std::string> t59(t.begin(), t.end() - 1), t61 = t;
@@ -105,8 +108,7 @@ TEST(ResumeText, TextsOtherThanSixtyWholeNumbersAreIgnoredAndOutOfRangeValuesRef
         {"14 checkers for the Computer", with({{52, "1"}}), ResumeRead::OutOfRange},
         {"15 checkers on every point", with({{0, "15"}, {1, "15"}, {5, "15"}, {23, "15"}}),
          ResumeRead::OutOfRange},
-        {"cube value 3 not in use", with({{57, "55"}, {55, "3"}}),
-         ResumeRead::Accepted},
+        {"cube value 3 not in use", with({{57, "55"}, {55, "3"}}), ResumeRead::Accepted},
         {"game number 255", with({{58, "255"}}), ResumeRead::Accepted},
     };
     for (const Case& c : cases) {
@@ -135,7 +137,7 @@ TEST(ResumeText, LoadRestoresTheMatchNumbersOrRefusesWithTheErrorClick) {
     EXPECT_EQ(refused.match.CrawfordGame, 0);
     EXPECT_EQ(refused.board.Dice1, 0);
 
-    t.pop_back();  // 59 numbers: nothing happens, no sound
+    t.pop_back(); // 59 numbers: nothing happens, no sound
     test::LoadFixture ignored;
     ignored.match.GameNumber = 6;
     EXPECT_FALSE(LoadResumeText(Join(t), ignored.target));

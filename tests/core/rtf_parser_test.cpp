@@ -5,10 +5,10 @@
 using namespace dv;
 
 TEST(RtfParser, ReadsParagraphsAndCharacterFormatting) {
-    const RtfDocument d = ParseRtf(
-        R"({\rtf1\ansi{\fonttbl{\f0 Verdana;}}{\colortbl;\red194\green92\blue58;})"
-        R"(\pard\qc\fs36\b Dorvanta\b0\par)"
-        R"(\pard\fs24 Plain, {\i italic}, \ul under\ulnone , {\cf1 copper}.\par})");
+    const RtfDocument d =
+        ParseRtf(R"({\rtf1\ansi{\fonttbl{\f0 Verdana;}}{\colortbl;\red194\green92\blue58;})"
+                 R"(\pard\qc\fs36\b Dorvanta\b0\par)"
+                 R"(\pard\fs24 Plain, {\i italic}, \ul under\ulnone , {\cf1 copper}.\par})");
     ASSERT_EQ(d.Paragraphs.size(), 2u);
     const RtfParagraph& title = d.Paragraphs[0];
     EXPECT_EQ(title.Align, RtfAlign::Center);
@@ -52,13 +52,15 @@ TEST(RtfParser, TurnsEscapesIntoText) {
     } cases[] = {
         {R"({\rtf1 a\{b\}c\\d})", "a{b}c\\d"},
         {R"({\rtf1 caf\'e9 \'93q\'94})", "caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D"},
-        {R"({\rtf1\uc1 x\u8364?y})", "x\xE2\x82\xAC" "y"},
+        {R"({\rtf1\uc1 x\u8364?y})", "x\xE2\x82\xAC"
+                                     "y"},
         {R"({\rtf1 a\tab b\cell c})", "a\tb\tc"},
         {R"({\rtf1 \bullet  item})", "\xE2\x80\xA2 item"},
         {R"({\rtf1 {\*\unknown hidden}shown})", "shown"},
         {R"({\rtf1 plain text \unknownword kept})", "plain text kept"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseRtf(c.rtf).PlainText(), c.text) << c.rtf;
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseRtf(c.rtf).PlainText(), c.text) << c.rtf;
 }
 
 TEST(RtfParser, DamagedInputIsReadAsFarAsItGoes) {

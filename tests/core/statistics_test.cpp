@@ -6,8 +6,8 @@
 #include "records/statistics.h"
 #include "records/statistics_table.h"
 #include "records/time_text.h"
-#include "temp_folder.h"
 #include "support/file_size_limit.h"
+#include "temp_folder.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -146,7 +146,8 @@ TEST(Statistics, TableRowsCarryTheirLabelsAndNumberForms) {
         {" Total", "", ""},
         {"   Games / Matches", "70000", "5"},
     };
-    for (int r = 0; r < StatisticsTableRows; ++r) EXPECT_EQ(t[r], expected[r]) << r;
+    for (int r = 0; r < StatisticsTableRows; ++r)
+        EXPECT_EQ(t[r], expected[r]) << r;
     EXPECT_TRUE(IsStatisticsHeading(17));
     EXPECT_FALSE(IsStatisticsHeading(18));
 }
@@ -156,9 +157,12 @@ TEST(TimeTexts, HistoryDatesAndDurationsAreWrittenInFull) {
     struct Case {
         int64_t ms;
         const char* text;
-    } cases[] = {{725000, "00:12:05"}, {3725999, "01:02:05"}, {86400000 + 61000, "00:01:01"},
+    } cases[] = {{725000, "00:12:05"},
+                 {3725999, "01:02:05"},
+                 {86400000 + 61000, "00:01:01"},
                  {-5, "00:00:00"}};
-    for (const Case& c : cases) EXPECT_EQ(FormatElapsed(c.ms), c.text) << c.ms;
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatElapsed(c.ms), c.text) << c.ms;
 }
 
 TEST(TimeTexts, TimePanelShowsTheDurationsOfWhatIsRunning) {
@@ -167,7 +171,7 @@ TEST(TimeTexts, TimePanelShowsTheDurationsOfWhatIsRunning) {
     EXPECT_EQ(TimePanelLines(now, false, false, 5, 6), Lines{"Local time    09:08:07"});
     EXPECT_EQ(TimePanelLines(now, true, false, 725000, 0),
               (Lines{"Local time    09:08:07", "Game duration  12:05"}));
-    EXPECT_EQ(TimePanelLines(now, true, true, 725000, 3725000),
-              (Lines{"Local time    09:08:07", "Game duration  12:05",
-                     "Match duration  01:02:05"}));
+    EXPECT_EQ(
+        TimePanelLines(now, true, true, 725000, 3725000),
+        (Lines{"Local time    09:08:07", "Game duration  12:05", "Match duration  01:02:05"}));
 }

@@ -21,4 +21,4 @@ struct TempFolder {
     std::filesystem::path operator/(const std::string& name) const { return path / name; }
 };
 
-}  // namespace dv::test
+} // namespace dv::test

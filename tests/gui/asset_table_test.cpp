@@ -13,7 +13,9 @@ using namespace dv;
 
 namespace {
 
-QString Resource(std::string_view file) { return QString::fromStdString(AssetResourcePath(file)); }
+QString Resource(std::string_view file) {
+    return QString::fromStdString(AssetResourcePath(file));
+}
 
 void ExpectPicture(std::string_view file, int width, int height) {
     QImage img(Resource(file));
@@ -28,7 +30,8 @@ struct WavInfo {
 
 uint32_t Le(const QByteArray& b, int at, int bytes) {
     uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | uint8_t(b[at + i]);
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | uint8_t(b[at + i]);
     return v;
 }
 
@@ -53,22 +56,25 @@ WavInfo ReadWav(const QString& path) {
         }
         at += 8 + int(size) + int(size & 1);
     }
-    if (w.rate > 0 && w.channels > 0 && w.bits > 0) w.seconds = double(dataBytes) / (w.rate * w.channels * (w.bits / 8));
+    if (w.rate > 0 && w.channels > 0 && w.bits > 0)
+        w.seconds = double(dataBytes) / (w.rate * w.channels * (w.bits / 8));
     return w;
 }
 
-}  // namespace
+} // namespace
 
 TEST(AssetTable, EveryPictureOfTheListLoadsAtItsSize) {
-    for (const PictureAsset& p : PictureAssets()) ExpectPicture(p.file, p.width, p.height);
+    for (const PictureAsset& p : PictureAssets())
+        ExpectPicture(p.file, p.width, p.height);
     // the board backgrounds, checkers and dice the drawing selects by index
-    for (int index : {2, 67, 68, 95, 96, 110, 111, 137, 138, 139, 0, 1, 15, 73, 16, 17, 18, 19, 26, 27, 28, 29, 32,
-                      33, 36, 37, 134, 135, 112, 114, 155, 156})
+    for (int index : {2,  67, 68, 95, 96, 110, 111, 137, 138, 139, 0,   1,   15,  73,  16,  17,
+                      18, 19, 26, 27, 28, 29,  32,  33,  36,  37,  134, 135, 112, 114, 155, 156})
         EXPECT_NE(FindPicture(index), nullptr) << index;
 }
 
 TEST(AssetTable, ColourVariantSlotsAndOutOfRangeIndexesAreEmpty) {
-    for (int index : {-1, 23, 38, 49, 53, 57, 64, 74, 81, 98, 109, 113, 115, 123, 136, 140, PictureListSize})
+    for (int index :
+         {-1, 23, 38, 49, 53, 57, 64, 74, 81, 98, 109, 113, 115, 123, 136, 140, PictureListSize})
         EXPECT_EQ(FindPicture(index), nullptr) << index;
     for (const PictureAsset& p : PictureAssets()) {
         EXPECT_GE(p.index, 0);
@@ -77,9 +83,11 @@ TEST(AssetTable, ColourVariantSlotsAndOutOfRangeIndexesAreEmpty) {
 }
 
 TEST(AssetTable, NamedPicturesAndEveryButtonStateLoadAtTheirSizes) {
-    for (const NamedPicture& p : NamedPictures()) ExpectPicture(p.file, p.width, p.height);
+    for (const NamedPicture& p : NamedPictures())
+        ExpectPicture(p.file, p.width, p.height);
     for (const ButtonAsset& b : ButtonAssets())
-        for (GlyphState s : AllGlyphStates) ExpectPicture(ButtonFile(b.name, s), b.width, b.height);
+        for (GlyphState s : AllGlyphStates)
+            ExpectPicture(ButtonFile(b.name, s), b.width, b.height);
     ASSERT_NE(FindNamedPicture("tile-intro-verde"), nullptr);
     EXPECT_EQ(FindNamedPicture("no-such-picture"), nullptr);
     EXPECT_EQ(ButtonFile("menu", GlyphState::Hover), "buttons/menu-hover.png");
@@ -119,8 +127,10 @@ TEST(AssetTable, ClipNamesAndFilesAreUnique) {
 
 TEST(AssetTable, AllAssetsTogetherStayUnderThirtyMegabytes) {
     qint64 total = 0;
-    QDirIterator it(QStringLiteral(DORVANTA_SOURCE_DIR "/assets"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) total += QFileInfo(it.next()).size();
+    QDirIterator it(QStringLiteral(DORVANTA_SOURCE_DIR "/assets"), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += QFileInfo(it.next()).size();
     EXPECT_GT(total, 0);
     EXPECT_LT(total, 30 * 1024 * 1024);
 }

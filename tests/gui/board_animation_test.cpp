@@ -128,7 +128,8 @@ TEST(DiceDrawing, ARollJigglesSixteenFramesAndEndsAtRest) {
         BoardFixture f(6, true);
         f.view.Dice().Random.seed(seed);
         f.waiter.WaitedMs = 0;
-        EXPECT_EQ(RepaintsDuring(f, [&] { f.view.DrawDice(ComputerSide, 5, 0, 192, 255, true); }), 17);
+        EXPECT_EQ(RepaintsDuring(f, [&] { f.view.DrawDice(ComputerSide, 5, 0, 192, 255, true); }),
+                  17);
         EXPECT_EQ(f.waiter.WaitedMs, 16 * 15 + 25 + 2 + 25);
         const int* sign = f.view.Dice().JiggleSign;
         EXPECT_FALSE(sign[0] == -1 && sign[1] == 1);

@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "../support/test_position.h"
+#include "app/game_windows.h"
 #include "control/game_quiet.h"
 #include "presentation/board_geometry.h"
-#include "app/game_windows.h"
 #include "presentation/round_button.h"
 #include "presentation/surface_widget.h"
-#include "../support/test_position.h"
 
 namespace dv::test {
 
@@ -137,8 +137,8 @@ class GameWindowFixture : public ::testing::Test {
         ClickBoard(at);
     }
     void ClickCube() {
-        const BoardRect r = CubeRect(Flat(), CubeTop(Flat(), S().Match.CubeValue,
-                                                      S().Match.CubeOwner));
+        const BoardRect r =
+            CubeRect(Flat(), CubeTop(Flat(), S().Match.CubeValue, S().Match.CubeOwner));
         const QPoint at(r.Left + r.Width / 2, r.Top + r.Height / 2);
         ASSERT_TRUE(View().CubeAt(at.x(), at.y()));
         ClickBoard(at);
@@ -158,9 +158,7 @@ class GameWindowFixture : public ::testing::Test {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(&Main(), &press);
     }
-    void Char(char c) {
-        Key(QChar(c).toUpper().unicode(), QString(QChar(c)));
-    }
+    void Char(char c) { Key(QChar(c).toUpper().unicode(), QString(QChar(c))); }
     // The panel's yes / no buttons, clicked.
     void Yes() {
         ASSERT_TRUE(Main().YesButton()->isVisible());
@@ -198,4 +196,4 @@ class GameWindowFixture : public ::testing::Test {
     bool quit_ = false;
 };
 
-}  // namespace dv::test
+} // namespace dv::test

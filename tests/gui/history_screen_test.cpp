@@ -4,8 +4,8 @@
 #include "presentation/grid_table.h"
 #include "presentation/round_button.h"
 #include "records/history.h"
-#include "screens/history_screen.h"
 #include "screen_fixture.h"
+#include "screens/history_screen.h"
 
 using namespace dv;
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "../core/support/damaged_file.h"
+#include "app/game_windows.h"
 #include "control/headless_game.h"
 #include "control/settings_file.h"
 #include "platform/display_checks.h"
-#include "app/game_windows.h"
 #include "records/position_file.h"
 #include "records/statistics.h"
 
@@ -96,15 +96,17 @@ class HostileDataFolder : public ::testing::TestWithParam<Case> {
         sound_["Saved/current_position.sav"] = PositionBytes(h.G.S.Snapshot, false, 0, 0);
         sound_["dvn1.txt"] = "";
         sound_["dvn2.txt"] = "";
-        for (const auto& [name, bytes] : sound_) test::WriteBytes(folder_ / name, bytes);
+        for (const auto& [name, bytes] : sound_)
+            test::WriteBytes(folder_ / name, bytes);
         for (const char* name : {"users.txt", "history.txt", "stati.dat", "dorva.dat"})
             sound_[name] = test::FileBytes(folder_ / name);
     }
 
     std::vector<std::string> Damaged() const {
         if (GetParam().group == Group::StatisticsAndHistory) return {"stati.dat", "history.txt"};
-        return {"dorva.dat", "users.txt",           "history2.txt", "mlist.txt",
-                "rnd.bin",   "Saved/current_position.sav", "dvn1.txt", "dvn2.txt"};
+        return {"dorva.dat", "users.txt", "history2.txt",
+                "mlist.txt", "rnd.bin",   "Saved/current_position.sav",
+                "dvn1.txt",  "dvn2.txt"};
     }
     std::vector<std::string> Sound() const {
         if (GetParam().group == Group::StatisticsAndHistory) return {"dorva.dat"};
@@ -123,12 +125,12 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
 
     // A marker of any kind counts as "Don't show me again.": no question is asked.
     int asked = 0;
-    const QString refused = CheckDisplay(DisplayInfo{32, 800, 600, 120},
-                                         QString::fromStdString(folder_.string()),
-                                         [&](const QString&) {
-                                             ++asked;
-                                             return Answer{};
-                                         });
+    const QString refused =
+        CheckDisplay(DisplayInfo{32, 800, 600, 120}, QString::fromStdString(folder_.string()),
+                     [&](const QString&) {
+                         ++asked;
+                         return Answer{};
+                     });
     EXPECT_TRUE(refused.isEmpty());
     EXPECT_EQ(asked, 0);
 
@@ -187,11 +189,12 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryDamage, HostileDataFolder, ::testing::ValuesIn(AllCases()), [](const auto& tested) {
-        return std::string(test::DamageName(tested.param.damage)) +
-               (tested.param.group == Group::StatisticsAndHistory ? "_StatisticsAndHistory"
-                                                                : "_SettingsPlayersAndTheRest");
-    });
+INSTANTIATE_TEST_SUITE_P(EveryDamage, HostileDataFolder, ::testing::ValuesIn(AllCases()),
+                         [](const auto& tested) {
+                             return std::string(test::DamageName(tested.param.damage)) +
+                                    (tested.param.group == Group::StatisticsAndHistory
+                                         ? "_StatisticsAndHistory"
+                                         : "_SettingsPlayersAndTheRest");
+                         });
 
-}  // namespace
+} // namespace

@@ -35,7 +35,8 @@ void Misbehave(LocalHttpServer& server, Misbehaviour how) {
         break;
     case Misbehaviour::Noise: {
         QByteArray noise;
-        for (int k = 0; k < 3000; ++k) noise += char((k * 7919) % 251 + 1);
+        for (int k = 0; k < 3000; ++k)
+            noise += char((k * 7919) % 251 + 1);
         server.AnswerAll(200, noise);
         break;
     }
@@ -57,9 +58,7 @@ class HostileServers : public ::testing::TestWithParam<Misbehaviour> {
 
     // The exchange is over within the bounded wait (the deadline plus a margin for a slow
     // machine): the window was never held longer.
-    void ExpectBounded() {
-        EXPECT_LT(clock_.restart(), 10000);
-    }
+    void ExpectBounded() { EXPECT_LT(clock_.restart(), 10000); }
 
     LocalHttpServer server_;
     dv::QtHttpGet http_{dv::HttpLimits{.TransferTimeoutMs = 300, .TotalDeadlineMs = 1500}};
@@ -103,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(EveryMisbehaviour, HostileServers,
                                            Misbehaviour::TenMegabytes, Misbehaviour::Noise),
                          NameOf);
 
-}  // namespace
+} // namespace

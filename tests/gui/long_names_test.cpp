@@ -8,8 +8,8 @@
 #include "presentation/grid_table.h"
 #include "presentation/screen_parts.h"
 #include "records/history.h"
-#include "screens/history_screen.h"
 #include "screen_fixture.h"
+#include "screens/history_screen.h"
 
 using namespace dv;
 

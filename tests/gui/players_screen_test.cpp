@@ -5,9 +5,9 @@
 #include "presentation/grid_table.h"
 #include "presentation/round_button.h"
 #include "records/players.h"
+#include "screen_fixture.h"
 #include "screens/players_screen.h"
 #include "screens/reset_data_screen.h"
-#include "screen_fixture.h"
 
 using namespace dv;
 

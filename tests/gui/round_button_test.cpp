@@ -12,7 +12,7 @@ QPixmap Filled(QColor c) {
     p.fill(c);
     return p;
 }
-}  // namespace
+} // namespace
 
 TEST(RoundButton, ClicksInsideTheDiscOnlyAndDrawsItsState) {
     RoundButton b;
@@ -21,7 +21,7 @@ TEST(RoundButton, ClicksInsideTheDiscOnlyAndDrawsItsState) {
     QSignalSpy clicks(&b, &QAbstractButton::clicked);
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(25, 25));
     EXPECT_EQ(clicks.count(), 1);
-    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(1, 1));  // a corner outside the disc
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(1, 1)); // a corner outside the disc
     EXPECT_EQ(clicks.count(), 1);
 
     EXPECT_EQ(b.grab().toImage().pixelColor(25, 25), QColor(Qt::red));

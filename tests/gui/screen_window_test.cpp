@@ -19,7 +19,8 @@ TEST(ScreenWindow, TakesTheMainWindowsPlaceAndClosesOnItsKeys) {
     EXPECT_EQ(w.size(), QSize(1024, 768));
     EXPECT_EQ(w.Origin(), QPoint(0, 0));
     QSignalSpy closes(&w, &ScreenWindow::CloseRequested);
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) QTest::keyClick(&w, key);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+        QTest::keyClick(&w, key);
     QTest::keyClick(&w, Qt::Key_A);
     EXPECT_EQ(closes.count(), 3);
 }

@@ -3,10 +3,10 @@
 #include <QTimer>
 
 #include "control/settings_file.h"
-#include "screens/settings_screen.h"
 #include "presentation/round_button.h"
 #include "records/file_store.h"
 #include "screen_fixture.h"
+#include "screens/settings_screen.h"
 
 using namespace dv;
 

@@ -1,8 +1,8 @@
 #include "presentation/grid_table.h"
 #include "presentation/round_button.h"
 #include "records/statistics.h"
-#include "screens/statistics_screen.h"
 #include "screen_fixture.h"
+#include "screens/statistics_screen.h"
 
 using namespace dv;
 

@@ -3,10 +3,10 @@
 
 #include "control/addresses.h"
 #include "local_http_server.h"
-#include "screens/update_screen.h"
 #include "platform/http_client.h"
 #include "presentation/round_button.h"
 #include "screen_fixture.h"
+#include "screens/update_screen.h"
 
 using namespace dv;
 

@@ -1,7 +1,7 @@
 // The command keys of the game window, each as its button would act.
-#include "screens/settings_screen.h"
 #include "game_window_fixture.h"
 #include "presentation/board_text.h"
+#include "screens/settings_screen.h"
 
 using namespace dv;
 using namespace dv::test;
@@ -10,9 +10,7 @@ namespace {
 
 class WindowKeys : public GameWindowFixture {
   protected:
-    void SetUp() override {
-        OpenForPlay();
-    }
+    void SetUp() override { OpenForPlay(); }
     // A started game where the Player has rolled 3-1 in the starting position.
     void PlayerToMove() {
         StartGame();
@@ -42,7 +40,8 @@ TEST_F(WindowKeys, BackspaceTakesTheMovesOfTheTurnBackAndMPlaysTheRollForThePlay
     ASSERT_EQ(S().Board.PointCount[4], 1);
     Key(Qt::Key_Backspace);
     ASSERT_TRUE(Settle());
-    for (int p = 1; p <= 24; ++p) EXPECT_EQ(S().Board.PointCount[p], start.SnapCount[p]) << p;
+    for (int p = 1; p <= 24; ++p)
+        EXPECT_EQ(S().Board.PointCount[p], start.SnapCount[p]) << p;
     EXPECT_EQ(S().Board.DiceLeft[1], 3);
     EXPECT_EQ(S().Board.DiceLeft[2], 1);
     EXPECT_EQ(S().PlayerPlay.Pair[0].Die, 0);
@@ -98,12 +97,9 @@ TEST_F(WindowKeys, OptionKeysChangeTheBoardAndTheWindow) {
         std::function<int()> value;
         int after;
     } cases[] = {
-        {'s', [&] { return s.FlipSides; }, 1},
-        {'b', [&] { return s.CheckerInversion; }, 1},
-        {'c', [&] { return s.CheckerType; }, 1},
-        {'.', [&] { return s.Board; }, 6},
-        {',', [&] { return s.Board; }, 5},
-        {'3', [&] { return s.ShowTitleBar; }, 0},
+        {'s', [&] { return s.FlipSides; }, 1},   {'b', [&] { return s.CheckerInversion; }, 1},
+        {'c', [&] { return s.CheckerType; }, 1}, {'.', [&] { return s.Board; }, 6},
+        {',', [&] { return s.Board; }, 5},       {'3', [&] { return s.ShowTitleBar; }, 0},
         {'o', [&] { return s.Windowed; }, 0},
     };
     for (const Case& c : cases) {
@@ -191,7 +187,8 @@ TEST_F(WindowKeys, SpaceAnswersYesOnAPanelAndMinimisesOtherwise) {
 TEST_F(WindowKeys, KeysAreIgnoredWhileTheGameIsBusy) {
     EnterBoard();
     S().Flags.Busy = 1;
-    for (char c : {'1', '2', 's', 'n', ' '}) Char(c);
+    for (char c : {'1', '2', 's', 'n', ' '})
+        Char(c);
     Key(Qt::Key_Return);
     S().Flags.Busy = 0;
     EXPECT_EQ(Code(), dv::PanelCode::None);
@@ -208,8 +205,8 @@ TEST_F(WindowKeys, ThePanelsOfTheKeysFitTheirTextsIntoThePanel) {
     for (char key : {'1', '2', 'i'}) {
         Char(key);
         ASSERT_TRUE(S().Flags.MessageOpen) << key;
-        for (const std::string* line : {&S().OpenPanel.Line1, &S().OpenPanel.Line2,
-                                        &S().OpenPanel.Line3})
+        for (const std::string* line :
+             {&S().OpenPanel.Line1, &S().OpenPanel.Line2, &S().OpenPanel.Line3})
             EXPECT_LE(TextWidth(QString::fromStdString(*line), font), kRoom) << *line;
         Yes();
     }

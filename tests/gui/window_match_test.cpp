@@ -23,7 +23,8 @@ class WindowMatch : public GameWindowFixture {
     // The Player's move by clicks: the next pair of a longest legal play of the turn's roll.
     void PlayerClick() {
         int made = 0;
-        while (made < 4 && S().PlayerPlay.Pair[made].Die) ++made;
+        while (made < 4 && S().PlayerPlay.Pair[made].Die)
+            ++made;
         if (made == 0) {
             search_->Root = &S().Snapshot;
             search_->CollectPlays = false;

@@ -37,7 +37,8 @@ TEST_F(WindowMouse, TheMouseButtonsPlayTheDiceOfTheChosenMode) {
     };
     for (const Case& c : cases) {
         S().Settings.LeftButtonBiggestDie = static_cast<uint8_t>(c.biggestDie);
-        PlayerRolled(2, 5, {{{1, 2}, {12, 5}, {17, 3}, {19, 5}}, {{24, 2}, {13, 5}, {8, 3}, {6, 5}}});
+        PlayerRolled(2, 5,
+                     {{{1, 2}, {12, 5}, {17, 3}, {19, 5}}, {{24, 2}, {13, 5}, {8, 3}, {6, 5}}});
         if (c.clickedDie) ClickDie(c.clickedDie);
         ClickPoint(12, c.button);
         EXPECT_EQ(Player(12), 4) << c.biggestDie << " " << c.clickedDie << " " << c.button;
@@ -64,7 +65,8 @@ TEST_F(WindowMouse, ABlockedDieGivesWayToTheOtherAndABearOffTakesTheHighestCheck
 
 TEST_F(WindowMouse, ADoubleTakesOneDieAClickAndAFurtherClickEndsTheTurn) {
     PlayerRolled(3, 3);
-    for (int i = 0; i < 4; ++i) ClickPoint(19);
+    for (int i = 0; i < 4; ++i)
+        ClickPoint(19);
     EXPECT_EQ(Player(22), 4);
     EXPECT_EQ(S().Board.DiceLeft[4], 0);
     EXPECT_EQ(S().Match.PlayerTurn, 1);
@@ -150,7 +152,6 @@ TEST_F(WindowMouse, TheRollOfAClickIsSpokenDieByDie) {
     QtSounds& sounds = Windows().Sound();
     const SoundClip first = *DieVoiceClip(S().Board.Dice1);
     const SoundClip second = *DieVoiceClip(S().Board.Dice2);
-    EXPECT_TRUE(Until([&] {
-        return sounds.TimesStarted(first) > 0 && sounds.TimesStarted(second) > 0;
-    }));
+    EXPECT_TRUE(
+        Until([&] { return sounds.TimesStarted(first) > 0 && sounds.TimesStarted(second) > 0; }));
 }

@@ -25,7 +25,8 @@ class WindowStartExit : public GameWindowFixture {
         return names;
     }
     void RemoveFiles() {
-        for (const std::string& name : Files()) std::filesystem::remove(Paths().File(name));
+        for (const std::string& name : Files())
+            std::filesystem::remove(Paths().File(name));
     }
 };
 
@@ -34,9 +35,9 @@ class WindowStartExit : public GameWindowFixture {
 TEST_F(WindowStartExit, TheStartSequenceShowsTheStartButtonsAndPlayBackgammonEntersTheBoard) {
     Open();
     EXPECT_TRUE(Main().OnStartScreen());
-    for (const char* name : {"intro-website", "intro-players", "intro-top20", "intro-editor",
-                             "intro-play", "intro-statistics", "intro-settings", "intro-history",
-                             "intro-help", "intro-exit"})
+    for (const char* name :
+         {"intro-website", "intro-players", "intro-top20", "intro-editor", "intro-play",
+          "intro-statistics", "intro-settings", "intro-history", "intro-help", "intro-exit"})
         EXPECT_TRUE(Main().StartButton(name)->isVisible()) << name;
     EXPECT_FALSE(Main().Board()->isVisible());
 
@@ -87,7 +88,8 @@ TEST_F(WindowStartExit, AMatchLeftAtExitIsResumedAtTheNextStart) {
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::ResumeGame);
     EXPECT_EQ(S().OpenPanel.Line2, "Resuming your last game");
-    for (int p = 1; p <= 24; ++p) EXPECT_EQ(S().Board.PointCount[p], before.SnapCount[p]) << p;
+    for (int p = 1; p <= 24; ++p)
+        EXPECT_EQ(S().Board.PointCount[p], before.SnapCount[p]) << p;
     EXPECT_EQ(S().Board.Dice1, before.SnapDice1);
     EXPECT_EQ(S().Board.Dice2, before.SnapDice2);
     Yes();

@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 
 #include "../gui/screen_fixture.h"
-#include "screens/send_data_screen.h"
-#include "screens/top20_screen.h"
 #include "platform/http_client.h"
 #include "presentation/grid_table.h"
 #include "presentation/round_button.h"
 #include "records/players.h"
 #include "running_listd.h"
+#include "screens/send_data_screen.h"
+#include "screens/top20_screen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace dv::test {
 
 struct Position {
-    std::vector<std::pair<int, int>> Player, Computer;  // (point, checkers)
+    std::vector<std::pair<int, int>> Player, Computer; // (point, checkers)
     int PlayerBar = 0, ComputerBar = 0;
 };
 
@@ -41,4 +41,4 @@ inline void PlacePosition(TMainBoard& b, const Position& p) {
     RecountBoard(b);
 }
 
-}  // namespace dv::test
+} // namespace dv::test

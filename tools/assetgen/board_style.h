@@ -14,15 +14,15 @@ struct Material {
 };
 
 struct BoardStyle {
-    WoodLook frame;    // rails and bar
-    Material field;    // floor of the playing areas
-    Material pointA;   // points alternate between A and B
+    WoodLook frame;  // rails and bar
+    Material field;  // floor of the playing areas
+    Material pointA; // points alternate between A and B
     Material pointB;
-    Material tray;     // floor of the trays
-    QColor inlay;      // thin accent line round the wells
+    Material tray; // floor of the trays
+    QColor inlay;  // thin accent line round the wells
     uint32_t seed;
 };
 
 BoardStyle StyleOf(BoardSkin skin);
 
-}  // namespace ag
+} // namespace ag

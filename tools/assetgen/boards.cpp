@@ -58,7 +58,8 @@ void Hinge(QPainter& p, const QRectF& r) {
     p.setBrush(g);
     p.drawRoundedRect(r, 3, 3);
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-    for (double y = r.top() + 6; y < r.bottom() - 3; y += 8) p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+    for (double y = r.top() + 6; y < r.bottom() - 3; y += 8)
+        p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
 }
 
 // ---- flat boards ----------------------------------------------------------------------------
@@ -69,7 +70,7 @@ const QRectF kRightField(488, kFieldTop, 334, kFieldBottom - kFieldTop);
 const QRectF kTrayWells[] = {QRectF(27, 36, 60, 268), QRectF(27, 376, 60, 270),
                              QRectF(833, 36, 60, 268), QRectF(833, 376, 60, 270)};
 
-}  // namespace
+} // namespace
 
 QImage FlatBoard(BoardSkin skin) {
     const BoardStyle st = StyleOf(skin);
@@ -104,7 +105,8 @@ QImage FlatBoard(BoardSkin skin) {
     WellLip(p, kLeftField, st.inlay);
     WellLip(p, kRightField, st.inlay);
     for (const QRectF& w : kTrayWells) {
-        QImage floor = st.tray.Render(int(w.width()), int(w.height()), st.seed + int(w.top()) + int(w.left()));
+        QImage floor =
+            st.tray.Render(int(w.width()), int(w.height()), st.seed + int(w.top()) + int(w.left()));
         p.drawImage(w.topLeft(), floor);
         InsetShadow(p, w, 1.1);
         WellLip(p, w, st.inlay);
@@ -130,8 +132,8 @@ constexpr double kTop3D = 83, kBottom3D = 634, kRailTop = 50, kRailBottom = 662,
 constexpr double kTrayDividerTop = 314, kTrayDividerBottom = 364;
 
 QPolygonF Quad(const Edge& l, const Edge& r, double top, double bottom) {
-    return QPolygonF({QPointF(l.XAt(top), top), QPointF(r.XAt(top), top), QPointF(r.XAt(bottom), bottom),
-                      QPointF(l.XAt(bottom), bottom)});
+    return QPolygonF({QPointF(l.XAt(top), top), QPointF(r.XAt(top), top),
+                      QPointF(r.XAt(bottom), bottom), QPointF(l.XAt(bottom), bottom)});
 }
 
 // Draws `src` warped onto the quad (top-left, top-right, bottom-right, bottom-left).
@@ -149,8 +151,9 @@ void DrawWarped(QPainter& p, const QImage& src, const QPolygonF& quad) {
 // The far inner wall of a well: the strip between the rail's edge and the floor.
 void FarWall(QPainter& p, const Edge& l, const Edge& r, double floorTop, const WoodLook& wood) {
     const double h = 7;
-    QPolygonF wall({QPointF(l.XAt(floorTop - h), floorTop - h), QPointF(r.XAt(floorTop - h), floorTop - h),
-                    QPointF(r.XAt(floorTop), floorTop), QPointF(l.XAt(floorTop), floorTop)});
+    QPolygonF wall({QPointF(l.XAt(floorTop - h), floorTop - h),
+                    QPointF(r.XAt(floorTop - h), floorTop - h), QPointF(r.XAt(floorTop), floorTop),
+                    QPointF(l.XAt(floorTop), floorTop)});
     QLinearGradient g(0, floorTop - h, 0, floorTop);
     g.setColorAt(0, Shade(wood.dark, 0.7));
     g.setColorAt(1, Shade(wood.dark, 0.35));
@@ -179,7 +182,7 @@ QImage TrayFloor(const BoardStyle& st, int h, uint32_t seed) {
     return img;
 }
 
-}  // namespace
+} // namespace
 
 QImage Board3D(BoardSkin skin) {
     const BoardStyle st = StyleOf(skin);
@@ -190,7 +193,8 @@ QImage Board3D(BoardSkin skin) {
 
     // shadow of the board on the table, then its front face and the top of the rails
     QPolygonF outer = Quad(kOuterLeft, kOuterRight, kRailTop, kRailBottom);
-    QPolygonF front({outer[3], outer[2], QPointF(outer[2].x() - 2, kFrontBottom), QPointF(outer[3].x() + 2, kFrontBottom)});
+    QPolygonF front({outer[3], outer[2], QPointF(outer[2].x() - 2, kFrontBottom),
+                     QPointF(outer[3].x() + 2, kFrontBottom)});
     QImage frontWood = WoodTexture(920, 24, st.frame, st.seed + 3);
     DrawWarped(p, frontWood, front);
     QLinearGradient frontShade(0, kRailBottom, 0, kFrontBottom);
@@ -247,9 +251,11 @@ QImage Board3D(BoardSkin skin) {
     // the trays, each in two wells with a divider between them for the count badges
     for (const Edge& line : {kTrayLeft, kTrayRight}) {
         Edge l = line.Shifted(-3), r = line.Shifted(55);
-        for (auto [top, bottom] : {std::pair{kTop3D, kTrayDividerTop}, std::pair{kTrayDividerBottom, kBottom3D}}) {
+        for (auto [top, bottom] :
+             {std::pair{kTop3D, kTrayDividerTop}, std::pair{kTrayDividerBottom, kBottom3D}}) {
             QPolygonF q = Quad(l, r, top, bottom);
-            DrawWarped(p, TrayFloor(st, int(bottom - top), st.seed + int(top) + int(line.a.x())), q);
+            DrawWarped(p, TrayFloor(st, int(bottom - top), st.seed + int(top) + int(line.a.x())),
+                       q);
             FarWall(p, l, r, top, st.frame);
             WellOutline(p, q, st.inlay);
         }
@@ -273,7 +279,8 @@ QImage EditorBoard() {
     const QRectF leftField(78, 30, 168, 324), rightField(273, 30, 168, 324);
     // columns of 27 pixels: the left area holds points 12..7, the right one points 6..1
     p.drawImage(leftField.topLeft(), RenderField(st, {168, 324, 4, 27, 132, 1, 0.8}, st.seed + 92));
-    p.drawImage(rightField.topLeft(), RenderField(st, {168, 324, 2, 27, 132, 7, 0.8}, st.seed + 93));
+    p.drawImage(rightField.topLeft(),
+                RenderField(st, {168, 324, 2, 27, 132, 7, 0.8}, st.seed + 93));
     WellLip(p, leftField, st.inlay);
     WellLip(p, rightField, st.inlay);
     for (const QRectF& w : {QRectF(38, 30, 36, 324), QRectF(444, 30, 36, 324)}) {
@@ -284,4 +291,4 @@ QImage EditorBoard() {
     return img;
 }
 
-}  // namespace ag
+} // namespace ag

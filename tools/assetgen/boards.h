@@ -13,4 +13,4 @@ QImage Board3D(BoardSkin skin);
 // The small 512 x 384 board of the position editor (its own point columns and trays).
 QImage EditorBoard();
 
-}  // namespace ag
+} // namespace ag

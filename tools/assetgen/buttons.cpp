@@ -10,17 +10,38 @@ namespace ag {
 
 Glyph ButtonGlyph(std::string_view name) {
     static const std::map<std::string_view, Glyph> kGlyphs = {
-        {"menu", Glyph::Menu},         {"music", Glyph::Note},           {"undo", Glyph::Undo},
-        {"stop", Glyph::Square},       {"start", Glyph::Play},           {"move", Glyph::Arrow},
-        {"end-game", Glyph::EndGame},  {"minimize", Glyph::Minimize},    {"exit", Glyph::Power},
-        {"yes", Glyph::Check},         {"no", Glyph::Cross},             {"intro-website", Glyph::Globe},
-        {"intro-players", Glyph::People}, {"intro-top20", Glyph::Star},  {"intro-editor", Glyph::Pencil},
-        {"intro-play", Glyph::Play},   {"intro-statistics", Glyph::Bars}, {"intro-settings", Glyph::Gear},
-        {"intro-history", Glyph::Clock}, {"intro-help", Glyph::Question}, {"intro-exit", Glyph::Power},
-        {"ok", Glyph::Check},          {"option", Glyph::Dot},           {"action", Glyph::Dot},
-        {"dialog-yes", Glyph::Check},  {"dialog-no", Glyph::Cross},      {"music-play", Glyph::Play},
-        {"music-stop", Glyph::Square}, {"music-pause", Glyph::Pause},    {"music-add", Glyph::Plus},
-        {"music-delete", Glyph::Minus}, {"music-clear", Glyph::Trash},
+        {"menu", Glyph::Menu},
+        {"music", Glyph::Note},
+        {"undo", Glyph::Undo},
+        {"stop", Glyph::Square},
+        {"start", Glyph::Play},
+        {"move", Glyph::Arrow},
+        {"end-game", Glyph::EndGame},
+        {"minimize", Glyph::Minimize},
+        {"exit", Glyph::Power},
+        {"yes", Glyph::Check},
+        {"no", Glyph::Cross},
+        {"intro-website", Glyph::Globe},
+        {"intro-players", Glyph::People},
+        {"intro-top20", Glyph::Star},
+        {"intro-editor", Glyph::Pencil},
+        {"intro-play", Glyph::Play},
+        {"intro-statistics", Glyph::Bars},
+        {"intro-settings", Glyph::Gear},
+        {"intro-history", Glyph::Clock},
+        {"intro-help", Glyph::Question},
+        {"intro-exit", Glyph::Power},
+        {"ok", Glyph::Check},
+        {"option", Glyph::Dot},
+        {"action", Glyph::Dot},
+        {"dialog-yes", Glyph::Check},
+        {"dialog-no", Glyph::Cross},
+        {"music-play", Glyph::Play},
+        {"music-stop", Glyph::Square},
+        {"music-pause", Glyph::Pause},
+        {"music-add", Glyph::Plus},
+        {"music-delete", Glyph::Minus},
+        {"music-clear", Glyph::Trash},
     };
     auto it = kGlyphs.find(name);
     return it == kGlyphs.end() ? Glyph::Dot : it->second;
@@ -30,15 +51,19 @@ namespace {
 
 QColor InkOf(dv::GlyphState s) {
     switch (s) {
-        case dv::GlyphState::Normal: return QColor(0xc8, 0xc2, 0xba);
-        case dv::GlyphState::Hover: return QColor(0xf4, 0x9a, 0x6e);
-        case dv::GlyphState::Pressed: return QColor(0xe0, 0x7a, 0x50);
-        case dv::GlyphState::Disabled: return QColor(0x55, 0x52, 0x4f);
+    case dv::GlyphState::Normal:
+        return QColor(0xc8, 0xc2, 0xba);
+    case dv::GlyphState::Hover:
+        return QColor(0xf4, 0x9a, 0x6e);
+    case dv::GlyphState::Pressed:
+        return QColor(0xe0, 0x7a, 0x50);
+    case dv::GlyphState::Disabled:
+        return QColor(0x55, 0x52, 0x4f);
     }
     return {};
 }
 
-}  // namespace
+} // namespace
 
 QImage RoundButton(int w, int h, Glyph glyph, dv::GlyphState s) {
     QImage img = Transparent(w, h);
@@ -47,9 +72,12 @@ QImage RoundButton(int w, int h, Glyph glyph, dv::GlyphState s) {
     const bool pressed = s == dv::GlyphState::Pressed;
     const double r = std::min(w, h) / 2.0 - 0.5;
     QPointF c(w / 2.0, h / 2.0);
-    double bright = s == dv::GlyphState::Disabled ? 0.55 : pressed ? 0.8 : s == dv::GlyphState::Hover ? 1.15 : 1.0;
+    double bright = s == dv::GlyphState::Disabled ? 0.55
+                    : pressed                     ? 0.8
+                    : s == dv::GlyphState::Hover  ? 1.15
+                                                  : 1.0;
     MetalDisc(p, c, r, bright, s == dv::GlyphState::Hover);
-    if (pressed) {  // pushed in: a shadow inside the top of the face
+    if (pressed) { // pushed in: a shadow inside the top of the face
         QLinearGradient in(0, c.y() - r, 0, c.y());
         in.setColorAt(0, QColor(0, 0, 0, 110));
         in.setColorAt(1, QColor(0, 0, 0, 0));
@@ -68,7 +96,10 @@ QImage PillButton(int w, int h, dv::GlyphState s) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const bool pressed = s == dv::GlyphState::Pressed;
-    double bright = s == dv::GlyphState::Disabled ? 0.55 : pressed ? 0.8 : s == dv::GlyphState::Hover ? 1.15 : 1.0;
+    double bright = s == dv::GlyphState::Disabled ? 0.55
+                    : pressed                     ? 0.8
+                    : s == dv::GlyphState::Hover  ? 1.15
+                                                  : 1.0;
     QRectF r(0.5, 0.5, w - 1, h - 1);
     QLinearGradient ring(r.topLeft(), r.bottomRight());
     ring.setColorAt(0, Shade(QColor(0xb0, 0x6a, 0x48), bright * 1.1));
@@ -90,7 +121,7 @@ QImage PillButton(int w, int h, dv::GlyphState s) {
         p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), h / 2.0 - 1.5, h / 2.0 - 1.5);
     }
     QPointF shift = pressed ? QPointF(0.6, 0.8) : QPointF(0, 0);
-    QColor ink = s == dv::GlyphState::Normal    ? QColor(0xc8, 0xc2, 0xba)
+    QColor ink = s == dv::GlyphState::Normal     ? QColor(0xc8, 0xc2, 0xba)
                  : s == dv::GlyphState::Disabled ? QColor(0x55, 0x52, 0x4f)
                                                  : QColor(0xf4, 0x9a, 0x6e);
     PaintGlyph(p, GlyphIn(Glyph::Play, QPointF(h * 0.62, h / 2.0) + shift, h * 0.55), ink);
@@ -100,9 +131,10 @@ QImage PillButton(int w, int h, dv::GlyphState s) {
     QPainterPath word;
     word.addText(0, 0, f, "PLAY");
     QRectF b = word.boundingRect();
-    word.translate(h * 0.98 + (w - h * 0.98 - 10 - b.width()) / 2 - b.left(), h / 2.0 - b.center().y());
+    word.translate(h * 0.98 + (w - h * 0.98 - 10 - b.width()) / 2 - b.left(),
+                   h / 2.0 - b.center().y());
     PaintGlyph(p, word.translated(shift), ink);
     return img;
 }
 
-}  // namespace ag
+} // namespace ag

@@ -14,4 +14,4 @@ QImage RoundButton(int width, int height, Glyph glyph, dv::GlyphState state);
 // The wide Play button of the start screen: a pill with the play sign and its word.
 QImage PillButton(int width, int height, dv::GlyphState state);
 
-}  // namespace ag
+} // namespace ag

@@ -9,12 +9,18 @@
 namespace ag {
 namespace {
 
-std::string Pic(const std::string& name) { return "pictures/" + name + ".png"; }
-std::string Win(const std::string& name) { return "windows/" + name + ".png"; }
+std::string Pic(const std::string& name) {
+    return "pictures/" + name + ".png";
+}
+std::string Win(const std::string& name) {
+    return "windows/" + name + ".png";
+}
 
 void AddBoards(PictureMakers& m) {
-    const std::pair<const char*, BoardSkin> skins[] = {{"blue", BoardSkin::Blue}, {"red", BoardSkin::Red},
-                                                       {"wood-1", BoardSkin::Wood1}, {"wood-2", BoardSkin::Wood2},
+    const std::pair<const char*, BoardSkin> skins[] = {{"blue", BoardSkin::Blue},
+                                                       {"red", BoardSkin::Red},
+                                                       {"wood-1", BoardSkin::Wood1},
+                                                       {"wood-2", BoardSkin::Wood2},
                                                        {"wood-3", BoardSkin::Wood3}};
     for (auto [name, skin] : skins) {
         m[Pic(std::string("board-") + name)] = [s = skin] { return FlatBoard(s); };
@@ -24,8 +30,10 @@ void AddBoards(PictureMakers& m) {
 }
 
 void AddPieces(PictureMakers& m) {
-    const std::pair<const char*, CheckerSet> sets[] = {{"new", CheckerSet::New}, {"classic", CheckerSet::Classic},
-                                                       {"simple", CheckerSet::Simple}, {"modern", CheckerSet::Modern}};
+    const std::pair<const char*, CheckerSet> sets[] = {{"new", CheckerSet::New},
+                                                       {"classic", CheckerSet::Classic},
+                                                       {"simple", CheckerSet::Simple},
+                                                       {"modern", CheckerSet::Modern}};
     for (auto [name, set] : sets)
         for (bool light : {true, false}) {
             std::string tail = std::string(name) + (light ? "-light" : "-dark");
@@ -33,7 +41,8 @@ void AddPieces(PictureMakers& m) {
             m[Pic("checker3d-" + tail)] = [=] { return Checker3D(set, light); };
             m[Pic("tray3d-" + tail)] = [=] { return TrayPiece3D(set, light); };
             // "simple" shares the flat tray pieces of "classic"
-            if (set != CheckerSet::Simple) m[Pic("tray-" + tail)] = [=] { return FlatTrayPiece(set, light); };
+            if (set != CheckerSet::Simple)
+                m[Pic("tray-" + tail)] = [=] { return FlatTrayPiece(set, light); };
         }
     for (bool light : {true, false}) {
         std::string tone = light ? "light" : "dark";
@@ -69,18 +78,25 @@ void AddPlates(PictureMakers& m) {
         m[Pic(who + "-to-move")] = [=] { return SideButton(player, SideState::ToMove); };
     }
     const char* stars[] = {"none", "bronze", "silver", "gold", "platinum"};
-    for (int s = 0; s < 5; ++s) m[Pic(std::string("stars-") + stars[s])] = [=] { return StarsPlate(s); };
+    for (int s = 0; s < 5; ++s)
+        m[Pic(std::string("stars-") + stars[s])] = [=] { return StarsPlate(s); };
     m[Pic("stars-not-rated")] = [] { return StarsPlate(-1); };
     const QColor copper(0xc2, 0x5c, 0x3a), green(0x3c, 0x8a, 0x52), blue(0x3a, 0x6a, 0xa8),
         amber(0xd0, 0x9a, 0x2a), red(0xb0, 0x32, 0x28), grey(0x6a, 0x66, 0x62);
     const std::tuple<const char*, Glyph, QColor> icons[] = {
-        {"icon-play-to-end", Glyph::PlayToEnd, copper}, {"icon-play-to-end-green", Glyph::PlayToEnd, green},
-        {"icon-letter-a", Glyph::LetterA, blue},        {"icon-letter-i", Glyph::LetterI, blue},
-        {"icon-figure-2", Glyph::FigureTwo, copper},    {"icon-exclamation", Glyph::Exclamation, red},
-        {"icon-stop", Glyph::Square, red},              {"icon-up", Glyph::UpTriangle, green},
-        {"icon-question", Glyph::Question, amber},      {"icon-clock", Glyph::Clock, grey},
+        {"icon-play-to-end", Glyph::PlayToEnd, copper},
+        {"icon-play-to-end-green", Glyph::PlayToEnd, green},
+        {"icon-letter-a", Glyph::LetterA, blue},
+        {"icon-letter-i", Glyph::LetterI, blue},
+        {"icon-figure-2", Glyph::FigureTwo, copper},
+        {"icon-exclamation", Glyph::Exclamation, red},
+        {"icon-stop", Glyph::Square, red},
+        {"icon-up", Glyph::UpTriangle, green},
+        {"icon-question", Glyph::Question, amber},
+        {"icon-clock", Glyph::Clock, grey},
         {"icon-check", Glyph::Check, green}};
-    for (auto [name, glyph, colour] : icons) m[Pic(name)] = [=] { return PanelIcon(glyph, colour); };
+    for (auto [name, glyph, colour] : icons)
+        m[Pic(name)] = [=] { return PanelIcon(glyph, colour); };
 }
 
 void AddScreens(PictureMakers& m) {
@@ -98,15 +114,22 @@ void AddScreens(PictureMakers& m) {
         int w, h;
     };
     const WindowArt windows[] = {
-        {"settings", "Settings", Glyph::Gear, 1024, 768},      {"statistics", "Statistics", Glyph::Bars, 1024, 768},
-        {"history", "History", Glyph::Clock, 1024, 768},       {"players", "Players", Glyph::People, 1024, 768},
-        {"top20", "Top 20", Glyph::Star, 1024, 768},           {"music", "Music player", Glyph::Note, 1024, 768},
-        {"editor", "Position Editor", Glyph::Grid, 1024, 768}, {"update", "Update info", Glyph::Globe, 440, 240},
-        {"send-data", "Send data", Glyph::Arrow, 440, 240},    {"reset-data", "Reset data", Glyph::Trash, 440, 240},
+        {"settings", "Settings", Glyph::Gear, 1024, 768},
+        {"statistics", "Statistics", Glyph::Bars, 1024, 768},
+        {"history", "History", Glyph::Clock, 1024, 768},
+        {"players", "Players", Glyph::People, 1024, 768},
+        {"top20", "Top 20", Glyph::Star, 1024, 768},
+        {"music", "Music player", Glyph::Note, 1024, 768},
+        {"editor", "Position Editor", Glyph::Grid, 1024, 768},
+        {"update", "Update info", Glyph::Globe, 440, 240},
+        {"send-data", "Send data", Glyph::Arrow, 440, 240},
+        {"reset-data", "Reset data", Glyph::Trash, 440, 240},
     };
     uint32_t seed = 400;
     for (const WindowArt& w : windows) {
-        m[Win(std::string("background-") + w.name)] = [=] { return WindowBackground(w.w, w.h, w.glyph, seed); };
+        m[Win(std::string("background-") + w.name)] = [=] {
+            return WindowBackground(w.w, w.h, w.glyph, seed);
+        };
         m[Win(std::string("title-") + w.name)] = [=] { return WindowTitle(w.title, w.glyph); };
         ++seed;
     }
@@ -122,12 +145,13 @@ void AddButtons(PictureMakers& m) {
         for (dv::GlyphState s : dv::AllGlyphStates) {
             bool pill = b.width != b.height;
             m[dv::ButtonFile(b.name, s)] = [=] {
-                return pill ? PillButton(b.width, b.height, s) : RoundButton(b.width, b.height, ButtonGlyph(b.name), s);
+                return pill ? PillButton(b.width, b.height, s)
+                            : RoundButton(b.width, b.height, ButtonGlyph(b.name), s);
             };
         }
 }
 
-}  // namespace
+} // namespace
 
 PictureMakers AllPictureMakers() {
     PictureMakers m;
@@ -139,4 +163,4 @@ PictureMakers AllPictureMakers() {
     return m;
 }
 
-}  // namespace ag
+} // namespace ag

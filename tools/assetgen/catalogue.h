@@ -11,4 +11,4 @@ using PictureMakers = std::map<std::string, std::function<QImage()>>;
 // Every picture file (path under assets/) with the routine that paints it.
 PictureMakers AllPictureMakers();
 
-}  // namespace ag
+} // namespace ag

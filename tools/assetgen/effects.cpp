@@ -11,7 +11,8 @@ namespace {
 constexpr double kTau = 2 * M_PI;
 
 // A decaying sine partial added into both channels with a pan (-1 left .. 1 right).
-void AddPartial(Stereo& s, double start, double freq, double amp, double decay, double pan, double attack = 0.0008) {
+void AddPartial(Stereo& s, double start, double freq, double amp, double decay, double pan,
+                double attack = 0.0008) {
     const size_t from = size_t(start * s.rate);
     const double gl = std::sqrt(0.5 * (1 - pan)), gr = std::sqrt(0.5 * (1 + pan));
     for (size_t i = from; i < s.left.size(); ++i) {
@@ -25,7 +26,8 @@ void AddPartial(Stereo& s, double start, double freq, double amp, double decay, 
 }
 
 // A short burst of filtered noise: the contact of a hit.
-void AddNoiseBurst(Stereo& s, double start, double amp, double decay, double brightness, double pan, uint32_t seed) {
+void AddNoiseBurst(Stereo& s, double start, double amp, double decay, double brightness, double pan,
+                   uint32_t seed) {
     Rng rng(seed);
     const size_t from = size_t(start * s.rate);
     const double gl = std::sqrt(0.5 * (1 - pan)), gr = std::sqrt(0.5 * (1 + pan));
@@ -43,7 +45,8 @@ void AddNoiseBurst(Stereo& s, double start, double amp, double decay, double bri
 
 void Normalise(Stereo& s, double peak) {
     double m = 1e-9;
-    for (size_t i = 0; i < s.left.size(); ++i) m = std::max({m, std::abs(s.left[i]), std::abs(s.right[i])});
+    for (size_t i = 0; i < s.left.size(); ++i)
+        m = std::max({m, std::abs(s.left[i]), std::abs(s.right[i])});
     for (size_t i = 0; i < s.left.size(); ++i) {
         s.left[i] *= peak / m;
         s.right[i] *= peak / m;
@@ -64,7 +67,8 @@ void Fade(Stereo& s, double in, double out) {
 
 // A small room: a few feedback delays mixed in, different on each side.
 void Room(Stereo& s, double wet) {
-    const double delaysL[] = {0.0297, 0.0371, 0.0411, 0.0437}, delaysR[] = {0.0311, 0.0353, 0.0427, 0.0451};
+    const double delaysL[] = {0.0297, 0.0371, 0.0411, 0.0437},
+                 delaysR[] = {0.0311, 0.0353, 0.0427, 0.0451};
     Stereo out = s;
     for (int side = 0; side < 2; ++side) {
         const std::vector<double>& in = side ? s.right : s.left;
@@ -82,7 +86,7 @@ void Room(Stereo& s, double wet) {
     s = out;
 }
 
-}  // namespace
+} // namespace
 
 Stereo ButtonClick(int rate, double seconds) {
     Stereo s = Silence(rate, seconds);
@@ -98,7 +102,8 @@ Stereo RefusalBuzz(int rate, double seconds) {
     Stereo s = Silence(rate, seconds);
     // two soft, slightly detuned low tones with a few odd harmonics: a muted "nope"
     for (double f : {196.0, 207.6})
-        for (int h = 1; h <= 7; h += 2) AddPartial(s, 0, f * h, 0.5 / (h * h), 0.05, f < 200 ? -0.2 : 0.2, 0.004);
+        for (int h = 1; h <= 7; h += 2)
+            AddPartial(s, 0, f * h, 0.5 / (h * h), 0.05, f < 200 ? -0.2 : 0.2, 0.004);
     Normalise(s, 0.45);
     Fade(s, 0.003, 0.03);
     return s;
@@ -111,8 +116,9 @@ Stereo CheckerClick(int rate, double seconds, int column) {
     const double pan = column == 0 ? 0 : -0.35 + 0.14 * (column - 1);
     const double ratios[] = {1.0, 2.57, 4.21, 6.33}, amps[] = {1.0, 0.55, 0.3, 0.14},
                  decays[] = {0.022, 0.013, 0.008, 0.005};
-    for (int k = 0; k < 4; ++k) AddPartial(s, 0.002, f0 * ratios[k], amps[k], decays[k] * (column == 0 ? 1.3 : 1.0), pan);
-    AddPartial(s, 0.002, 140, 0.35, 0.03, pan);  // the board under it
+    for (int k = 0; k < 4; ++k)
+        AddPartial(s, 0.002, f0 * ratios[k], amps[k], decays[k] * (column == 0 ? 1.3 : 1.0), pan);
+    AddPartial(s, 0.002, 140, 0.35, 0.03, pan); // the board under it
     AddNoiseBurst(s, 0.002, 0.5, 0.0018, 0.35, pan, 70 + column);
     Normalise(s, 0.7);
     Fade(s, 0.001, 0.02);
@@ -131,7 +137,7 @@ Stereo DiceRoll(int rate, double seconds, uint32_t seed) {
         double f = rng.Range(1900, 3400);
         AddPartial(s, t, f, amp * 0.5, rng.Range(0.006, 0.014), pan);
         AddPartial(s, t, f * rng.Range(1.6, 2.3), amp * 0.25, 0.005, pan);
-        AddPartial(s, t, rng.Range(380, 620), amp * 0.35, 0.018, pan);  // the wood answers
+        AddPartial(s, t, rng.Range(380, 620), amp * 0.35, 0.018, pan); // the wood answers
         AddNoiseBurst(s, t, amp * 0.4, 0.002, 0.6, pan, seed + 10 + hit);
         t += rng.Range(0.025, 0.05) + 0.09 * t;
     }
@@ -151,13 +157,15 @@ Stereo OpeningJingle(int rate, double seconds) {
         AddPartial(s, start, f * 3.98, amp * 0.12, 0.12, pan, 0.002);
         AddPartial(s, start, f * 0.5, amp * 0.18, 1.2, pan, 0.01);
     };
-    const int chords[4][4] = {{62, 66, 69, 73}, {59, 62, 66, 69}, {55, 59, 62, 66}, {57, 61, 64, 69}};
+    const int chords[4][4] = {
+        {62, 66, 69, 73}, {59, 62, 66, 69}, {55, 59, 62, 66}, {57, 61, 64, 69}};
     const int bass[4] = {38, 35, 43, 45};
     double t = 0.05;
     const double step = 0.19;
     for (int c = 0; c < 4; ++c) {
         note(t, bass[c], 0.5, 0);
-        for (int i = 0; i < 4; ++i) note(t + i * step, chords[c][i] + 12, 0.35, -0.4 + 0.27 * i);
+        for (int i = 0; i < 4; ++i)
+            note(t + i * step, chords[c][i] + 12, 0.35, -0.4 + 0.27 * i);
         note(t + 4 * step, chords[c][2] + 12, 0.25, 0.2);
         note(t + 5 * step, chords[c][1] + 12, 0.22, -0.2);
         t += 6 * step;
@@ -189,4 +197,4 @@ Stereo UpdateNotice(int rate, double seconds) {
     return s;
 }
 
-}  // namespace ag
+} // namespace ag

@@ -13,4 +13,4 @@ Stereo OpeningJingle(int rate, double seconds);
 // Two rising bell notes: the update window has news.
 Stereo UpdateNotice(int rate, double seconds);
 
-}  // namespace ag
+} // namespace ag

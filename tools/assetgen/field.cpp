@@ -33,13 +33,13 @@ void DrawPoint(QPainter& p, const QPolygonF& tri, const QImage& texture, bool po
     p.setPen(Qt::NoPen);
 }
 
-}  // namespace
+} // namespace
 
 void InsetShadow(QPainter& p, const QRectF& r, double s) {
-    EdgeShade(p, QRectF(r.left(), r.top(), r.width(), 16), r.topLeft(), r.topLeft() + QPointF(0, 16),
-              int(150 * s));
-    EdgeShade(p, QRectF(r.left(), r.top(), 12, r.height()), r.topLeft(), r.topLeft() + QPointF(12, 0),
-              int(120 * s));
+    EdgeShade(p, QRectF(r.left(), r.top(), r.width(), 16), r.topLeft(),
+              r.topLeft() + QPointF(0, 16), int(150 * s));
+    EdgeShade(p, QRectF(r.left(), r.top(), 12, r.height()), r.topLeft(),
+              r.topLeft() + QPointF(12, 0), int(120 * s));
     EdgeShade(p, QRectF(r.right() - 7, r.top(), 7, r.height()), r.topRight(),
               r.topRight() - QPointF(7, 0), int(70 * s));
     EdgeShade(p, QRectF(r.left(), r.bottom() - 5, r.width(), 5), r.bottomLeft(),
@@ -55,7 +55,8 @@ QImage RenderField(const BoardStyle& style, const FieldLayout& L, uint32_t seed)
     QImage texB = style.pointB.Render(L.width, L.height, seed + 2);
     const double gap = L.columnWidth * 0.035 + 0.6;
     for (int i = 0; i < 6; ++i) {
-        double left = L.firstColumn + i * L.columnWidth + gap, right = left + L.columnWidth - 2 * gap;
+        double left = L.firstColumn + i * L.columnWidth + gap,
+               right = left + L.columnWidth - 2 * gap;
         double mid = (left + right) / 2;
         bool topIsA = (L.firstSlot + i) % 2 == 1;
         DrawPoint(p, QPolygonF({QPointF(left, 0), QPointF(right, 0), QPointF(mid, L.pointLength)}),
@@ -74,4 +75,4 @@ QImage RenderField(const BoardStyle& style, const FieldLayout& L, uint32_t seed)
     return img;
 }
 
-}  // namespace ag
+} // namespace ag

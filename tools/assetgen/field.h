@@ -10,15 +10,15 @@ namespace ag {
 
 struct FieldLayout {
     int width, height;
-    double firstColumn;    // x of the left edge of the first point column
+    double firstColumn; // x of the left edge of the first point column
     double columnWidth;
-    double pointLength;    // from the edge to the tip
-    int firstSlot;         // slot of the leftmost top column (1 or 7): decides the colours
-    double shadow = 1.0;   // strength of the wall shadows
+    double pointLength;  // from the edge to the tip
+    int firstSlot;       // slot of the leftmost top column (1 or 7): decides the colours
+    double shadow = 1.0; // strength of the wall shadows
 };
 
 QImage RenderField(const BoardStyle& style, const FieldLayout& layout, uint32_t seed);
 // Dark soft shadows along the inside of a recessed rectangle.
 void InsetShadow(QPainter& p, const QRectF& r, double strength);
 
-}  // namespace ag
+} // namespace ag

@@ -6,13 +6,44 @@
 namespace ag {
 
 enum class Glyph {
-    Menu, Note, Undo, Square, Play, Arrow, EndGame, Minimize, Power, Check, Cross, Globe, People, Person,
-    Computer, Star, Pencil, Bars, Gear, Clock, Question, Dot, Pause, Plus, Minus, Trash, Exclamation,
-    LetterA, LetterI, FigureTwo, UpTriangle, PlayToEnd, Book, Grid
+    Menu,
+    Note,
+    Undo,
+    Square,
+    Play,
+    Arrow,
+    EndGame,
+    Minimize,
+    Power,
+    Check,
+    Cross,
+    Globe,
+    People,
+    Person,
+    Computer,
+    Star,
+    Pencil,
+    Bars,
+    Gear,
+    Clock,
+    Question,
+    Dot,
+    Pause,
+    Plus,
+    Minus,
+    Trash,
+    Exclamation,
+    LetterA,
+    LetterI,
+    FigureTwo,
+    UpTriangle,
+    PlayToEnd,
+    Book,
+    Grid
 };
 
 QPainterPath GlyphPath(Glyph g);
 // The same path fitted into a square of side `size` centred on `centre`.
 QPainterPath GlyphIn(Glyph g, QPointF centre, double size);
 
-}  // namespace ag
+} // namespace ag

@@ -8,7 +8,7 @@
 namespace ag {
 
 struct PictureFile {
-    std::string file;  // path under assets/
+    std::string file; // path under assets/
     int width, height;
 };
 // Every picture file of the asset table: the picture list, the named pictures, the buttons.
@@ -22,4 +22,4 @@ bool WritePictures(const QString& root, const QString& only);
 // assets/assets.qrc listing every file of the table under the prefix /assets, and the icon.
 bool WriteResourceFile(const QString& root);
 
-}  // namespace ag
+} // namespace ag

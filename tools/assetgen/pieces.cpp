@@ -18,25 +18,41 @@ struct CheckerLook {
     QColor base;
     QColor accent;
     Pattern pattern;
-    WoodLook grain;  // used by turned wood
+    WoodLook grain; // used by turned wood
 };
 
 CheckerLook LookOf(CheckerSet set, bool light) {
     switch (set) {
-        case CheckerSet::New:
-            return light ? CheckerLook{QColor(0xee, 0xe8, 0xdc), QColor(0xc2, 0x5c, 0x3a), Pattern::Dish, {}}
-                         : CheckerLook{QColor(0x30, 0x2a, 0x27), QColor(0xc2, 0x5c, 0x3a), Pattern::Dish, {}};
-        case CheckerSet::Classic:
-            return light ? CheckerLook{QColor(0xe6, 0xd0, 0xa2), QColor(0xb8, 0x94, 0x5c), Pattern::Rings,
-                                       {QColor(0xc8, 0xa8, 0x74), QColor(0xf0, 0xdc, 0xb2), 2.0, 0.3}}
-                         : CheckerLook{QColor(0x4a, 0x24, 0x18), QColor(0x2a, 0x12, 0x0a), Pattern::Rings,
-                                       {QColor(0x2c, 0x12, 0x0a), QColor(0x5e, 0x30, 0x1e), 2.0, 0.3}};
-        case CheckerSet::Simple:
-            return light ? CheckerLook{QColor(0xf3, 0xf1, 0xec), QColor(0xd0, 0xcc, 0xc4), Pattern::Plain, {}}
-                         : CheckerLook{QColor(0x22, 0x22, 0x24), QColor(0x40, 0x40, 0x44), Pattern::Plain, {}};
-        case CheckerSet::Modern:
-            return light ? CheckerLook{QColor(0xf2, 0xf2, 0xf4), QColor(0xb8, 0xbc, 0xc4), Pattern::Gloss, {}}
-                         : CheckerLook{QColor(0x18, 0x18, 0x1c), QColor(0xc2, 0x5c, 0x3a), Pattern::Gloss, {}};
+    case CheckerSet::New:
+        return light ? CheckerLook{QColor(0xee, 0xe8, 0xdc),
+                                   QColor(0xc2, 0x5c, 0x3a),
+                                   Pattern::Dish,
+                                   {}}
+                     : CheckerLook{
+                           QColor(0x30, 0x2a, 0x27), QColor(0xc2, 0x5c, 0x3a), Pattern::Dish, {}};
+    case CheckerSet::Classic:
+        return light ? CheckerLook{QColor(0xe6, 0xd0, 0xa2),
+                                   QColor(0xb8, 0x94, 0x5c),
+                                   Pattern::Rings,
+                                   {QColor(0xc8, 0xa8, 0x74), QColor(0xf0, 0xdc, 0xb2), 2.0, 0.3}}
+                     : CheckerLook{QColor(0x4a, 0x24, 0x18),
+                                   QColor(0x2a, 0x12, 0x0a),
+                                   Pattern::Rings,
+                                   {QColor(0x2c, 0x12, 0x0a), QColor(0x5e, 0x30, 0x1e), 2.0, 0.3}};
+    case CheckerSet::Simple:
+        return light ? CheckerLook{QColor(0xf3, 0xf1, 0xec),
+                                   QColor(0xd0, 0xcc, 0xc4),
+                                   Pattern::Plain,
+                                   {}}
+                     : CheckerLook{
+                           QColor(0x22, 0x22, 0x24), QColor(0x40, 0x40, 0x44), Pattern::Plain, {}};
+    case CheckerSet::Modern:
+        return light ? CheckerLook{QColor(0xf2, 0xf2, 0xf4),
+                                   QColor(0xb8, 0xbc, 0xc4),
+                                   Pattern::Gloss,
+                                   {}}
+                     : CheckerLook{
+                           QColor(0x18, 0x18, 0x1c), QColor(0xc2, 0x5c, 0x3a), Pattern::Gloss, {}};
     }
     return {};
 }
@@ -66,70 +82,70 @@ void PaintFace(QPainter& p, double r, const CheckerLook& k, uint32_t seed) {
 
     QPainterPath disc;
     switch (k.pattern) {
-        case Pattern::Dish: {
-            // a raised rim and a shallow dish with a copper line
-            double inner = 0.74 * r;
-            QLinearGradient dish(QPointF(-inner, -inner), QPointF(inner, inner));
-            dish.setColorAt(0, Shade(k.base, dark ? 0.7 : 0.86));
-            dish.setColorAt(1, Shade(k.base, dark ? 1.25 : 1.05));
-            p.setBrush(dish);
-            p.drawEllipse(QPointF(0, 0), inner, inner);
-            QColor a = k.accent;
-            a.setAlpha(dark ? 200 : 150);
-            Ring(p, 0.8 * r, a, 1.1);
-            Ring(p, inner, QColor(0, 0, 0, dark ? 90 : 45), 0.8);
-            break;
-        }
-        case Pattern::Rings: {
-            // turned wood: grain inside, three grooves
-            QImage grain = WoodTexture(int(2 * r) + 2, int(2 * r) + 2, k.grain, seed);
-            disc.addEllipse(QPointF(0, 0), r - 1.5, r - 1.5);
+    case Pattern::Dish: {
+        // a raised rim and a shallow dish with a copper line
+        double inner = 0.74 * r;
+        QLinearGradient dish(QPointF(-inner, -inner), QPointF(inner, inner));
+        dish.setColorAt(0, Shade(k.base, dark ? 0.7 : 0.86));
+        dish.setColorAt(1, Shade(k.base, dark ? 1.25 : 1.05));
+        p.setBrush(dish);
+        p.drawEllipse(QPointF(0, 0), inner, inner);
+        QColor a = k.accent;
+        a.setAlpha(dark ? 200 : 150);
+        Ring(p, 0.8 * r, a, 1.1);
+        Ring(p, inner, QColor(0, 0, 0, dark ? 90 : 45), 0.8);
+        break;
+    }
+    case Pattern::Rings: {
+        // turned wood: grain inside, three grooves
+        QImage grain = WoodTexture(int(2 * r) + 2, int(2 * r) + 2, k.grain, seed);
+        disc.addEllipse(QPointF(0, 0), r - 1.5, r - 1.5);
+        p.save();
+        p.setClipPath(disc);
+        p.setOpacity(0.45);
+        p.drawImage(QPointF(-r - 1, -r - 1), grain);
+        p.restore();
+        for (double f : {0.82, 0.56, 0.3}) {
+            Ring(p, f * r, QColor(0, 0, 0, dark ? 110 : 70), 1.0);
             p.save();
-            p.setClipPath(disc);
-            p.setOpacity(0.45);
-            p.drawImage(QPointF(-r - 1, -r - 1), grain);
+            p.translate(0.6, 0.6);
+            Ring(p, f * r, QColor(255, 255, 255, dark ? 35 : 90), 0.8);
             p.restore();
-            for (double f : {0.82, 0.56, 0.3}) {
-                Ring(p, f * r, QColor(0, 0, 0, dark ? 110 : 70), 1.0);
-                p.save();
-                p.translate(0.6, 0.6);
-                Ring(p, f * r, QColor(255, 255, 255, dark ? 35 : 90), 0.8);
-                p.restore();
-            }
-            break;
         }
-        case Pattern::Plain: {
-            QLinearGradient bevel(QPointF(-r, -r), QPointF(r, r));
-            bevel.setColorAt(0, QColor(255, 255, 255, dark ? 60 : 120));
-            bevel.setColorAt(0.5, QColor(255, 255, 255, 0));
-            bevel.setColorAt(1, QColor(0, 0, 0, dark ? 120 : 60));
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QBrush(bevel), 0.12 * r));
-            p.drawEllipse(QPointF(0, 0), 0.9 * r, 0.9 * r);
-            break;
-        }
-        case Pattern::Gloss: {
-            // metal rim, glassy centre
-            QConicalGradient metal(QPointF(0, 0), 135);
-            QColor m = k.accent;
-            metal.setColorAt(0, Shade(m, 1.5));
-            metal.setColorAt(0.25, Shade(m, 0.75));
-            metal.setColorAt(0.5, Shade(m, 1.3));
-            metal.setColorAt(0.75, Shade(m, 0.6));
-            metal.setColorAt(1, Shade(m, 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QBrush(metal), 0.14 * r));
-            p.drawEllipse(QPointF(0, 0), 0.86 * r, 0.86 * r);
-            Ring(p, 0.93 * r, QColor(0, 0, 0, 80), 0.8);
-            Ring(p, 0.79 * r, QColor(0, 0, 0, 80), 0.8);
-            QRadialGradient glass(QPointF(-0.2 * r, -0.45 * r), 0.8 * r);
-            glass.setColorAt(0, QColor(255, 255, 255, dark ? 110 : 170));
-            glass.setColorAt(1, QColor(255, 255, 255, 0));
-            p.setPen(Qt::NoPen);
-            p.setBrush(glass);
-            p.drawEllipse(QPointF(-0.05 * r, -0.3 * r), 0.6 * r, 0.42 * r);
-            break;
-        }
+        break;
+    }
+    case Pattern::Plain: {
+        QLinearGradient bevel(QPointF(-r, -r), QPointF(r, r));
+        bevel.setColorAt(0, QColor(255, 255, 255, dark ? 60 : 120));
+        bevel.setColorAt(0.5, QColor(255, 255, 255, 0));
+        bevel.setColorAt(1, QColor(0, 0, 0, dark ? 120 : 60));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QBrush(bevel), 0.12 * r));
+        p.drawEllipse(QPointF(0, 0), 0.9 * r, 0.9 * r);
+        break;
+    }
+    case Pattern::Gloss: {
+        // metal rim, glassy centre
+        QConicalGradient metal(QPointF(0, 0), 135);
+        QColor m = k.accent;
+        metal.setColorAt(0, Shade(m, 1.5));
+        metal.setColorAt(0.25, Shade(m, 0.75));
+        metal.setColorAt(0.5, Shade(m, 1.3));
+        metal.setColorAt(0.75, Shade(m, 0.6));
+        metal.setColorAt(1, Shade(m, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QBrush(metal), 0.14 * r));
+        p.drawEllipse(QPointF(0, 0), 0.86 * r, 0.86 * r);
+        Ring(p, 0.93 * r, QColor(0, 0, 0, 80), 0.8);
+        Ring(p, 0.79 * r, QColor(0, 0, 0, 80), 0.8);
+        QRadialGradient glass(QPointF(-0.2 * r, -0.45 * r), 0.8 * r);
+        glass.setColorAt(0, QColor(255, 255, 255, dark ? 110 : 170));
+        glass.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glass);
+        p.drawEllipse(QPointF(-0.05 * r, -0.3 * r), 0.6 * r, 0.42 * r);
+        break;
+    }
     }
     // outline and a soft highlight on the upper left edge
     Ring(p, r - 0.5, QColor(0, 0, 0, dark ? 150 : 90), 1.0);
@@ -153,7 +169,8 @@ void SoftShadow(QPainter& p, QPointF c, double rx, double ry, int alpha) {
 }
 
 // The side of a checker seen at an angle: the band below (or above) an elliptical face.
-void Rim(QPainter& p, QPointF faceCentre, double rx, double ry, double thickness, const CheckerLook& k, bool below) {
+void Rim(QPainter& p, QPointF faceCentre, double rx, double ry, double thickness,
+         const CheckerLook& k, bool below) {
     const double dy = below ? thickness : -thickness;
     QPainterPath band;
     QRectF a(faceCentre.x() - rx, faceCentre.y() - ry, 2 * rx, 2 * ry);
@@ -180,7 +197,7 @@ void Rim(QPainter& p, QPointF faceCentre, double rx, double ry, double thickness
     }
 }
 
-}  // namespace
+} // namespace
 
 QImage FlatChecker(CheckerSet set, bool light) {
     QImage img = Canvas(60, 60);
@@ -233,7 +250,8 @@ QImage FlatTrayPiece(CheckerSet set, bool light) {
     p.setPen(Qt::NoPen);
     for (int i = 3; i >= 0; --i) {
         p.setBrush(QColor(0, 0, 0, 28));
-        p.drawRoundedRect(body.translated(0.8, 2.2).adjusted(-i * 0.7, -i * 0.5, i * 0.7, i * 0.7), 8, 8);
+        p.drawRoundedRect(body.translated(0.8, 2.2).adjusted(-i * 0.7, -i * 0.5, i * 0.7, i * 0.7),
+                          8, 8);
     }
     QLinearGradient along(body.left(), 0, body.right(), 0);
     along.setColorAt(0, Shade(k.base, 0.5));
@@ -283,9 +301,11 @@ const double kPipOffsets[7][6][2] = {
     {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
 };
 
-void Pips(QPainter& p, QPointF centre, double spacing, double radius, double squash, int value, bool lightDie) {
+void Pips(QPainter& p, QPointF centre, double spacing, double radius, double squash, int value,
+          bool lightDie) {
     for (int i = 0; i < value; ++i) {
-        QPointF c = centre + QPointF(kPipOffsets[value][i][0] * spacing, kPipOffsets[value][i][1] * spacing * squash);
+        QPointF c = centre + QPointF(kPipOffsets[value][i][0] * spacing,
+                                     kPipOffsets[value][i][1] * spacing * squash);
         double rx = radius, ry = radius * squash;
         // a drilled, filled pip: dark rim above, lighter floor below
         QRadialGradient g(c + QPointF(0.3 * rx, 0.4 * ry), rx * 1.1);
@@ -301,11 +321,14 @@ void Pips(QPainter& p, QPointF centre, double spacing, double radius, double squ
         p.drawEllipse(c, rx, ry);
         p.setPen(QPen(QColor(255, 255, 255, lightDie ? 130 : 60), 0.8));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(c.x() - rx - 0.6, c.y() - ry - 0.6, 2 * rx + 1.2, 2 * ry + 1.2), 200 * 16, 140 * 16);
+        p.drawArc(QRectF(c.x() - rx - 0.6, c.y() - ry - 0.6, 2 * rx + 1.2, 2 * ry + 1.2), 200 * 16,
+                  140 * 16);
     }
 }
 
-QColor DieColour(bool light) { return light ? QColor(0xf4, 0xf0, 0xe6) : QColor(0x2a, 0x20, 0x1e); }
+QColor DieColour(bool light) {
+    return light ? QColor(0xf4, 0xf0, 0xe6) : QColor(0x2a, 0x20, 0x1e);
+}
 
 void DieFace(QPainter& p, const QRectF& r, double radius, bool light) {
     QColor base = DieColour(light);
@@ -321,7 +344,7 @@ void DieFace(QPainter& p, const QRectF& r, double radius, bool light) {
     p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
 }
 
-}  // namespace
+} // namespace
 
 QImage FlatDie(int value, bool light) {
     QImage img = Canvas(49, 49);
@@ -382,7 +405,7 @@ void CubeNumber(QPainter& p, const QRectF& r, int value, double px) {
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-}  // namespace
+} // namespace
 
 QImage FlatCube(int value) {
     QImage img = Canvas(62, 63);
@@ -437,4 +460,4 @@ QImage Cube3D(int value) {
     return img;
 }
 
-}  // namespace ag
+} // namespace ag

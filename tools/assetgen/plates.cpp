@@ -57,7 +57,7 @@ QLinearGradient NumberPlateFill(bool light, double size) {
     return g;
 }
 
-}  // namespace
+} // namespace
 
 QImage Badge(bool light) {
     QImage img = Transparent(20, 20);
@@ -96,8 +96,9 @@ QImage SideButton(bool player, SideState state) {
 }
 
 QImage StarsPlate(int stars) {
-    static const QColor kMetal[5] = {QColor(0x4a, 0x46, 0x42), QColor(0xcd, 0x7f, 0x32), QColor(0xc8, 0xcc, 0xd4),
-                                     QColor(0xf0, 0xc2, 0x48), QColor(0xe6, 0xec, 0xf8)};
+    static const QColor kMetal[5] = {QColor(0x4a, 0x46, 0x42), QColor(0xcd, 0x7f, 0x32),
+                                     QColor(0xc8, 0xcc, 0xd4), QColor(0xf0, 0xc2, 0x48),
+                                     QColor(0xe6, 0xec, 0xf8)};
     QImage img = Transparent(51, 51);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -121,7 +122,7 @@ QImage StarsPlate(int stars) {
     p.setPen(QPen(Shade(m, 0.4), 1));
     p.setBrush(g);
     p.drawPath(star);
-    if (stars == 4) {  // platinum: a cool sheen
+    if (stars == 4) { // platinum: a cool sheen
         QRadialGradient sheen(QPointF(20, 16), 14);
         sheen.setColorAt(0, QColor(200, 220, 255, 150));
         sheen.setColorAt(1, QColor(200, 220, 255, 0));
@@ -156,7 +157,8 @@ QImage TitleBar(bool board3D) {
         auto* line = reinterpret_cast<QRgb*>(brushed.scanLine(y));
         double v = 1.0 - 0.35 * std::abs(y - 14) / 27.0;
         for (int x = 0; x < 900; ++x) {
-            double n = 1.0 + 0.06 * (Fbm(x * 0.004, y * 0.9, 77, 3) - 0.5) + 0.03 * (ValueNoise(x * 0.8, y * 3.0, 78) - 0.5);
+            double n = 1.0 + 0.06 * (Fbm(x * 0.004, y * 0.9, 77, 3) - 0.5) +
+                       0.03 * (ValueNoise(x * 0.8, y * 3.0, 78) - 0.5);
             line[x] = Shade(QColor(0xd4, 0x8a, 0x62), v * n).rgb();
         }
     }
@@ -230,4 +232,4 @@ QImage PanelIcon(Glyph glyph, QColor colour) {
     return img;
 }
 
-}  // namespace ag
+} // namespace ag

@@ -9,4 +9,4 @@ namespace ag {
 bool WriteContactSheet(const QString& file, const QString& only = {});
 bool WritePreviews(const QString& dir);
 
-}  // namespace ag
+} // namespace ag

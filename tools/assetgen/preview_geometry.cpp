@@ -6,15 +6,19 @@ namespace ag {
 namespace {
 
 const int kFlatColumnX[13] = {0, 102, 156, 210, 264, 318, 372, 488, 542, 596, 650, 704, 758};
-const int kFlatStackDY[16] = {0, 0, 51, 102, 153, 204, 26, 77, 128, 179, 51, 102, 153, 77, 128, 102};
+const int kFlatStackDY[16] = {0,   0,   51, 102, 153, 204, 26,  77,
+                              128, 179, 51, 102, 153, 77,  128, 102};
 const int kTopColumnX3D[13] = {0, 147, 194, 242, 289, 337, 385, 487, 534, 582, 629, 677, 725};
 const int kBottomColumnX3D[13] = {0, 105, 159, 213, 267, 321, 375, 489, 543, 597, 651, 705, 759};
 const int kTopStackDY3D[16] = {0, 0, 41, 83, 126, 170, 20, 64, 108, 152, 43, 87, 131, 66, 110, 89};
-const int kBottomStackDY3D[16] = {0, 0, -49, -97, -144, -191, -23, -71, -115, -160, -47, -93, -139, -73, -117, -95};
-const int kTopSize3D[16][2] = {{0, 0}, {47, 49}, {47, 50}, {48, 51}, {48, 52}, {49, 53}, {47, 50}, {48, 51}, {48, 52},
-                               {49, 53}, {48, 50}, {48, 51}, {49, 52}, {47, 51}, {48, 52}, {48, 51}};
-const int kBottomSize3D[16][2] = {{0, 0}, {54, 57}, {53, 56}, {52, 55}, {51, 54}, {51, 54}, {54, 57}, {53, 56}, {52, 55},
-                                  {51, 54}, {53, 56}, {52, 55}, {51, 54}, {53, 56}, {52, 55}, {52, 55}};
+const int kBottomStackDY3D[16] = {0,    0,    -49, -97, -144, -191, -23,  -71,
+                                  -115, -160, -47, -93, -139, -73,  -117, -95};
+const int kTopSize3D[16][2] = {{0, 0},   {47, 49}, {47, 50}, {48, 51}, {48, 52}, {49, 53},
+                               {47, 50}, {48, 51}, {48, 52}, {49, 53}, {48, 50}, {48, 51},
+                               {49, 52}, {47, 51}, {48, 52}, {48, 51}};
+const int kBottomSize3D[16][2] = {{0, 0},   {54, 57}, {53, 56}, {52, 55}, {51, 54}, {51, 54},
+                                  {54, 57}, {53, 56}, {52, 55}, {51, 54}, {53, 56}, {52, 55},
+                                  {51, 54}, {53, 56}, {52, 55}, {52, 55}};
 const int kTopStackDX3D[13][15] = {
     {},
     {-1, -4, -7, -10, -13, -3, -6, -9, -12, -4, -7, -10, -6, -9, -7},
@@ -50,7 +54,7 @@ double LineX(double x0, double y0, double x1, double y1, double y) {
     return x0 + (x1 - x0) * (y - y0) / (y1 - y0);
 }
 
-}  // namespace
+} // namespace
 
 QRect StackRect(bool b3, int slot, int s) {
     if (!b3) {
@@ -58,15 +62,17 @@ QRect StackRect(bool b3, int slot, int s) {
         return QRect(kFlatColumnX[25 - slot], 584 - kFlatStackDY[s], 60, 60);
     }
     if (slot <= 12)
-        return QRect(kTopColumnX3D[slot] + kTopStackDX3D[slot][s - 1], 81 + kTopStackDY3D[s], kTopSize3D[s][0],
-                     kTopSize3D[s][1]);
+        return QRect(kTopColumnX3D[slot] + kTopStackDX3D[slot][s - 1], 81 + kTopStackDY3D[s],
+                     kTopSize3D[s][0], kTopSize3D[s][1]);
     int c = 25 - slot;
-    return QRect(kBottomColumnX3D[c] + kBottomStackDX3D[c][s - 1], 582 + kBottomStackDY3D[s], kBottomSize3D[s][0],
-                 kBottomSize3D[s][1]);
+    return QRect(kBottomColumnX3D[c] + kBottomStackDX3D[c][s - 1], 582 + kBottomStackDY3D[s],
+                 kBottomSize3D[s][0], kBottomSize3D[s][1]);
 }
 
 QRect BarRect(bool b3, bool player, int k) {
-    if (!b3) return player ? QRect(430, 38 + 4 * (k - 1), 60, 60) : QRect(430, 584 - 4 * (k - 1), 60, 60);
+    if (!b3)
+        return player ? QRect(430, 38 + 4 * (k - 1), 60, 60)
+                      : QRect(430, 584 - 4 * (k - 1), 60, 60);
     return player ? QRect(438, 83 + 5 * (k - 1), 44, 46) : QRect(433, 587 - 5 * (k - 1), 54, 57);
 }
 
@@ -89,10 +95,12 @@ QRect CubeRect(bool b3, int owner) {
 }
 
 QRect DieRect(bool b3, bool right, int die) {
-    static const int flat[4][4] = {{220, 315, 269, 364}, {270, 315, 319, 364}, {607, 315, 656, 364}, {659, 315, 708, 364}};
-    static const int d3[4][4] = {{237, 320, 286, 375}, {287, 320, 336, 375}, {588, 320, 637, 375}, {640, 320, 689, 375}};
+    static const int flat[4][4] = {
+        {220, 315, 269, 364}, {270, 315, 319, 364}, {607, 315, 656, 364}, {659, 315, 708, 364}};
+    static const int d3[4][4] = {
+        {237, 320, 286, 375}, {287, 320, 336, 375}, {588, 320, 637, 375}, {640, 320, 689, 375}};
     const int* r = (b3 ? d3 : flat)[(right ? 2 : 0) + die - 1];
     return QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3]));
 }
 
-}  // namespace ag
+} // namespace ag

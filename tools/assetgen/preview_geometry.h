@@ -8,7 +8,7 @@ namespace ag {
 QRect StackRect(bool board3D, int slot, int stack);
 QRect BarRect(bool board3D, bool player, int k);
 QRect TrayRect(bool board3D, bool player, int k, bool flip);
-QRect CubeRect(bool board3D, int owner);  // owner 0 centred, 1 Player, 2 Computer
+QRect CubeRect(bool board3D, int owner); // owner 0 centred, 1 Player, 2 Computer
 QRect DieRect(bool board3D, bool rightPair, int die);
 
-}  // namespace ag
+} // namespace ag

@@ -37,31 +37,34 @@ void Ornament(QPainter& p, double y, double x0, double x1) {
     double mid = (x0 + x1) / 2;
     p.setPen(Qt::NoPen);
     p.setBrush(kCopper);
-    p.drawPolygon(QPolygonF({QPointF(mid, y - 4), QPointF(mid + 5, y + 0.6), QPointF(mid, y + 5), QPointF(mid - 5, y + 0.6)}));
+    p.drawPolygon(QPolygonF({QPointF(mid, y - 4), QPointF(mid + 5, y + 0.6), QPointF(mid, y + 5),
+                             QPointF(mid - 5, y + 0.6)}));
 }
 
-}  // namespace
+} // namespace
 
 QImage BackgroundTile(Tile t) {
     switch (t) {
-        case Tile::Rosu: // the colour of the band's darkened lower edge, so the two meet without a seam
-            return GrainTile(128, 128, QColor(0x13, 0x11, 0x10), 0.18, 201);
-        case Tile::Rosu50: return GrainTile(128, 128, QColor(0x16, 0x14, 0x13), 0.18, 202);
-        case Tile::IntroVerde: return GrainTile(128, 128, QColor(0x16, 0x1b, 0x19), 0.18, 204);
-        case Tile::Lateral: {
-            // repeats across the band beside the board: grain, darker towards top and bottom
-            QImage tile = GrainTile(128, 128, QColor(0x1e, 0x1b, 0x19), 0.18, 203);
-            QImage img(128, 768, QImage::Format_RGB32);
-            QPainter p(&img);
-            p.fillRect(img.rect(), QBrush(tile));
-            QLinearGradient g(0, 0, 0, 768);
-            g.setColorAt(0, QColor(0, 0, 0, 70));
-            g.setColorAt(0.3, QColor(0, 0, 0, 0));
-            g.setColorAt(0.7, QColor(0, 0, 0, 0));
-            g.setColorAt(1, QColor(0, 0, 0, 90));
-            p.fillRect(img.rect(), g);
-            return img;
-        }
+    case Tile::Rosu: // the colour of the band's darkened lower edge, so the two meet without a seam
+        return GrainTile(128, 128, QColor(0x13, 0x11, 0x10), 0.18, 201);
+    case Tile::Rosu50:
+        return GrainTile(128, 128, QColor(0x16, 0x14, 0x13), 0.18, 202);
+    case Tile::IntroVerde:
+        return GrainTile(128, 128, QColor(0x16, 0x1b, 0x19), 0.18, 204);
+    case Tile::Lateral: {
+        // repeats across the band beside the board: grain, darker towards top and bottom
+        QImage tile = GrainTile(128, 128, QColor(0x1e, 0x1b, 0x19), 0.18, 203);
+        QImage img(128, 768, QImage::Format_RGB32);
+        QPainter p(&img);
+        p.fillRect(img.rect(), QBrush(tile));
+        QLinearGradient g(0, 0, 0, 768);
+        g.setColorAt(0, QColor(0, 0, 0, 70));
+        g.setColorAt(0.3, QColor(0, 0, 0, 0));
+        g.setColorAt(0.7, QColor(0, 0, 0, 0));
+        g.setColorAt(1, QColor(0, 0, 0, 90));
+        p.fillRect(img.rect(), g);
+        return img;
+    }
     }
     return {};
 }
@@ -89,8 +92,11 @@ QImage StartPicture() {
     {
         QPainter b(&board);
         b.setRenderHint(QPainter::SmoothPixmapTransform);
-        struct Stack { int slot, count; bool light; };
-        const Stack start[] = {{12, 2, true}, {1, 5, true}, {20, 3, true}, {18, 5, true},
+        struct Stack {
+            int slot, count;
+            bool light;
+        };
+        const Stack start[] = {{12, 2, true},  {1, 5, true},   {20, 3, true}, {18, 5, true},
                                {13, 2, false}, {24, 5, false}, {5, 3, false}, {7, 5, false}};
         QImage light = Checker3D(CheckerSet::New, true), dark = Checker3D(CheckerSet::New, false);
         for (const Stack& s : start)
@@ -102,14 +108,16 @@ QImage StartPicture() {
         b.drawImage(DieRect(true, true, 1), Die3D(6, true).mirrored(true, false));
         b.drawImage(DieRect(true, true, 2), Die3D(3, true).mirrored(true, false));
     }
-    QImage part = board.copy(0, 40, 926, 650).scaled(420, 295, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage part = board.copy(0, 40, 926, 650)
+                      .scaled(420, 295, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage shadow = part;
     {
         QPainter sp(&shadow);
         sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
         sp.fillRect(shadow.rect(), QColor(0, 0, 0, 60));
     }
-    for (int i = 1; i <= 6; ++i) p.drawImage(QPointF(362 + i * 0.6, 118 + i * 1.2), shadow);
+    for (int i = 1; i <= 6; ++i)
+        p.drawImage(QPointF(362 + i * 0.6, 118 + i * 1.2), shadow);
     p.drawImage(QPointF(362, 112), part);
     // the name and the game
     CopperText(p, QRectF(20, 150, 320, 90), "Dorvanta", 54, Qt::AlignCenter);
@@ -221,4 +229,4 @@ QImage SliderKnob() {
     return img;
 }
 
-}  // namespace ag
+} // namespace ag

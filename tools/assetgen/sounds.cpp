@@ -15,11 +15,15 @@ namespace {
 using ClipMaker = std::function<bool(const dv::ClipAsset&, const QString& path)>;
 
 ClipMaker Effect(std::function<Stereo(int, double)> make) {
-    return [make](const dv::ClipAsset& c, const QString& path) { return WriteWav(make(c.rate, c.seconds), path); };
+    return [make](const dv::ClipAsset& c, const QString& path) {
+        return WriteWav(make(c.rate, c.seconds), path);
+    };
 }
 
 ClipMaker Voice(const char* words) {
-    return [words](const dv::ClipAsset& c, const QString& path) { return SpeakClip(words, c.rate, c.seconds, path); };
+    return [words](const dv::ClipAsset& c, const QString& path) {
+        return SpeakClip(words, c.rate, c.seconds, path);
+    };
 }
 
 std::map<dv::SoundClip, ClipMaker> Makers() {
@@ -66,7 +70,7 @@ std::map<dv::SoundClip, ClipMaker> Makers() {
     return m;
 }
 
-}  // namespace
+} // namespace
 
 bool WriteClips(const QString& root, const QString& only) {
     const auto makers = Makers();
@@ -84,4 +88,4 @@ bool WriteClips(const QString& root, const QString& only) {
     return ok;
 }
 
-}  // namespace ag
+} // namespace ag

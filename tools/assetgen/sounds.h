@@ -7,4 +7,4 @@ namespace ag {
 // Makes every clip of the asset table (those whose file contains `only`, if given).
 bool WriteClips(const QString& root, const QString& only);
 
-}  // namespace ag
+} // namespace ag

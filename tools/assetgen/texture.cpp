@@ -25,11 +25,15 @@ double Lattice(int x, int y, uint32_t seed, int period) {
     return (Hash(x, y, seed) & 0xffffff) / double(0xffffff);
 }
 
-double Smooth(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+double Smooth(double t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
-int Clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+int Clamp255(double v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
 
-}  // namespace
+} // namespace
 
 uint64_t Rng::Next() {
     uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
@@ -38,7 +42,9 @@ uint64_t Rng::Next() {
     return z ^ (z >> 31);
 }
 
-double Rng::Uniform() { return (Next() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::Uniform() {
+    return (Next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 double ValueNoise(double x, double y, uint32_t seed, int period) {
     int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
@@ -69,7 +75,9 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 }
 
 QColor Shade(const QColor& c, double f) {
-    if (f <= 1) return QColor(Clamp255(c.red() * f), Clamp255(c.green() * f), Clamp255(c.blue() * f), c.alpha());
+    if (f <= 1)
+        return QColor(Clamp255(c.red() * f), Clamp255(c.green() * f), Clamp255(c.blue() * f),
+                      c.alpha());
     double t = f - 1;
     return Mix(c, QColor(255, 255, 255, c.alpha()), std::min(t, 1.0));
 }
@@ -109,7 +117,8 @@ QImage FeltTexture(int w, int h, const QColor& colour, uint32_t seed) {
             double grain = rng.Uniform() - 0.5;
             double f = 1.0 + 0.10 * mottle + 0.10 * fuzz + 0.035 * grain;
             line[x] = QColor(Clamp255(colour.red() * f), Clamp255(colour.green() * f),
-                             Clamp255(colour.blue() * f)).rgb();
+                             Clamp255(colour.blue() * f))
+                          .rgb();
         }
     }
     return img;
@@ -117,7 +126,7 @@ QImage FeltTexture(int w, int h, const QColor& colour, uint32_t seed) {
 
 QImage GrainTile(int w, int h, const QColor& colour, double strength, uint32_t seed) {
     QImage img(w, h, QImage::Format_RGB32);
-    const int period = 16;  // lattice cells across the tile: the noise wraps at the edges
+    const int period = 16; // lattice cells across the tile: the noise wraps at the edges
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
@@ -126,10 +135,11 @@ QImage GrainTile(int w, int h, const QColor& colour, double strength, uint32_t s
             double fine = Fbm(u * 4, v * 4, seed + 5, 2, period * 4) - 0.5;
             double f = 1.0 + strength * (0.8 * n + 0.6 * fine);
             line[x] = QColor(Clamp255(colour.red() * f), Clamp255(colour.green() * f),
-                             Clamp255(colour.blue() * f)).rgb();
+                             Clamp255(colour.blue() * f))
+                          .rgb();
         }
     }
     return img;
 }
 
-}  // namespace ag
+} // namespace ag

@@ -13,7 +13,8 @@ QImage Transparent(int w, int h) {
     return img;
 }
 
-void DarkPlate(QPainter& p, const QRectF& r, double radius, const QColor& top, const QColor& bottom) {
+void DarkPlate(QPainter& p, const QRectF& r, double radius, const QColor& top,
+               const QColor& bottom) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
@@ -76,7 +77,8 @@ void PaintGlyph(QPainter& p, const QPainterPath& path, const QColor& colour) {
     p.drawPath(path);
 }
 
-void CopperText(QPainter& p, const QRectF& r, const QString& text, int pixels, Qt::Alignment align) {
+void CopperText(QPainter& p, const QRectF& r, const QString& text, int pixels,
+                Qt::Alignment align) {
     QFont f("DejaVu Serif");
     f.setBold(true);
     f.setPixelSize(pixels);
@@ -92,4 +94,4 @@ void CopperText(QPainter& p, const QRectF& r, const QString& text, int pixels, Q
     p.drawText(r, align, text);
 }
 
-}  // namespace ag
+} // namespace ag

@@ -8,4 +8,4 @@ namespace ag {
 // Speaks `words` into a 16-bit stereo WAV of `rate` Hz and `seconds` length.
 bool SpeakClip(const QString& words, int rate, double seconds, const QString& path);
 
-}  // namespace ag
+} // namespace ag

@@ -19,7 +19,7 @@ void Put32(QByteArray& b, uint32_t v) {
     Put16(b, int(v >> 16));
 }
 
-}  // namespace
+} // namespace
 
 Stereo Silence(int rate, double seconds) {
     size_t n = size_t(std::lround(rate * seconds));
@@ -33,7 +33,7 @@ bool WriteWav(const Stereo& s, const QString& path) {
     Put32(b, 36 + dataBytes);
     b.append("WAVEfmt ");
     Put32(b, 16);
-    Put16(b, 1);  // PCM
+    Put16(b, 1); // PCM
     Put16(b, 2);
     Put32(b, uint32_t(s.rate));
     Put32(b, uint32_t(s.rate) * 4);
@@ -50,4 +50,4 @@ bool WriteWav(const Stereo& s, const QString& path) {
     return f.open(QIODevice::WriteOnly) && f.write(b) == b.size() && f.commit();
 }
 
-}  // namespace ag
+} // namespace ag

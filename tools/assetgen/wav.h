@@ -6,7 +6,7 @@
 namespace ag {
 
 struct Stereo {
-    std::vector<double> left, right;  // -1..1
+    std::vector<double> left, right; // -1..1
     int rate;
 };
 
@@ -14,4 +14,4 @@ Stereo Silence(int rate, double seconds);
 // Clips to -1..1, writes a plain RIFF/WAVE file with a fmt and a data chunk only.
 bool WriteWav(const Stereo& s, const QString& path);
 
-}  // namespace ag
+} // namespace ag

@@ -27,7 +27,7 @@ TEST(SetDiceLeft, HigherDieFirstAndFourSlotsForDoubles) {
         TMainBoard b;
         b.Dice1 = c.d1;
         b.Dice2 = c.d2;
-        b.DiceLeft[3] = 9;  // a stale slot must be cleared
+        b.DiceLeft[3] = 9; // a stale slot must be cleared
         SetDiceLeft(b);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(b.DiceLeft[k + 1], c.left[k]) << int(c.d1) << int(c.d2);
@@ -63,7 +63,7 @@ TEST(InternalRoll, DrawsEachDieARandomNumberOfTimesKeepingTheLast) {
 
 TEST(ExternalRoll, SumsNeighbouringTriplesAsWholeNumbers) {
     DiceSources dice(7);
-    dice.ExternalDiceTable.fill(255);  // 765 mod 6 = 3: no byte overflow
+    dice.ExternalDiceTable.fill(255); // 765 mod 6 = 3: no byte overflow
     TMainBoard b;
     ExternalRoll(b, dice);
     EXPECT_EQ(b.Dice1, 4);
@@ -101,6 +101,6 @@ TEST(ExternalTable, UsesAFullRndBinAndOtherwiseMakesItsOwn) {
         if (c.used)
             EXPECT_EQ(sevens, 30000) << c.file.size();
         else
-            EXPECT_LT(sevens, 1000) << c.file.size();  // about 30000 / 256 by chance
+            EXPECT_LT(sevens, 1000) << c.file.size(); // about 30000 / 256 by chance
     }
 }

@@ -18,11 +18,11 @@ TEST(Rating, ChangeTextsAndTheNewPlayersFirstWin) {
 }
 
 TEST(Rating, StarsRiseByTheFirstRuleThatHoldsAndLevelsFollowTheRating) {
-    EXPECT_EQ(AwardStar(2150, 0, 4), 4);  // straight to Platinum
+    EXPECT_EQ(AwardStar(2150, 0, 4), 4); // straight to Platinum
     EXPECT_EQ(AwardStar(2150, 0, 3), 3);
     EXPECT_EQ(AwardStar(1650, 0, 1), 1);
     EXPECT_EQ(AwardStar(1650, 0, 0), 0);
-    EXPECT_EQ(AwardStar(1500, 3, 9), 3);  // never taken away
+    EXPECT_EQ(AwardStar(1500, 3, 9), 3); // never taken away
     EXPECT_STREQ(NewStarTitle(3), " - New star: GOLD!");
     EXPECT_STREQ(LevelName(1399.99), "");
     EXPECT_STREQ(LevelName(1400.0), "Good");
@@ -33,7 +33,7 @@ TEST(Rating, StarsRiseByTheFirstRuleThatHoldsAndLevelsFollowTheRating) {
 }
 
 class FinishGameTest : public GameFixture {
-protected:
+  protected:
     // A game of a match of length n at its end, won by the Player (a single: the Computer has
     // borne off one checker, or a gammon: none).
     void PlayerWinsLastGame(uint32_t n, bool gammon) {
@@ -53,7 +53,7 @@ TEST_F(FinishGameTest, ANewPlayerWinningARatedOnePointMatchGains1112) {
     EXPECT_EQ(S().OpenPanel.Line1, "Player wins the game");
     EXPECT_EQ(S().OpenPanel.Line2, "Player:  1,   Computer:  0");
     EXPECT_EQ(S().OpenPanel.Line3, "Rating:  1511.12  (+11.12)");
-    EXPECT_EQ(S().Match.PlayerScore, 0u);  // rated: cleared at once
+    EXPECT_EQ(S().Match.PlayerScore, 0u); // rated: cleared at once
     EXPECT_FALSE(S().Match.MatchInProgress);
     EXPECT_EQ(S().Statistics.Counters.PlayerMatchesWon, 1);
 }
@@ -108,7 +108,7 @@ TEST_F(FinishGameTest, ALostMatchKeepsTheRunAndStillAddsExperience) {
 }
 
 TEST_F(FinishGameTest, AStarWonAtTheMatchEndJoinsTheTitle) {
-    S().Profile.Rating = 1898.0;  // the win lifts it past 1900
+    S().Profile.Rating = 1898.0; // the win lifts it past 1900
     S().Profile.Experience = 500;
     S().Profile.Stars = 1;
     S().Profile.BestWinRun = 3;
@@ -141,7 +141,7 @@ TEST_F(FinishGameTest, JacobyMakesAGammonASingleUnlessThePlayerResigned) {
     G().yesClick();
 
     S().Match.GameInProgress = 1;
-    SetPosition({{{24, 15}}, {{1, 1}}});  // the Player has borne off none
+    SetPosition({{{24, 15}}, {{1, 1}}}); // the Player has borne off none
     G().StopClick();
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::Resign);
     G().yesClick();
@@ -149,4 +149,4 @@ TEST_F(FinishGameTest, JacobyMakesAGammonASingleUnlessThePlayerResigned) {
     EXPECT_EQ(S().Match.ComputerScore, 2u);
 }
 
-}  // namespace dv::test
+} // namespace dv::test

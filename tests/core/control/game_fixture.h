@@ -7,18 +7,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
-#include <system_error>
 
+#include "../../support/test_position.h"
 #include "control/headless_game.h"
 #include "records/file_store.h"
-#include "../../support/test_position.h"
 
 namespace dv::test {
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture() {
         static std::atomic<int> counter{0};
         // Every roll of a match saves the players file: a memory-backed folder keeps that fast.
@@ -28,8 +28,8 @@ protected:
             std::filesystem::is_directory(shm, ec) && ::access("/dev/shm", W_OK) == 0
                 ? shm
                 : std::filesystem::temp_directory_path();
-        folder_ = base / ("dv_game_" + std::to_string(::getpid()) + "_" +
-                          std::to_string(counter++));
+        folder_ =
+            base / ("dv_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::remove_all(folder_);
         DataPaths{folder_, folder_}.EnsureFolders();
         Restart();
@@ -135,9 +135,9 @@ protected:
         ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::unique_ptr<HeadlessGame> h_;
 };
 
-}  // namespace dv::test
+} // namespace dv::test

@@ -7,14 +7,15 @@ using Records = GameFixture;
 TEST(RecordColumns, EntriesFromTheBarAndMovesInEachSidesNumbering) {
     TRecordState r;
     TPlay fourFour;
-    for (TMove& m : fourFour.Pair) m = TMove{4, 4};
+    for (TMove& m : fourFour.Pair)
+        m = TMove{4, 4};
     GameRecords::AddDiceEntry(r, 1, 4, 4);
     GameRecords::AddPlayerMoves(r, fourFour, 2);
     EXPECT_EQ(r.PlayerColumn, " 44: 25/21 25/21 21/17 21/17");
 
     TPlay computer;
-    computer.Pair[0] = TMove{22, 3};  // 25 - 3: an entry while on the bar
-    computer.Pair[1] = TMove{3, 5};   // borne off
+    computer.Pair[0] = TMove{22, 3}; // 25 - 3: an entry while on the bar
+    computer.Pair[1] = TMove{3, 5};  // borne off
     GameRecords::AddDiceEntry(r, 0, 3, 5);
     GameRecords::AddComputerMoves(r, computer, 1);
     EXPECT_EQ(r.ComputerColumn, " 53: 25/22 3/0");
@@ -120,4 +121,4 @@ TEST_F(Records, ADroppedDoubleEndsTheRecordWithANumberedDropsAndWinsLine) {
     EXPECT_NE(record.back().find("  Wins 1 point"), std::string::npos);
 }
 
-}  // namespace dv::test
+} // namespace dv::test

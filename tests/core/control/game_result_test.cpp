@@ -35,7 +35,7 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     return a;
 }
 
-}  // namespace
+} // namespace
 
 TEST(HasContact, ComparesTheRearmostCheckersWithTheBars) {
     EXPECT_FALSE(HasContact(Position(Checkers(15, 19), Checkers(15, 6))));
@@ -83,7 +83,7 @@ TEST(ComputerResigns, TheFourThresholdsOfALostRace) {
         EXPECT_EQ(b.PlayerPips, c.resigns ? 0 : pipsBefore) << c.what;
         if (!c.resigns) continue;
         EXPECT_FALSE(ComputerWonGame(b));
-        EXPECT_EQ(ScoreGame(b, m, TSettings{}), 1) << c.what;  // never a gammon
+        EXPECT_EQ(ScoreGame(b, m, TSettings{}), 1) << c.what; // never a gammon
         EXPECT_EQ(m.GamePoints, 2);
     }
 }
@@ -97,7 +97,7 @@ TEST(ComputerResigns, NotWhileTheDisplayIsBusyOrNoGameRuns) {
     m.GameInProgress = 0;
     EXPECT_FALSE(ComputerResigns(b, m, false));
     m.GameInProgress = 1;
-    b = Position(Checkers(1, 24), {});  // the Computer has already finished
+    b = Position(Checkers(1, 24), {}); // the Computer has already finished
     EXPECT_FALSE(ComputerResigns(b, m, false));
 }
 
@@ -168,7 +168,7 @@ TEST(AddGameToMatch, ScoresEndTheMatchAndAConcessionGivesItAway) {
     EXPECT_FALSE(AddGameToMatch(m, false));
     EXPECT_EQ(m.PlayerScore, 6);
     EXPECT_EQ(m.MatchInProgress, 1);
-    EXPECT_TRUE(AddGameToMatch(m, true));  // 5 + 2 = 7
+    EXPECT_TRUE(AddGameToMatch(m, true)); // 5 + 2 = 7
     EXPECT_EQ(m.ComputerScore, 7);
     EXPECT_EQ(m.MatchInProgress, 0);
 
@@ -193,7 +193,7 @@ TEST(GamesOutsideAMatch, LoadedGamesDropCrawfordAndRestoreTheSavedRules) {
     PrepareGameOutsideMatch(m, s);
     EXPECT_EQ(m.MatchInProgress, 0);
     EXPECT_EQ(s.CrawfordRule, 0);
-    s.DoublingCube = 0;  // the position file decides the cube
+    s.DoublingCube = 0; // the position file decides the cube
     s.AutomaticPlayerDice = 1;
     RestoreSavedRules(s);
     EXPECT_EQ(s.CrawfordRule, 1);

@@ -38,16 +38,16 @@ TEST(FirstStarter, OneDrawDecidesTheTurnAndTheAlternateMemory) {
 // Plays the scores of a match game by game: each step is the score before a game starts.
 struct CrawfordCase {
     uint32_t length;
-    std::vector<std::pair<uint32_t, uint32_t>> scores;  // before games 1, 2, ...
+    std::vector<std::pair<uint32_t, uint32_t>> scores; // before games 1, 2, ...
     uint8_t crawfordGame;                              // after the last of them
 };
 
 TEST(Crawford, DetectedOnceWhenASideReachesOneAway) {
     const CrawfordCase cases[] = {
-        {7, {{0, 0}, {4, 0}, {5, 6}}, 3},  // 5-6: this game
-        {7, {{0, 0}, {5, 6}, {6, 6}}, 2},  // stays the first one-away game
+        {7, {{0, 0}, {4, 0}, {5, 6}}, 3}, // 5-6: this game
+        {7, {{0, 0}, {5, 6}, {6, 6}}, 2}, // stays the first one-away game
         {7, {{0, 0}, {4, 5}}, 0},         // 4-5: no one is one-away yet
-        {7, {{0, 0}, {4, 4}, {4, 7}}, 0},  // a gammon jumps from 4 past 6
+        {7, {{0, 0}, {4, 4}, {4, 7}}, 0}, // a gammon jumps from 4 past 6
         {1, {{0, 0}}, 1},                 // a 1-point match: game 1
         {3, {{0, 0}, {2, 0}}, 2},
     };
@@ -96,11 +96,11 @@ TEST(Crawford, NoDoubleInTheCrawfordGameButAgainInTheNext) {
     s.CrawfordRule = 0;
     EXPECT_TRUE(DoublingRulesAllow(m, s, true));
     s.CrawfordRule = 1;
-    m.PlayerScore = 4;  // the post-Crawford game: the trailer may double again
+    m.PlayerScore = 4; // the post-Crawford game: the trailer may double again
     BeginGame(m);
     EXPECT_EQ(m.CrawfordGame, 2);
     EXPECT_TRUE(DoublingRulesAllow(m, s, true));
-    EXPECT_FALSE(DoublingRulesAllow(m, s, false));  // 1 + 6 < 7 fails for the leader
+    EXPECT_FALSE(DoublingRulesAllow(m, s, false)); // 1 + 6 < 7 fails for the leader
     EXPECT_EQ(PlayerCubeClick(m, s), CubeClick::OfferDouble);
 }
 
@@ -116,7 +116,7 @@ TEST(Doubling, CommonConditionsForEachSide) {
         {5, 0, 2, 2, 0, 1, false, true},    // the Computer's cube
         {5, 0, 0, 1, 0, 0, false, false},   // the cube is off
         {3, 0, 2, 1, 0, 1, true, false},    // 1 + 2 < 3 fails for the Computer
-        {25, 0, 0, 32, 0, 1, false, false},  // 32 + 0 < 25 fails
+        {25, 0, 0, 32, 0, 1, false, false}, // 32 + 0 < 25 fails
     };
     for (const auto& c : cases) {
         TMatchState m;
@@ -126,7 +126,7 @@ TEST(Doubling, CommonConditionsForEachSide) {
         m.ComputerScore = c.computerScore;
         m.CubeValue = c.cube;
         m.CubeOwner = c.owner;
-        m.GameNumber = 1;  // not the Crawford game
+        m.GameNumber = 1; // not the Crawford game
         s.DoublingCube = c.cubeOn;
         EXPECT_EQ(DoublingRulesAllow(m, s, true), c.player) << c.length << c.playerScore;
         EXPECT_EQ(DoublingRulesAllow(m, s, false), c.computer) << c.length << c.computerScore;
@@ -155,20 +155,20 @@ TEST(Doubling, ThePlayersCubeClick) {
         {1, 0, 0, 0, CubeClick::OfferDouble}, {2, 1, 0, 0, CubeClick::OfferDouble},
         {2, 0, 0, 0, CubeClick::Refused},  // the Computer owns the cube
         {1, 0, 1, 0, CubeClick::Refused},  // already rolled
-        {64, 1, 0, 0, CubeClick::Refused},  // never past 64
+        {64, 1, 0, 0, CubeClick::Refused}, // never past 64
         {1, 0, 0, 1, CubeClick::Refused},  // automatic Player dice
     };
     for (const auto& c : cases) {
         TMatchState m;
         TSettings s;
-        m.MatchLength = 200;  // a loaded position's cube can be high; the length is not the limit
+        m.MatchLength = 200; // a loaded position's cube can be high; the length is not the limit
         m.GameNumber = 1;
         m.CubeValue = c.cube;
         m.CubeOwner = c.owner;
         m.PlayerTurn = c.playerTurn;
         s.AutomaticPlayerDice = c.automaticDice;
         EXPECT_EQ(PlayerCubeClick(m, s), c.want) << int(c.cube) << int(c.owner);
-        m.CrawfordGame = 1;  // in the Crawford game an offer becomes the notice
+        m.CrawfordGame = 1; // in the Crawford game an offer becomes the notice
         EXPECT_EQ(PlayerCubeClick(m, s), c.want == CubeClick::OfferDouble
                                              ? CubeClick::CrawfordNotice
                                              : CubeClick::Refused);
@@ -186,7 +186,7 @@ TEST(WhoStarts, AlternateGivesTheFirstRollToTheOtherSideEachGame) {
     auto roll = [&](bool withSound) {
         ++rolls;
         sound = withSound;
-        b.Dice1 = b.Dice2 = 3;  // a double may open
+        b.Dice1 = b.Dice2 = 3; // a double may open
     };
     ChooseStarter(m, s, b, roll);
     EXPECT_EQ(m.PlayerTurn, 0);
@@ -208,7 +208,7 @@ TEST(WhoStarts, RollDiceRepeatsTiesAndTheHigherDieStarts) {
         std::tie(b.Dice1, b.Dice2) = rolls.front();
         rolls.pop_front();
     };
-    ChooseStarter(m, s, b, roll);  // the Player's 3 against the Computer's 5
+    ChooseStarter(m, s, b, roll); // the Player's 3 against the Computer's 5
     EXPECT_EQ(m.PlayerTurn, 0);
     EXPECT_EQ(b.Dice1, 3);
     EXPECT_EQ(b.Dice2, 5);

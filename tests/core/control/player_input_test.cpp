@@ -61,7 +61,7 @@ TEST_F(PlayerInput, ClickingAPictureOfTheDieMovesItToTheLeftButton) {
     SetPosition({{{1, 2}, {24, 13}}, {{23, 15}}});
     Rolled(PlayerSide, 2, 5);
     BoardHit die;
-    die.Die = 2;  // the picture of the 5
+    die.Die = 2; // the picture of the 5
     G().BoardClicked(LeftButton, die);
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Input.SelectedDie, 2);
@@ -72,18 +72,19 @@ TEST_F(PlayerInput, ClickingAPictureOfTheDieMovesItToTheLeftButton) {
 TEST_F(PlayerInput, ADoubleTakesFourClicksAndAFifthEndsTheTurn) {
     SetPosition({{{1, 4}, {24, 11}}, {{18, 15}}});
     Rolled(PlayerSide, 2, 2);
-    for (int k = 0; k < 4; ++k) Click(1);
+    for (int k = 0; k < 4; ++k)
+        Click(1);
     EXPECT_EQ(S().Board.PointCount[3], 4);
     EXPECT_EQ(S().Match.PlayerTurn, 1);
     Click(0);
-    EXPECT_EQ(S().Match.PlayerTurn, 0);  // the Computer has rolled and played
+    EXPECT_EQ(S().Match.PlayerTurn, 0); // the Computer has rolled and played
     EXPECT_EQ(S().ComputerRolls, 1);
 }
 
 TEST_F(PlayerInput, OnTheBarOnlyTheBarEnters) {
     SetPosition({{{12, 14}}, {{13, 15}}, 1});
     Rolled(PlayerSide, 3, 5);
-    Click(12);  // ignored: MainStep does nothing while an entry is possible
+    Click(12); // ignored: MainStep does nothing while an entry is possible
     EXPECT_EQ(S().Board.PlayerBar, 1);
     EXPECT_EQ(S().Match.PlayerTurn, 1);
     Click(25);
@@ -96,10 +97,10 @@ TEST_F(PlayerInput, AClickOnACheckerThatCannotMoveDoesNotLockTheBoard) {
     SetPosition({{{1, 1}, {10, 14}}, {{7, 2}, {2, 2}, {16, 11}}});
     Rolled(PlayerSide, 6, 1);
     const int buzz = Count(SoundClip::ErrorBuzz);
-    Click(1);  // 7 and 2 are both held
+    Click(1); // 7 and 2 are both held
     EXPECT_EQ(Count(SoundClip::ErrorBuzz), buzz + 1);
     EXPECT_EQ(S().Flags.ClickBusy, 0);
-    Click(10);  // 10 + 6 is held, the 1 moves
+    Click(10); // 10 + 6 is held, the 1 moves
     EXPECT_EQ(S().PlayerPlay.Pair[0], (TMove{10, 1}));
 }
 
@@ -110,10 +111,11 @@ TEST_F(PlayerInput, MarksShowReachablePointsOnlyWithABarDisplay) {
     const uint8_t* marks = S().Input.PointMarks;
     EXPECT_TRUE(marks[Slot(2) - 1]);
     EXPECT_TRUE(marks[Slot(4) - 1]);
-    EXPECT_FALSE(marks[Slot(5) - 1]);  // 1 + 3 + 1, held by the Computer
+    EXPECT_FALSE(marks[Slot(5) - 1]); // 1 + 3 + 1, held by the Computer
     S().Settings.BarDisplay = 0;
     G().MarkReachablePoints(Slot(1));
-    for (int i = 0; i < 25; ++i) EXPECT_FALSE(marks[i]);
+    for (int i = 0; i < 25; ++i)
+        EXPECT_FALSE(marks[i]);
 }
 
 TEST_F(PlayerInput, UndoRestoresTheTurnStart) {
@@ -128,4 +130,4 @@ TEST_F(PlayerInput, UndoRestoresTheTurnStart) {
     EXPECT_EQ(S().PlayerPlay, TPlay{});
 }
 
-}  // namespace dv::test
+} // namespace dv::test

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "ports/board_view.h"
 #include "control/headless_ports.h"
+#include "ports/board_view.h"
 
 using namespace dv;
 
@@ -15,7 +15,8 @@ TEST(DisplayOrder, IsItsOwnInverseAndMirrorsEachRowWithoutFlipSides) {
     EXPECT_EQ(DisplayOrder(13, 0), 24);
     EXPECT_EQ(DisplayOrder(24, 0), 13);
     EXPECT_EQ(DisplayOrder(25, 0), 25);
-    for (int s = 1; s <= 24; ++s) EXPECT_EQ(DisplayOrder(DisplayOrder(s, 0), 0), s);
+    for (int s = 1; s <= 24; ++s)
+        EXPECT_EQ(DisplayOrder(DisplayOrder(s, 0), 0), s);
 }
 
 TEST(Clock, DatesRoundTripAndDurationsDropALeadingZeroHour) {

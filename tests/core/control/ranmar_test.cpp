@@ -55,10 +55,10 @@ std::vector<int64_t> Outputs(Ranmar& r, int skip, int count) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Ranmar, DiceSeedsFollowTheIntegerRestatementOfTheAlgorithm) {
-    Ranmar r;  // the dice seeds 27113 and 13572
+    Ranmar r; // the dice seeds 27113 and 13572
     const std::vector<int64_t> reference = ReferenceRanmar(27113, 13572, 0, 2000);
     EXPECT_EQ(Outputs(r, 0, 2000), reference);
     const std::vector<int64_t> first = {10662484, 9674543, 14498029, 8317741, 8495438};

@@ -40,7 +40,7 @@ std::string Lines(char digit, int count) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RemoteDice, AnAnswerOf200CharactersServesFiftyRolls) {
     DiceSources dice(1);
@@ -57,7 +57,7 @@ TEST(RemoteDice, AnAnswerOf200CharactersServesFiftyRolls) {
     }
     EXPECT_EQ(http.Asked.size(), 1u);
     EXPECT_EQ(dice.RemoteDiceCount, 0);
-    RemoteRoll(b, dice, http, busy, wait);  // the 51st roll fetches again
+    RemoteRoll(b, dice, http, busy, wait); // the 51st roll fetches again
     EXPECT_EQ(http.Asked.size(), 2u);
     EXPECT_EQ(b.Dice1, 5);
     EXPECT_EQ(dice.RemoteDiceCount, 98);
@@ -80,7 +80,7 @@ TEST(RemoteDice, ShortOrFailedAnswersFallBackToTheInternalRollEveryTime) {
             EXPECT_LE(b.Dice2, 6);
         }
         EXPECT_FALSE(allThrees);
-        EXPECT_EQ(http.Asked.size(), 20u);  // one blocked request per roll
+        EXPECT_EQ(http.Asked.size(), 20u); // one blocked request per roll
         EXPECT_EQ(dice.RemoteDiceCount, 0);
         // A failed request leaves the text alone; a short one replaces it.
         EXPECT_EQ(dice.RemoteDiceText, answer.empty() ? "kept" : answer);
@@ -96,7 +96,7 @@ TEST(RemoteDice, StrayCharactersAreSkippedAndARollCutShortGoesInternal) {
     EXPECT_EQ(b.Dice1, 1);
     EXPECT_EQ(b.Dice2, 6);
     EXPECT_EQ(dice.RemoteDiceCount, 98);
-    EXPECT_FALSE(TakeRemoteDice(dice, b));  // "5" then nothing
+    EXPECT_FALSE(TakeRemoteDice(dice, b)); // "5" then nothing
     EXPECT_EQ(dice.RemoteDiceCount, 0);
     EXPECT_EQ(dice.RemoteDiceText, "");
 

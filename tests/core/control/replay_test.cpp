@@ -43,12 +43,13 @@ TEST_F(Replay, AnEmptyLineEndsTheReplayAndBadNumbersAreSkipped) {
 }
 
 TEST_F(Replay, LinesEndInCrLfLfOrCrAlone) {
-    const std::string lines[] = {"Player turn", "Dice 3:1", "Moves 17-3, 19-1", "Computer turn",
-                                 "Dice 6:5", "Moves 24-6, 18-5"};
+    const std::string lines[] = {"Player turn",   "Dice 3:1", "Moves 17-3, 19-1",
+                                 "Computer turn", "Dice 6:5", "Moves 24-6, 18-5"};
     for (const char* end : {"\r\n", "\n", "\r"}) {
         HeadlessGame replay(Folder(), 7);
         std::string text;
-        for (const std::string& line : lines) text += line + end;
+        for (const std::string& line : lines)
+            text += line + end;
         replay.G.StartReplay(text);
         ASSERT_TRUE(replay.Settle());
         const TMainBoard& b = replay.G.S.Board;
@@ -59,7 +60,8 @@ TEST_F(Replay, LinesEndInCrLfLfOrCrAlone) {
 
 TEST_F(Replay, NoDoubleTakesTheCubePast64) {
     std::string text = "Player turn\r\nDice 3:1\r\n";
-    for (int i = 0; i < 8; ++i) text += "Player doubles, accepted\r\n";
+    for (int i = 0; i < 8; ++i)
+        text += "Player doubles, accepted\r\n";
     G().StartReplay(text);
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Match.CubeValue, 64);

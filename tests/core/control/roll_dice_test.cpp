@@ -41,17 +41,17 @@ struct Roller {
     void Roll(bool withSound, bool opening) { RollDice(Context, withSound, opening); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(RollDice, TheOpeningRollIgnoresTheChosenGenerator) {
     Roller r;
-    r.Settings.DiceGenerator = 1;  // the remote service
+    r.Settings.DiceGenerator = 1; // the remote service
     r.Roll(true, true);
     EXPECT_EQ(r.Http.Requests, 0);
     r.Roll(true, false);
     EXPECT_EQ(r.Http.Requests, 1);
 
-    r.Settings.DiceGenerator = 2;  // external: every triple of 255s gives a 4
+    r.Settings.DiceGenerator = 2; // external: every triple of 255s gives a 4
     r.Dice.ExternalDiceTable.fill(255);
     r.Roll(false, false);
     EXPECT_EQ(r.Board.Dice1, 4);

@@ -5,11 +5,11 @@
 #include <random>
 #include <string>
 
+#include "../support/file_size_limit.h"
 #include "../support/temp_folder.h"
 #include "control/match_rules.h"
 #include "control/settings_file.h"
 #include "records/file_store.h"
-#include "../support/file_size_limit.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
@@ -29,7 +29,7 @@ std::string FileBytes(const fs::path& folder) {
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SettingsFile, AFirstStartUsesTheDefaultsAndWritesThemAtOnce) {
     test::TempFolder folder("dv_settings_first");
@@ -50,7 +50,7 @@ TEST(SettingsFile, StoredValuesAreReadAndRepaired) {
     } cases[] = {
         {"older 29-byte layout",
          [](std::string& f) {
-             f[29 - 29] = 1;  // FlipSides
+             f[29 - 29] = 1; // FlipSides
              f.resize(29);
          },
          [](const TSettings& s, uint32_t) {
@@ -171,7 +171,7 @@ TEST(SettingsFile, TheOldNameIsMovedUnlessTheNewOneExists) {
     old[12] = 7;
     ASSERT_TRUE(WriteFileAtomically(folder.path / "dorva6.dat", old));
     ReadSettings(folder.path, s, length);
-    EXPECT_EQ(s.Board, 3);  // dorva.dat wins; the old file stays and is ignored
+    EXPECT_EQ(s.Board, 3); // dorva.dat wins; the old file stays and is ignored
     EXPECT_TRUE(fs::exists(folder.path / "dorva6.dat"));
 }
 
@@ -182,7 +182,7 @@ TEST(SettingsFile, AFailedSaveLeavesTheOldFileReadable) {
     ASSERT_TRUE(WriteSettings(folder.path, s, 11));
     s.Board = 1;
     {
-        test::FileSizeLimit full(1);  // the save cannot finish
+        test::FileSizeLimit full(1); // the save cannot finish
         EXPECT_FALSE(WriteSettings(folder.path, s, 7));
     }
     TSettings back;

@@ -15,7 +15,7 @@ TEST(SpokenDice, FirstTickSaysTheFirstDieSecondTheSecondThirdStops) {
     EXPECT_FALSE(voice.Running);
     EXPECT_EQ(voice.Tick(), std::nullopt);
 
-    voice.Start(6, 6);  // a new roll starts over
+    voice.Start(6, 6); // a new roll starts over
     EXPECT_EQ(voice.Tick(), SoundClip::VoiceSix);
     EXPECT_EQ(DieVoiceClip(1), SoundClip::VoiceOne);
     EXPECT_EQ(DieVoiceClip(0), std::nullopt);

@@ -49,9 +49,10 @@ TEST_F(Turn, BothSidesClosedOutDoNotPassForever) {
     S().Settings.AutoPassTurn = 1;
     SetPosition({{{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 2}},
                  {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 2}},
-                 1, 1});
+                 1,
+                 1});
     Rolled(PlayerSide, 3, 1);
-    Click(0);  // the Player cannot enter: the turn ends and the passes begin
+    Click(0); // the Player cannot enter: the turn ends and the passes begin
     EXPECT_FALSE(S().Flags.Busy);
     EXPECT_TRUE(S().Match.GameInProgress);
     // "End game" stops too and gives the board back.
@@ -68,7 +69,7 @@ TEST_F(Turn, AutomaticPlayerDiceRollAsSoonAsTheComputerHasLanded) {
     Rolled(PlayerSide, 6, 5);
     Click(12);
     Click(12);
-    Click(0);  // ends the turn: the Computer rolls and plays, then the Player's dice follow
+    Click(0); // ends the turn: the Computer rolls and plays, then the Player's dice follow
     EXPECT_EQ(S().ComputerRolls, 1);
     EXPECT_EQ(S().PlayerRolls, 1);
     EXPECT_EQ(S().Match.PlayerTurn, 1);
@@ -88,10 +89,10 @@ TEST_F(Turn, EndGameAfterOneMoveTakesItBackAndPlaysTheWholeRoll) {
     ASSERT_TRUE(H().Settle());
     EXPECT_FALSE(S().Match.GameInProgress);
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
-    EXPECT_EQ(S().Settings.CheckerSpeed, 2);  // given back at the end of the game
+    EXPECT_EQ(S().Settings.CheckerSpeed, 2); // given back at the end of the game
 }
 
-}  // namespace dv::test
+} // namespace dv::test
 
 namespace dv::test {
 
@@ -173,7 +174,8 @@ TEST_F(EndGame, ExitAskedWhenTheGameCannotBeFinishedExitsAtOnce) {
     CountExits();
     SetPosition({{{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 2}},
                  {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 2}},
-                 1, 1});
+                 1,
+                 1});
     Rolled(ComputerSide, 3, 1);
     G().EndGameClick();
     G().ExitClick();

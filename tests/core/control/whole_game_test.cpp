@@ -1,5 +1,5 @@
-#include "game_fixture.h"
 #include "control/invariants.h"
+#include "game_fixture.h"
 
 namespace dv::test {
 
@@ -23,4 +23,4 @@ TEST_F(WholeGame, EndGamePlaysAMatchToItsEnd) {
     EXPECT_NE(Read("Games/last.gam").find(" wins "), std::string::npos);
 }
 
-}  // namespace dv::test
+} // namespace dv::test

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "text/plain_text.h"
 #include "online/top20_list.h"
+#include "text/plain_text.h"
 #include "text/text_number.h"
 
 // An entry with its numbers read as the list reader reads them (0 when they do not read).

@@ -17,16 +17,22 @@ namespace dv::test {
 enum class Damage { Empty, Truncated, RandomBytes, Huge, Directory, NoReadPermission };
 
 inline const Damage AllDamages[] = {Damage::Empty, Damage::Truncated, Damage::RandomBytes,
-                                    Damage::Huge, Damage::Directory, Damage::NoReadPermission};
+                                    Damage::Huge,  Damage::Directory, Damage::NoReadPermission};
 
 inline const char* DamageName(Damage d) {
     switch (d) {
-    case Damage::Empty: return "Empty";
-    case Damage::Truncated: return "Truncated";
-    case Damage::RandomBytes: return "RandomBytes";
-    case Damage::Huge: return "Huge";
-    case Damage::Directory: return "Directory";
-    case Damage::NoReadPermission: return "NoReadPermission";
+    case Damage::Empty:
+        return "Empty";
+    case Damage::Truncated:
+        return "Truncated";
+    case Damage::RandomBytes:
+        return "RandomBytes";
+    case Damage::Huge:
+        return "Huge";
+    case Damage::Directory:
+        return "Directory";
+    case Damage::NoReadPermission:
+        return "NoReadPermission";
     }
     return "?";
 }
@@ -53,9 +59,11 @@ inline bool MakeDamagedFile(const std::filesystem::path& file, Damage damage,
         WriteBytes(file, good.substr(0, good.size() / 2));
         return true;
     case Damage::RandomBytes: {
-        std::mt19937 random(static_cast<uint32_t>(std::hash<std::string>{}(file.filename().string())));
+        std::mt19937 random(
+            static_cast<uint32_t>(std::hash<std::string>{}(file.filename().string())));
         std::string noise(4096, '\0');
-        for (char& c : noise) c = static_cast<char>(random() & 0xff);
+        for (char& c : noise)
+            c = static_cast<char>(random() & 0xff);
         WriteBytes(file, noise);
         return true;
     }
@@ -82,4 +90,4 @@ inline std::string FileBytes(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-}  // namespace dv::test
+} // namespace dv::test

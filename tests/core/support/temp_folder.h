@@ -18,4 +18,4 @@ struct TempFolder {
     ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
-}  // namespace dv::test
+} // namespace dv::test

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     int minute = 0;
     double afterWarmUp = 0;
     double last = 0; // the last sample while the session ran (leaving costs a little of its own)
-    std::set<int> otherPanels;
+    std::set<PanelCode> otherPanels;
 
     // Every 50 ms: start a game, let the Computer finish it, acknowledge what it shows.
     QTimer driver;
@@ -74,10 +74,10 @@ int main(int argc, char** argv) {
         const ControllerFlags& f = game.S.Flags;
         if (f.MessageOpen) {
             if (f.Drawing) return;
-            if (f.MessageCode == 8)
+            if (f.MessageCode == PanelCode::GameOver)
                 ++games;
             else if (otherPanels.insert(f.MessageCode).second)
-                std::printf("panel %d answered yes\n", f.MessageCode);
+                std::printf("panel %d answered yes\n", static_cast<int>(f.MessageCode));
             game.yesClick();
         } else if (GameQuiet(game)) {
             if (!game.S.Match.GameInProgress)

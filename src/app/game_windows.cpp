@@ -54,9 +54,7 @@ void GameWindows::WireScreens() {
     editor_->EnterGameScreen = [main] { main->EnterBoard(); };
     editor_->SetEngineBusy = [this](bool busy) { game_.S.Flags.Busy = busy ? 1 : 0; };
     music_->EngineBusy = [this] { return game_.S.Flags.Busy != 0; };
-    help_->OnClick = [this] {
-        if (game_.S.Settings.SoundFx) sounds_.PlayClip("AudioPlayer6");
-    };
+    help_->OnClick = [this] { sounds_.Play(SoundClip::Click, game_.S.Settings); };
     const QString webPage = QString::fromStdString(WebPageAddress());
     help_->OnOnlineHelp = [main, webPage] { OpenWebAddressOrShow(main, webPage); };
 

@@ -28,7 +28,7 @@ bool PlayOneGame(HeadlessGame& h) {
         g.EndGameClick();
         if (!h.Settle()) return false;
     }
-    if (!g.S.Flags.MessageOpen || g.S.Flags.MessageCode != 8) return false;
+    if (!g.S.Flags.MessageOpen || g.S.Flags.MessageCode != PanelCode::GameOver) return false;
     g.yesClick();
     return h.Settle();
 }

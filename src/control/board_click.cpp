@@ -70,16 +70,13 @@ void Game::CubeClick() {
     ClickSound();
     switch (PlayerCubeClick(m, S.Settings)) {
     case dv::CubeClick::OfferDouble:
-        if (S.Settings.VoiceAlerts) {
-            Clip("AudioPlayer11");
-            Delay(100);
-        }
-        ShowMessagePanel(10, 'a', 4, 2, "", "current stake of the game?",
-                         "Do you want to double the", 4);
+        if (Play(SoundClip::VoiceDouble)) Delay(100);
+        ShowMessagePanel(Panel::PlayerDoubles, "", "current stake of the game?",
+                         "Do you want to double the");
         return; // the answer makes the cube ready again
     case dv::CubeClick::CrawfordNotice:
-        ShowMessagePanel(11, 'a', 9, 1, "", "due to the Crawford rule!", "You cannot double now",
-                         9);
+        ShowMessagePanel(Panel::CrawfordNotice, "", "due to the Crawford rule!",
+                         "You cannot double now");
         return;
     case dv::CubeClick::Refused:
         ErrorClick({RefusedPart::Cube});
@@ -106,7 +103,7 @@ void Game::RestoreTurnStart() {
 void Game::UndoPlayerMoves() {
     ClickSound();
     if (!PlayerTurnCommandAllowed()) return;
-    VoiceClip("AudioPlayer27");
+    Play(SoundClip::VoiceUndo);
     RestoreTurnStart();
     {
         DrawingGuard drawing(S.Flags);
@@ -123,10 +120,7 @@ void Game::UndoPlayerMoves() {
 void Game::smoveClick() {
     ClickSound();
     if (!PlayerTurnCommandAllowed()) return;
-    if (S.Settings.VoiceAlerts) {
-        Clip("AudioPlayer12");
-        Delay(100);
-    }
+    if (Play(SoundClip::VoiceMove)) Delay(100);
     PlayRollForPlayer();
 }
 

@@ -3,15 +3,11 @@
 namespace dv {
 
 void ButtonSounds::Click() const {
-    if (!Settings.SoundFx) return;
-    Sound.PlayClip(Clip::Click);
-    Wait.Delay(30);
+    if (Sound.Play(SoundClip::Click, Settings)) Wait.Delay(30);
 }
 
 void ButtonSounds::Buzz() const {
-    if (!Settings.SoundFx) return;
-    Sound.PlayClip(Clip::Buzz);
-    Wait.Delay(100);
+    if (Sound.Play(SoundClip::ErrorBuzz, Settings)) Wait.Delay(100);
 }
 
 } // namespace dv

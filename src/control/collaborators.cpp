@@ -59,8 +59,8 @@ void Game::SpeakPlayerDice() {
 }
 
 void Game::Timer5Timer() {
-    const std::string_view clip = S.Voice.Tick();
-    if (!clip.empty()) Clip(clip);
+    // Voice alerts were checked when the announcement began.
+    if (const std::optional<SoundClip> clip = S.Voice.Tick()) ports_.Sound.Start(*clip);
 }
 
 void Game::NotePips() {

@@ -52,7 +52,7 @@ void Game::BoardEntered() {
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
         RefreshScoreBar();
         if (S.Flags.ResumePending)
-            ShowMessagePanel(1, 'a', 6, 1, "", "Resuming your last game", "", 7);
+            ShowMessagePanel(Panel::ResumeGame, "", "Resuming your last game", "");
         return;
     }
     if (!m.GameInProgress && PlayEditorHandOver()) return;

@@ -82,7 +82,7 @@ void Game::FinishGame() {
     if (!m.MatchInProgress) {
         ClearResumeData();
         WriteLog(logLines.front());
-        ShowMessagePanel(8, resultChar, 7, 1, "", message, "", 6);
+        ShowMessagePanel(Panel::GameOver, "", message, "", resultChar);
         SetMatchDiceFiguresToGame();
         RestoreSavedRules(S.Settings);
         AnnounceWinner(!computerWins);
@@ -129,17 +129,18 @@ void Game::FinishGame() {
             const uint8_t stars = AwardStar(profile.Rating, profile.Stars, profile.BestWinRun);
             S.NewStar = stars != profile.Stars ? stars : 0;
             profile.Stars = stars;
-            ShowMessagePanel(8, resultChar, 13, 1,
+            ShowMessagePanel(Panel::MatchOver,
                              "Rating:  " + FormatRating(profile.Rating) + "  (" + changeText + ")",
-                             ScoreLine(m, "  "), message, 6);
+                             ScoreLine(m, "  "), message, resultChar);
             S.NewStar = 0;
             m.PlayerScore = 0;
             m.ComputerScore = 0;
         } else {
-            ShowMessagePanel(8, resultChar, 7, 1, "", ScoreLine(m, "  "), message, 6);
+            ShowMessagePanel(Panel::GameOver, "", ScoreLine(m, "  "), message, resultChar);
         }
     } else {
-        ShowMessagePanel(8, resultChar, matchOver ? 13 : 7, 1, "", ScoreLine(m, " "), message, 6);
+        ShowMessagePanel(matchOver ? Panel::MatchOver : Panel::GameOver, "", ScoreLine(m, " "),
+                         message, resultChar);
     }
     if (m.GameNumber != 0) AddGameToMatchDiceFigures();
     StorePlayers();
@@ -152,10 +153,11 @@ void Game::FinishGame() {
 }
 
 void Game::AnnounceWinner(bool playerWins) {
-    if (!S.Settings.VoiceAlerts) return;
-    Delay(100);
     const bool light = playerWins != static_cast<bool>(S.Settings.CheckerInversion);
-    Clip(light ? "AudioPlayer10" : "AudioPlayer9");
+    const SoundClip clip = light ? SoundClip::VoiceWhiteWins : SoundClip::VoiceBlackWins;
+    if (!Sounds::On(clip, S.Settings)) return;
+    Delay(100);
+    Play(clip);
 }
 
 } // namespace dv

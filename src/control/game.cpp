@@ -30,22 +30,12 @@ bool Game::IdleWorkPending() const {
            (f.ComputerMoveCursor == 5 || f.PlayerMoveCursor == 5);
 }
 
-void Game::FxClip(std::string_view clip) {
-    if (S.Settings.SoundFx) Clip(clip);
-}
-
-void Game::VoiceClip(std::string_view clip) {
-    if (S.Settings.VoiceAlerts) Clip(clip);
-}
-
 void Game::ClickSound() {
-    if (!S.Settings.SoundFx) return;
-    Clip(Clip::Click);
-    Delay(30);
+    if (Play(SoundClip::Click)) Delay(30);
 }
 
 void Game::ErrorClick(const Refusal& refusal) {
-    FxClip(Clip::Buzz);
+    Play(SoundClip::ErrorBuzz);
     DrawingGuard drawing(S.Flags);
     ports_.View.ShowRefusal(refusal);
 }

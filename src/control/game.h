@@ -46,7 +46,7 @@ struct BoardHit {
 
 // The panel's title for a title kind (the result character picks the kind of game over, the
 // new star follows "Match over").
-std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& playerName,
+std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::string& playerName,
                        uint8_t newStar);
 
 class Game {
@@ -138,9 +138,10 @@ class Game {
     void QueuePlayersForcedMoves(); // the Player's forced moves into the Player queue [p207]
 
     // --- Message panel and game end ---------------------------------------------------------
-    void ShowMessagePanel(uint8_t code, char resultChar, uint8_t titleKind, uint8_t buttons,
-                          const std::string& line3, const std::string& line2,
-                          const std::string& line1, uint8_t icon);
+    // Open the panel that looks so with its lines from the bottom up; the result character
+    // ('0'..'3') picks the game over title of a game's result.
+    void ShowMessagePanel(const PanelLook& look, const std::string& line3, const std::string& line2,
+                          const std::string& line1, char resultChar = 'a');
     void ShowTimePanel(); // key 2 and the clock: the "Time" panel
     void FinishGame();
 
@@ -163,9 +164,8 @@ class Game {
     // Ports and small helpers.
     void Delay(int ms) { ports_.Wait.Delay(ms); }
     void ProcessMessages() { ports_.Wait.ProcessMessages(); }
-    void Clip(std::string_view clip) { ports_.Sound.PlayClip(clip); }
-    void FxClip(std::string_view clip);
-    void VoiceClip(std::string_view clip);
+    // Plays clip when its switch is on; returns whether it was on.
+    bool Play(SoundClip clip) { return ports_.Sound.Play(clip, S.Settings); }
     void ClickSound(); // the click and its 30 ms wait, with Sound FX
     // The refusal buzz, with Sound FX, and always the refusal's sign on the board.
     void ErrorClick(const Refusal& refusal = {});
@@ -212,7 +212,7 @@ class Game {
     bool PlayerCanMoveFromPoints() const;
     void UselessClick(const Refusal& refusal);
     void RefuseQueuedMove();
-    std::string_view MoveClip(int point) const;
+    SoundClip MoveClip(int point) const;
     void CarryOutMove(uint8_t side, int point, int die, int target);
     void CarryOutEntry(uint8_t side, int die);
     void AfterMove();

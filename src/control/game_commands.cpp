@@ -17,16 +17,16 @@ void Game::ResignOrConcede(bool concedeKey) {
     if (!IsIdle()) return;
     TMatchState& m = S.Match;
     S.Flags.PendingAction = PendingNothing;
-    if (m.GameInProgress) VoiceClip("AudioPlayer28");
+    if (m.GameInProgress) Play(SoundClip::VoiceStop);
     if (m.MatchInProgress && (concedeKey || !m.GameInProgress)) m.ConcedeMatch = 1;
     if (m.ConcedeMatch) {
         if (m.GameInProgress)
-            ShowMessagePanel(77, 'a', 8, 2, "", "current game and the match?",
-                             "Do you want to concede the", 8);
+            ShowMessagePanel(Panel::Concede, "", "current game and the match?",
+                             "Do you want to concede the");
         else
-            ShowMessagePanel(77, 'a', 8, 2, "", "the current match?", "Do you want to concede", 8);
+            ShowMessagePanel(Panel::Concede, "", "the current match?", "Do you want to concede");
     } else if (m.GameInProgress) {
-        ShowMessagePanel(7, 'a', 8, 2, "", "Do you want to resign?", "", 1);
+        ShowMessagePanel(Panel::Resign, "", "Do you want to resign?", "");
     }
 }
 
@@ -37,10 +37,7 @@ bool Game::QueueRunning() const {
 void Game::EndGameClick() {
     // A second F while the first waits for its start would keep "instant" as the speed.
     if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress || S.Flags.Timer3Enabled) return;
-    if (S.Settings.VoiceAlerts) {
-        Clip("AudioPlayer30");
-        Delay(30);
-    }
+    if (Play(SoundClip::VoiceEndGame)) Delay(30);
     ControllerFlags& f = S.Flags;
     f.SavedCheckerSpeed = S.Settings.CheckerSpeed;
     S.Settings.CheckerSpeed = 0;

@@ -35,7 +35,7 @@ enum PendingActionCode : uint8_t {
 struct ControllerFlags {
     uint8_t Busy = 0;        // a turn is being processed; nearly every command is refused
     uint8_t MessageOpen = 0; // the message panel is shown
-    uint8_t MessageCode = 0; // code of the panel shown
+    PanelCode MessageCode = PanelCode::None; // code of the panel shown
     uint8_t PendingAction = PendingNothing;
     uint8_t AutoFinish = 0;         // "End game": the Computer plays both sides to the end
     int32_t AutoFinishTicks = 0;    // idle ticks of the "End game" timer

@@ -104,7 +104,7 @@ void Game::PresentationTick() {
         lastClock_ = clock;
         ports_.View.ShowClock(clock);
     }
-    if (S.Flags.MessageOpen && S.Flags.MessageCode == 5) {
+    if (S.Flags.MessageOpen && S.Flags.MessageCode == PanelCode::Time) {
         const std::string seconds = FormatTime(now);
         if (seconds != lastPanelTime_) {
             lastPanelTime_ = seconds;

@@ -58,7 +58,7 @@ void HeadlessBoardView::ShowCube(CubeSpot spot, bool slide) {
 }
 
 void HeadlessBoardView::ShowMessagePanel(const MessagePanel& panel) {
-    Note("ShowMessagePanel " + std::to_string(panel.Code));
+    Note("ShowMessagePanel " + std::to_string(static_cast<int>(panel.Code)));
     Panel = panel;
     PanelOpen = true;
 }

@@ -49,12 +49,12 @@ class HeadlessWaiter : public Waiter {
     ManualClock& clock_;
 };
 
-// Remembers the clips asked for (only while Keep is set) and counts them.
+// Remembers the names of the clips played (only while Keep is set) and counts them.
 class RecordingSounds : public Sounds {
   public:
-    void PlayClip(std::string_view clip) override {
+    void Start(SoundClip clip) override {
         ++Count;
-        if (Keep) Played.emplace_back(clip);
+        if (Keep) Played.emplace_back(ClipName(clip));
     }
     bool Keep = true;
     int64_t Count = 0;

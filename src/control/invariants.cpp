@@ -69,7 +69,7 @@ std::string CheckControllerFlags(const ControllerFlags& f) {
     if (QueueRuns(cursor) && f.QueueFinished) return "a running queue is marked finished";
     if (f.QueuedMoveRunning && cursor == 0) return "a queued move travels without a queue";
     if (cursor != 0 && !f.Busy) return "a move queue is open while no turn is being processed";
-    if (f.MessageOpen && f.MessageCode == 0) return "the open panel has no code";
+    if (f.MessageOpen && f.MessageCode == PanelCode::None) return "the open panel has no code";
     if (f.ReplayActive != f.Timer4Enabled) return "a replay and its timer disagree";
     if (f.AutoFinish && !f.Timer3Enabled) return "\"End game\" plays without its timer";
     if (f.ExitAsked && !f.Timer3Enabled) return "an exit waits for \"End game\" that does not run";

@@ -50,8 +50,8 @@ void Game::EndPlayerTurn() {
         }
         Delay(50);
         if (PlayerUnderusesDice(*search_, S.Board.DiceLeft, S.Match.PlayerTurn)) {
-            ShowMessagePanel(4, 'a', 9, 1, "Restoring position...", "dice or the higher one!",
-                             "You have to play all the", 9);
+            ShowMessagePanel(Panel::PlayAllDice, "Restoring position...", "dice or the higher one!",
+                             "You have to play all the");
             f.Busy = 0;
             return;
         }
@@ -68,9 +68,9 @@ void Game::EndPlayerTurn() {
         return;
     }
     if (ComputerMayDoubleNow()) {
-        VoiceClip("AudioPlayer11");
-        ShowMessagePanel(12, 'a', 4, 2, "", "Do you accept this offer?",
-                         "Computer doubles the stake.", 4);
+        Play(SoundClip::VoiceDouble);
+        ShowMessagePanel(Panel::ComputerDoubles, "", "Do you accept this offer?",
+                         "Computer doubles the stake.");
         f.Busy = 0;
         return;
     }

@@ -8,54 +8,55 @@
 
 namespace dv {
 
-std::string PanelTitle(uint8_t titleKind, char resultChar, const std::string& playerName,
+std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::string& playerName,
                        uint8_t newStar) {
+    using K = PanelTitleKind;
     switch (titleKind) {
-    case 1:
+    case K::Time:
         return "Time";
-    case 2:
+    case K::Author:
         return "Author";
-    case 4:
+    case K::Cube:
         return "Cube";
-    case 5:
+    case K::Error:
         return "Error";
-    case 6:
+    case K::GameLoaded:
         return "Game loaded";
-    case 7:
+    case K::GameOver:
         if (resultChar == '2') return "Game over - Gammon";
         if (resultChar == '3') return "Game over - Backgammon";
         return "Game over";
-    case 8:
+    case K::Playing:
         return "Playing";
-    case 9:
+    case K::RuleAlert:
         return "Rule alert";
-    case 11:
+    case K::PlayerInfo:
         return "Information - " + playerName;
-    case 12:
+    case K::ComputerInfo:
         return "Information - Computer";
-    case 13:
+    case K::MatchOver:
         return std::string("Match over") + NewStarTitle(newStar);
-    case 14:
+    case K::MatchInfo:
         return "Match info";
-    default:
-        return "";
+    case K::None:
+        break;
     }
+    return "";
 }
 
-void Game::ShowMessagePanel(uint8_t code, char resultChar, uint8_t titleKind, uint8_t buttons,
-                            const std::string& line3, const std::string& line2,
-                            const std::string& line1, uint8_t icon) {
+void Game::ShowMessagePanel(const PanelLook& look, const std::string& line3,
+                            const std::string& line2, const std::string& line1, char resultChar) {
     MessagePanel panel;
-    panel.Code = code;
+    panel.Code = look.Code;
     panel.ResultChar = resultChar;
-    panel.TitleKind = titleKind;
-    panel.Buttons = buttons;
+    panel.TitleKind = look.TitleKind;
+    panel.Buttons = look.Buttons;
     panel.Line1 = line1;
     panel.Line2 = line2;
     panel.Line3 = line3;
-    panel.Icon = icon;
-    panel.Title = PanelTitle(titleKind, resultChar, S.Profile.Name, S.NewStar);
-    S.Flags.MessageCode = code;
+    panel.Icon = look.Icon;
+    panel.Title = PanelTitle(look.TitleKind, resultChar, S.Profile.Name, S.NewStar);
+    S.Flags.MessageCode = look.Code;
     S.Flags.MessageOpen = 1;
     S.OpenPanel = panel;
     DrawingGuard drawing(S.Flags);
@@ -71,12 +72,12 @@ void Game::ClosePanel() {
 
 void Game::yesClick() {
     // A panel without buttons closes by itself when its pause is over.
-    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == 0) return;
+    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == PanelButtons::None) return;
     ClosePanel();
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
     switch (f.MessageCode) {
-    case 1:
+    case PanelCode::ResumeGame:
         if (f.ResumePending) {
             RecomputePhasesAndPips();
             if (!m.PlayerTurn)
@@ -86,18 +87,18 @@ void Game::yesClick() {
             f.ResumePending = 0;
         }
         break;
-    case 2:
-    case 3:
+    case PanelCode::ResignBeforePosition:
+    case PanelCode::ResignBeforeNewGame:
         LoseGame(GiveUp::Abandon);
         break;
-    case 4:
+    case PanelCode::PlayAllDice:
         UndoPlayerMoves();
         Dispatch();
         break;
-    case 7:
+    case PanelCode::Resign:
         LoseGame(GiveUp::Resign);
         break;
-    case 8:
+    case PanelCode::GameOver:
         if (m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength) {
             m.PlayerScore = 0;
             m.ComputerScore = 0;
@@ -110,21 +111,21 @@ void Game::yesClick() {
             f.PendingAction = PendingStartGame;
         Dispatch();
         break;
-    case 10:
+    case PanelCode::PlayerDoubles:
         PlayerDoubleAnswered();
         break;
-    case 11:
+    case PanelCode::CrawfordNotice:
         f.CubeClickReady = 1;
         Dispatch();
         break;
-    case 12:
+    case PanelCode::ComputerDoubles:
         ComputerDoubleAnswered(true);
         break;
-    case 16:
+    case PanelCode::ReplayNotice:
         f.Busy = 0;
         Dispatch();
         break;
-    case 77:
+    case PanelCode::Concede:
         // The Computer wins the game in progress, or (between games) only the match.
         PlayerGivesUp(S.Board, m, GiveUp::Concede);
         FinishGame();
@@ -136,18 +137,18 @@ void Game::yesClick() {
 }
 
 void Game::noClick() {
-    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == 0) return;
+    if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == PanelButtons::None) return;
     // A panel with only OK has no "no": Escape and N acknowledge it as OK does.
-    if (S.OpenPanel.Buttons == 1) return yesClick();
+    if (S.OpenPanel.Buttons == PanelButtons::Ok) return yesClick();
     ClosePanel();
     switch (S.Flags.MessageCode) {
-    case 10:
+    case PanelCode::PlayerDoubles:
         S.Flags.CubeClickReady = 1;
         break;
-    case 12:
+    case PanelCode::ComputerDoubles:
         ComputerDoubleAnswered(false);
         break;
-    case 77:
+    case PanelCode::Concede:
         S.Match.ConcedeMatch = 0;
         break;
     default:
@@ -190,12 +191,12 @@ MessagePanel Game::TimePanel() {
         now, S.Match.GameInProgress, S.Match.MatchInProgress,
         nowMs - S.GameStartTime.ToMilliseconds(), nowMs - S.MatchStartTime.ToMilliseconds());
     MessagePanel panel;
-    panel.Code = 5;
+    panel.Code = Panel::Time.Code;
     panel.ResultChar = 'a';
-    panel.TitleKind = 1;
-    panel.Buttons = 1;
-    panel.Icon = 10;
-    panel.Title = PanelTitle(1, 'a', S.Profile.Name, 0);
+    panel.TitleKind = Panel::Time.TitleKind;
+    panel.Buttons = Panel::Time.Buttons;
+    panel.Icon = Panel::Time.Icon;
+    panel.Title = PanelTitle(Panel::Time.TitleKind, 'a', S.Profile.Name, 0);
     // One line stands in the middle of the panel; two or three fill it from the top.
     if (lines.size() == 1) {
         panel.Line2 = lines[0];
@@ -210,7 +211,7 @@ MessagePanel Game::TimePanel() {
 void Game::ShowTimePanel() {
     if (!IsIdle() || S.Flags.MessageOpen) return;
     const MessagePanel p = TimePanel();
-    ShowMessagePanel(5, 'a', 1, 1, p.Line3, p.Line2, p.Line1, 10);
+    ShowMessagePanel(Panel::Time, p.Line3, p.Line2, p.Line1);
 }
 
 } // namespace dv

@@ -19,14 +19,13 @@ void Game::NewGame() {
     TMatchState& m = S.Match;
     f.PendingAction = PendingNewGameAsked;
     if (m.GameInProgress) {
-        ShowMessagePanel(3, 'a', 8, 2, "", "Do you want to resign?", "", 1);
+        ShowMessagePanel(Panel::ResignBeforeNewGame, "", "Do you want to resign?", "");
         return;
     }
     f.PendingAction = PendingNothing;
     f.Busy = 1;
     Delay(60);
-    if (S.Settings.VoiceAlerts) {
-        Clip("AudioPlayer24");
+    if (Play(SoundClip::VoiceNewGame)) {
         Delay(500);
     } else {
         Delay(200);
@@ -85,7 +84,7 @@ void Game::WhoStarts() {
         if (m.PlayerTurn) SpeakPlayerDice();
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, true);
     } else {
-        FxClip("AudioPlayer4");
+        Play(SoundClip::ComputerDice);
         {
             DrawingGuard drawing(S.Flags);
             ports_.View.ShowOpeningRoll(S.Board.Dice1, S.Board.Dice2);

@@ -136,7 +136,7 @@ void Game::PlayerMove(int point, int button) {
     }
     // A checker that cannot move is a useless click too: the board must not stay locked.
     if (!target) return UselessClick(refused);
-    FxClip(MoveClip(point));
+    Play(MoveClip(point));
     for (TMove& pair : S.PlayerPlay.Pair)
         if (pair.Die == 0) {
             pair = TMove{static_cast<uint8_t>(point), static_cast<uint8_t>(die)};
@@ -151,7 +151,7 @@ void Game::PlayerEnter(int button) {
     if (die == 0 || !OpenFor(S.Board, die, PlayerSide)) die = PickDie(OtherButton(button));
     if (die == 0 || !OpenFor(S.Board, die, PlayerSide))
         return UselessClick({RefusedPart::Bar, 0, PlayerSide});
-    FxClip("AudioPlayer3");
+    Play(SoundClip::CheckerToBar);
     for (TMove& pair : S.PlayerPlay.Pair)
         if (pair.Die == 0) {
             pair = TMove{static_cast<uint8_t>(die), static_cast<uint8_t>(die)};
@@ -164,7 +164,7 @@ void Game::PlayerEnter(int button) {
 void Game::PlayerQueuedMove(int point, int die) {
     const int target = PlayerTarget(point, die);
     if (!target) return RefuseQueuedMove();
-    FxClip(MoveClip(point));
+    Play(MoveClip(point));
     DimUsedDie(die);
     CarryOutMove(PlayerSide, point, die, target);
 }
@@ -172,7 +172,7 @@ void Game::PlayerQueuedMove(int point, int die) {
 void Game::PlayerQueuedEnter(int die) {
     if (S.Board.PlayerBar == 0 || die < 1 || die > 6 || !OpenFor(S.Board, die, PlayerSide))
         return RefuseQueuedMove();
-    FxClip("AudioPlayer3");
+    Play(SoundClip::CheckerToBar);
     DimUsedDie(die);
     CarryOutEntry(PlayerSide, die);
 }
@@ -180,7 +180,7 @@ void Game::PlayerQueuedEnter(int die) {
 void Game::ComputerQueuedMove(int point, int die) {
     const int target = ComputerTarget(point, die);
     if (!target) return RefuseQueuedMove();
-    FxClip(MoveClip(point));
+    Play(MoveClip(point));
     DimUsedDie(die);
     CarryOutMove(ComputerSide, point, die, target);
 }
@@ -188,7 +188,7 @@ void Game::ComputerQueuedMove(int point, int die) {
 void Game::ComputerQueuedEnter(int die) {
     if (S.Board.ComputerBar == 0 || die < 1 || die > 6 || !OpenFor(S.Board, 25 - die, ComputerSide))
         return RefuseQueuedMove();
-    FxClip("AudioPlayer3");
+    Play(SoundClip::CheckerToBar);
     DimUsedDie(die);
     CarryOutEntry(ComputerSide, die);
 }
@@ -198,14 +198,11 @@ void Game::RefuseQueuedMove() {
     S.Flags.QueuedMoveRunning = 0;
 }
 
-std::string_view Game::MoveClip(int point) const {
+SoundClip Game::MoveClip(int point) const {
     // Slots k and 25 - k share a column; each column has its own click.
-    static constexpr std::string_view ByColumn[6] = {"AudioPlayer14", "AudioPlayer15",
-                                                     "AudioPlayer16", "AudioPlayer17",
-                                                     "AudioPlayer18", "AudioPlayer19"};
     int slot = DisplayOrder(point, S.Settings.FlipSides);
     if (slot > 12) slot = 25 - slot;
-    return ByColumn[(slot - 1) / 2];
+    return static_cast<SoundClip>(static_cast<int>(SoundClip::CheckerColumn1) + (slot - 1) / 2);
 }
 
 void Game::CarryOutMove(uint8_t side, int point, int die, int target) {

@@ -39,12 +39,12 @@ void Game::LoadPosition() {
     if (!IsIdle()) return;
     if (m.GameInProgress) {
         S.Flags.PendingAction = PendingLoadPosition;
-        ShowMessagePanel(2, 'a', 8, 2, "", "Do you want to resign?", "", 1);
+        ShowMessagePanel(Panel::ResignBeforePosition, "", "Do you want to resign?", "");
         return;
     }
     if (m.MatchInProgress) {
-        ShowMessagePanel(9, 'a', 8, 1, "", "finishing the current match.",
-                         "You may load a position after", 8);
+        ShowMessagePanel(Panel::PositionAfterMatch, "", "finishing the current match.",
+                         "You may load a position after");
         return;
     }
     FileDialogRequest request;

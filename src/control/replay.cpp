@@ -131,7 +131,7 @@ void Game::PlayReplayLine() {
         if (Has(line, "Player doubles") || Has(line, "Computer doubles")) {
             ReplayDouble(line, Has(line, "Computer doubles"));
         } else if (Has(line, "Computer wins") || Has(line, "Player wins")) {
-            ShowMessagePanel(16, 'a', 7, 1, "", line, "", 6); // Busy stays until confirmed
+            ShowMessagePanel(Panel::ReplayResult, "", line, ""); // Busy stays until confirmed
         } else {
             f.Busy = 0;
         }
@@ -163,7 +163,7 @@ void Game::ReplayDouble(const std::string& line, bool playerTakes) {
         S.Flags.Busy = 0;
         return;
     }
-    ShowMessagePanel(16, 'a', 4, 0, "", line, "", 4);
+    ShowMessagePanel(Panel::ReplayDouble, "", line, "");
     Delay(1500);
     S.Flags.MessageOpen = 0;
     {

@@ -17,8 +17,9 @@ void RollDice(RollContext& c, bool withSound, bool opening) {
                      c.Settings.DoublingCube);
     if (c.Match.MatchInProgress) c.Hooks.StoreResumeData();
     c.PlayerPlay = TPlay{};
-    if (withSound && c.Settings.SoundFx)
-        c.Sound.PlayClip(c.Match.PlayerTurn ? Clip::PlayerDice : Clip::ComputerDice);
+    if (withSound)
+        c.Sound.Play(c.Match.PlayerTurn ? SoundClip::PlayerDice : SoundClip::ComputerDice,
+                     c.Settings);
 }
 
 } // namespace dv

@@ -17,14 +17,10 @@ struct ScreenContext {
     GameState& S() const { return G.S; }
     // The click with its 30 ms wait, with Sound FX on.
     void ClickSound() const {
-        if (!G.S.Settings.SoundFx) return;
-        Sound.PlayClip(Clip::Click);
-        Wait.Delay(30);
+        if (Sound.Play(SoundClip::Click, G.S.Settings)) Wait.Delay(30);
     }
     // The refusal buzz, with Sound FX on.
-    void ErrorSound() const {
-        if (G.S.Settings.SoundFx) Sound.PlayClip(Clip::Buzz);
-    }
+    void ErrorSound() const { Sound.Play(SoundClip::ErrorBuzz, G.S.Settings); }
 };
 
 } // namespace dv

@@ -32,30 +32,30 @@ void ShowInformationPanel(Game& g, int plate) {
     if (g.S.Flags.MessageOpen) return;
     const TMatchState& m = g.S.Match;
     if (plate == 324) {
-        g.ShowMessagePanel(21, 'a', 14, 1,
+        g.ShowMessagePanel(Panel::MatchInfo,
                            "Match:    " + Points(m.MatchLength) +
                                (g.S.Settings.RatedMatches ? ", rated" : ", not rated"),
                            "Pro Player:  " + std::to_string(m.PlayerScore),
-                           "Computer:  " + std::to_string(m.ComputerScore), 12);
+                           "Computer:  " + std::to_string(m.ComputerScore));
     } else if (plate == 329) {
         // The Computer has played every match the players have played.
-        g.ShowMessagePanel(21, 'a', 12, 1,
+        g.ShowMessagePanel(Panel::ComputerInfo,
                            "Experience:     " +
                                std::to_string(g.S.Statistics.Counters.MatchesPlayed),
                            "Game rating:   " + FormatRating(ComputerRating),
-                           "Game score:    " + std::to_string(m.ComputerScore), 12);
+                           "Game score:    " + std::to_string(m.ComputerScore));
     } else {
-        g.ShowMessagePanel(21, 'a', 11, 1,
+        g.ShowMessagePanel(Panel::PlayerInfo,
                            "Experience:     " + std::to_string(g.S.Profile.Experience),
                            "Game rating:   " + FormatRating(g.S.Profile.Rating),
-                           "Game score:    " + std::to_string(m.PlayerScore), 12);
+                           "Game score:    " + std::to_string(m.PlayerScore));
     }
 }
 
 void ShowAboutPanel(Game& g) {
     if (g.S.Flags.MessageOpen) return;
-    g.ShowMessagePanel(20, 'a', 2, 1, "by the Kestrune team", "Backgammon for one",
-                       "Dorvanta " + std::string(kProgramVersion), 2);
+    g.ShowMessagePanel(Panel::About, "by the Kestrune team", "Backgammon for one",
+                       "Dorvanta " + std::string(kProgramVersion));
 }
 
 void PrepareExit(Game& g) {

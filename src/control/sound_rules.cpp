@@ -5,17 +5,12 @@
 namespace dv {
 
 void SayDie(Sounds& sounds, int value) {
-    if (!DieVoiceClip(value).empty()) sounds.PlayClip(DieVoiceClip(value));
+    if (const std::optional<SoundClip> clip = DieVoiceClip(value)) sounds.Start(*clip);
 }
 
-void ClickOrVoice(Sounds& sounds, Waiter& waiter, const TSettings& settings,
-                  std::string_view voiceClip) {
-    if (settings.VoiceAlerts) {
-        sounds.PlayClip(voiceClip);
-    } else if (settings.SoundFx) {
-        sounds.PlayClip(Clip::Click);
+void ClickOrVoice(Sounds& sounds, Waiter& waiter, const TSettings& settings, SoundClip voiceClip) {
+    if (!sounds.Play(voiceClip, settings) && sounds.Play(SoundClip::Click, settings))
         waiter.Delay(30);
-    }
 }
 
 } // namespace dv

@@ -2,9 +2,9 @@
 
 namespace dv {
 
-std::string_view DieVoiceClip(int value) {
-    static constexpr std::string_view clips[] = {"one", "two", "three", "four", "five", "six"};
-    return value >= 1 && value <= 6 ? clips[value - 1] : std::string_view{};
+std::optional<SoundClip> DieVoiceClip(int value) {
+    if (value < 1 || value > 6) return std::nullopt;
+    return static_cast<SoundClip>(static_cast<int>(SoundClip::VoiceOne) + value - 1);
 }
 
 void SpokenDice::Start(uint8_t dice1, uint8_t dice2) {
@@ -14,11 +14,11 @@ void SpokenDice::Start(uint8_t dice1, uint8_t dice2) {
     Running = true;
 }
 
-std::string_view SpokenDice::Tick() {
-    if (!Running) return {};
+std::optional<SoundClip> SpokenDice::Tick() {
+    if (!Running) return std::nullopt;
     if (DiceVoiceStep < 2) return DieVoiceClip(Values[DiceVoiceStep++]);
     Running = false;
-    return {};
+    return std::nullopt;
 }
 
 } // namespace dv

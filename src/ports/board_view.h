@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/board.h"
+#include "ports/panel_code.h"
 
 namespace dv {
 
@@ -50,10 +51,10 @@ struct Refusal {
 
 // One message panel as the core shows it. Lines are top to bottom; an empty text is no line.
 struct MessagePanel {
-    uint8_t Code = 0;                // message code (the yes/no dispatcher acts on it)
-    char ResultChar = 'a';           // '0'..'3' for code 8, 'a' otherwise
-    uint8_t TitleKind = 0;           // 1 Time ... 14 Match info
-    uint8_t Buttons = 0;             // 0 none, 1 a single yes button used as OK, 2 yes and no
+    PanelCode Code = PanelCode::None; // the yes/no dispatcher acts on it
+    char ResultChar = 'a';            // '0'..'3' for a game's result, 'a' otherwise
+    PanelTitleKind TitleKind = PanelTitleKind::None;
+    PanelButtons Buttons = PanelButtons::None;
     std::string Line1, Line2, Line3; // first (top), second, third line
     uint8_t Icon = 0;                // picture of the panel's icon, 0 none
     std::string Title;               // the title text, already composed by the core from the kind

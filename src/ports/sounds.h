@@ -1,21 +1,29 @@
 #pragma once
-// The game's sound clips, asked for by name. Playing returns at once; asking a clip that is
-// still playing does nothing. Callers check the Sound FX / Voice alerts switches themselves.
-#include <string_view>
+// The game's sound clips. Playing returns at once; asking a clip that is still playing does
+// nothing. Play checks the clip's switch, so that its callers do not.
+#include "model/settings.h"
+#include "ports/sound_clip.h"
 
 namespace dv {
-
-namespace Clip {
-inline constexpr std::string_view Click = "AudioPlayer6";
-inline constexpr std::string_view Buzz = "AudioPlayer7";
-inline constexpr std::string_view PlayerDice = "AudioPlayer8";
-inline constexpr std::string_view ComputerDice = "AudioPlayer4";
-} // namespace Clip
 
 class Sounds {
   public:
     virtual ~Sounds() = default;
-    virtual void PlayClip(std::string_view clip) = 0;
+
+    // Whether clip's switch is on: Voice alerts for a spoken clip, Sound FX for an effect.
+    static bool On(SoundClip clip, const TSettings& settings) {
+        return IsSpoken(clip) ? settings.VoiceAlerts : settings.SoundFx;
+    }
+
+    // Plays clip when its switch is on in settings; returns whether it was on.
+    bool Play(SoundClip clip, const TSettings& settings) {
+        if (!On(clip, settings)) return false;
+        Start(clip);
+        return true;
+    }
+
+    // Plays clip whatever the switches say, for a caller whose own rule has already allowed it.
+    virtual void Start(SoundClip clip) = 0;
 };
 
 } // namespace dv

@@ -9,12 +9,12 @@ QString PictureResource(int index) {
     return p ? QString::fromStdString(AssetResourcePath(p->file)) : QString();
 }
 
-QString ClipResource(std::string_view clip) {
+QString ClipResource(SoundClip clip) {
     const ClipAsset* c = FindClip(clip);
     return c ? QString::fromStdString(AssetResourcePath(c->file)) : QString();
 }
 
-double ClipSeconds(std::string_view clip) {
+double ClipSeconds(SoundClip clip) {
     const ClipAsset* c = FindClip(clip);
     return c ? c->seconds : 0;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ports/sound_clip.h"
+
 namespace dv {
 
 // Number of slots in the picture list; colour-variant slots hold no picture.
@@ -40,7 +42,7 @@ struct ButtonAsset {
 
 // A sound clip: 16-bit stereo PCM WAV at `rate`, about `seconds` long.
 struct ClipAsset {
-    std::string_view name; // the clip name the game plays, e.g. "AudioPlayer6", "one"
+    SoundClip clip;
     std::string_view file;
     int rate;
     double seconds;
@@ -57,7 +59,7 @@ const ButtonAsset* FindButton(std::string_view name);
 std::string ButtonFile(std::string_view name, GlyphState state); // "buttons/menu-hover.png"
 
 std::span<const ClipAsset> ClipAssets();
-const ClipAsset* FindClip(std::string_view name);
+const ClipAsset* FindClip(SoundClip clip); // nullptr for a clip without a recording
 
 // The sizes of the window icon in the resources, each as "icons/<size>.png".
 inline constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};

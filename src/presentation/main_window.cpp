@@ -101,12 +101,12 @@ MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& 
     });
     connect(&idle_, &QTimer::timeout, this, &MainWindow::IdleStep);
 
-    view_.OnPanelButtons = [this](int buttons, int top) {
-        yes_->setVisible(buttons >= 1);
-        no_->setVisible(buttons == 2);
-        yes_->move(buttons == 1 ? 432 : 390, top);
+    view_.OnPanelButtons = [this](PanelButtons buttons, int top) {
+        yes_->setVisible(buttons != PanelButtons::None);
+        no_->setVisible(buttons == PanelButtons::YesNo);
+        yes_->move(buttons == PanelButtons::Ok ? 432 : 390, top);
         no_->move(478, top);
-        if (buttons) yes_->raise(), no_->raise();
+        if (buttons != PanelButtons::None) yes_->raise(), no_->raise();
     };
     view_.CursorOnBoard = [this]() -> std::optional<QPoint> {
         const QPoint at = board_->mapFromGlobal(QCursor::pos());

@@ -9,19 +9,14 @@
 namespace dv {
 
 void MainWindow::Click() {
-    if (game_.S.Settings.SoundFx) {
-        sounds_.PlayClip("AudioPlayer6");
-        waiter_.Delay(30);
-    }
+    if (sounds_.Play(SoundClip::Click, game_.S.Settings)) waiter_.Delay(30);
 }
 
-void MainWindow::Voice(std::string_view clip, int waitMs) {
-    if (game_.S.Settings.VoiceAlerts) {
-        sounds_.PlayClip(clip);
-        if (waitMs) waiter_.Delay(waitMs);
-    } else {
+void MainWindow::Voice(SoundClip clip, int waitMs) {
+    if (!sounds_.Play(clip, game_.S.Settings))
         Click();
-    }
+    else if (waitMs)
+        waiter_.Delay(waitMs);
 }
 
 void MainWindow::ShowInfoPanel(int plate) {
@@ -35,30 +30,30 @@ void MainWindow::StartButtonClicked(const QString& name) {
         if (f) f();
     };
     if (name == "intro-website") {
-        Voice("AudioPlayer22", 100);
+        Voice(SoundClip::VoiceWebsite, 100);
         open(Open.Website);
     } else if (name == "intro-players") {
-        Voice("players", 0);
+        Voice(SoundClip::VoicePlayers, 0);
         open(Open.Players);
     } else if (name == "intro-top20") {
-        Voice("AudioPlayer31", 100);
+        Voice(SoundClip::VoiceTop20, 100);
         open(Open.Top20);
     } else if (name == "intro-editor") {
-        Voice("AudioPlayer1", 0);
+        Voice(SoundClip::VoiceEditor, 0);
         open(Open.Editor);
     } else if (name == "intro-play") {
-        Voice("AudioPlayer21", 0);
+        Voice(SoundClip::VoicePlayBackgammon, 0);
         if (Idle()) EnterBoard();
     } else if (name == "intro-statistics") {
-        Voice("statist", 30);
+        Voice(SoundClip::VoiceStatistics, 30);
         if (Idle()) open(Open.Statistics);
     } else if (name == "intro-settings") {
         open(Open.Settings); // the settings screen plays its own sounds and checks the guard
     } else if (name == "intro-history") {
-        Voice("histo", 30);
+        Voice(SoundClip::VoiceHistory, 30);
         if (Idle()) open(Open.History);
     } else if (name == "intro-help") {
-        Voice("AudioPlayer32", 30);
+        Voice(SoundClip::VoiceHelp, 30);
         open(Open.Help);
     } else if (name == "intro-exit") {
         buton_exitClick();
@@ -77,13 +72,13 @@ void MainWindow::GameButtonClicked(const QString& name) {
     else if (name == "end-game")
         game_.EndGameClick();
     else if (name == "menu") {
-        Voice("AudioPlayer29", 0);
+        Voice(SoundClip::VoiceMenu, 0);
         if (Idle()) {
             waiter_.Delay(50);
             BackToStart();
         }
     } else if (name == "music") {
-        Voice("AudioPlayer33", 30);
+        Voice(SoundClip::VoiceMusic, 30);
         if (Open.Music) Open.Music();
     } else if (name == "minimize") {
         Click();

@@ -57,12 +57,12 @@ void MainWindow::Timer1Timer() {
         PlaceGameScreenParts();
         FadeStartPictureIn();
         if (Open.AutomaticUpdateCheck) Open.AutomaticUpdateCheck();
-        if (game_.S.Settings.SoundFx) sounds_.PlayClip("AudioPlayer13");
+        sounds_.Play(SoundClip::OpeningJingle, game_.S.Settings);
     } else if (startTicks_ == 2) {
         ShowStartButtons(true);
         view_.ShowTip("Welcome");
-    } else if (startTicks_ == 11 && game_.S.Settings.VoiceAlerts) {
-        sounds_.PlayClip("AudioPlayer2");
+    } else if (startTicks_ == 11) {
+        sounds_.Play(SoundClip::VoiceGreeting, game_.S.Settings);
     }
     if (startTicks_ >= 20) timer1_.stop();
 }
@@ -100,13 +100,10 @@ void MainWindow::do_exit() {
     leaving_ = true;
     PrepareExit(game_);
     waiter_.Delay(60);
-    if (game_.S.Settings.VoiceAlerts) {
-        sounds_.PlayClip("AudioPlayer26");
+    if (sounds_.Play(SoundClip::VoiceExit, game_.S.Settings))
         waiter_.Delay(500);
-    } else if (game_.S.Settings.SoundFx) {
-        sounds_.PlayClip("AudioPlayer6");
+    else if (sounds_.Play(SoundClip::Click, game_.S.Settings))
         waiter_.Delay(200);
-    }
     timer1_.stop();
     timer2_.stop();
     timer3_.stop();
@@ -131,7 +128,7 @@ void MainWindow::do_exit() {
     waiter_.ProcessMessages();
     FadeStartPictureIn();
     waiter_.Delay(50);
-    if (game_.S.Settings.VoiceAlerts) sounds_.PlayClip("AudioPlayer5");
+    sounds_.Play(SoundClip::VoiceFarewell, game_.S.Settings);
     waiter_.Delay(840);
     FadeStartPictureOut();
     WriteAtExit(game_);

@@ -169,7 +169,7 @@ void QtBoardView::RedrawMessagePanel(const MessagePanel& panel) {
 }
 
 void QtBoardView::HideMessagePanel() {
-    if (OnPanelButtons) OnPanelButtons(0, PanelButtonTop(scene_.Flat()));
+    if (OnPanelButtons) OnPanelButtons(PanelButtons::None, PanelButtonTop(scene_.Flat()));
     if (panelLayer_ < 0) return;
     surface_.RemoveLayer(panelLayer_);
     panelLayer_ = -1;

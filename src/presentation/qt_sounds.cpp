@@ -4,7 +4,6 @@
 #include <QUrl>
 #include <cmath>
 
-#include "control/sound_rules.h"
 #include "presentation/asset_paths.h"
 #include "presentation/asset_table.h"
 
@@ -13,15 +12,15 @@ namespace dv {
 QtSounds::QtSounds() {
     // Every clip is loaded once, at the start, and kept.
     for (const ClipAsset& clip : ClipAssets())
-        Player(clip.name);
+        Player(clip.clip);
 }
 
 QtSounds::~QtSounds() = default;
 
-QtSounds::ClipPlayer& QtSounds::Player(std::string_view clip) {
+QtSounds::ClipPlayer& QtSounds::Player(SoundClip clip) {
     auto it = clips_.find(clip);
     if (it != clips_.end()) return it->second;
-    ClipPlayer& player = clips_[std::string(clip)];
+    ClipPlayer& player = clips_[clip];
     player.LengthMs = static_cast<int>(std::lround(ClipSeconds(clip) * 1000));
     const QString path = ClipResource(clip);
     if (!path.isEmpty()) {
@@ -31,7 +30,7 @@ QtSounds::ClipPlayer& QtSounds::Player(std::string_view clip) {
     return player;
 }
 
-bool QtSounds::IsPlaying(std::string_view clip) const {
+bool QtSounds::IsPlaying(SoundClip clip) const {
     auto it = clips_.find(clip);
     if (it == clips_.end() || it->second.Starts == 0) return false;
     const ClipPlayer& p = it->second;
@@ -39,24 +38,24 @@ bool QtSounds::IsPlaying(std::string_view clip) const {
     return p.Started.elapsed() < p.LengthMs;
 }
 
-int QtSounds::TimesStarted(std::string_view clip) const {
+int QtSounds::TimesStarted(SoundClip clip) const {
     auto it = clips_.find(clip);
     return it == clips_.end() ? 0 : it->second.Starts;
 }
 
-float QtSounds::Volume(std::string_view clip) const {
+float QtSounds::Volume(SoundClip clip) const {
     auto it = clips_.find(clip);
     return it == clips_.end() || !it->second.Effect ? 0.0f : it->second.Effect->volume();
 }
 
-void QtSounds::PlayClip(std::string_view clip) {
-    if (clip.empty() || IsPlaying(clip)) return;
+void QtSounds::Start(SoundClip clip) {
+    if (IsPlaying(clip)) return;
     ClipPlayer& player = Player(clip);
     ++player.Starts;
     player.Started.start();
     if (player.Effect) {
         // Set again each time: the output made for the effect may start at full volume.
-        player.Effect->setVolume(clip == Clip::MusicVoice ? 0.65f : 1.0f);
+        player.Effect->setVolume(clip == SoundClip::VoiceMusic ? 0.65f : 1.0f);
         player.Effect->play();
     }
 }

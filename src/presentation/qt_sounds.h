@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "ports/sounds.h"
 
@@ -18,12 +17,12 @@ class QtSounds : public Sounds {
     QtSounds();
     ~QtSounds() override;
 
-    void PlayClip(std::string_view clip) override;
+    void Start(SoundClip clip) override;
 
     // For tests: whether a clip counts as playing, and how often it has been started.
-    bool IsPlaying(std::string_view clip) const;
-    int TimesStarted(std::string_view clip) const;
-    float Volume(std::string_view clip) const; // 0 for a clip without a recording
+    bool IsPlaying(SoundClip clip) const;
+    int TimesStarted(SoundClip clip) const;
+    float Volume(SoundClip clip) const; // 0 for a clip without a recording
 
   private:
     struct ClipPlayer {
@@ -32,9 +31,9 @@ class QtSounds : public Sounds {
         int LengthMs = 0;
         int Starts = 0;
     };
-    ClipPlayer& Player(std::string_view clip);
+    ClipPlayer& Player(SoundClip clip);
 
-    std::map<std::string, ClipPlayer, std::less<>> clips_;
+    std::map<SoundClip, ClipPlayer> clips_;
 };
 
 } // namespace dv

@@ -61,7 +61,7 @@ void ApplySnapshot(const TTurnSnapshot& s, TPositionTarget& target) {
 }
 
 void RefusePosition(TPositionTarget& target) {
-    if (target.Settings.SoundFx) target.Sound.PlayClip(Clip::Buzz);
+    target.Sound.Play(SoundClip::ErrorBuzz, target.Settings);
 }
 
 } // namespace dv

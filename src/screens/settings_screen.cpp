@@ -164,9 +164,9 @@ void SettingsScreen::LayOut() {
 
 bool SettingsScreen::Open() {
     const TSettings& s = c_.S().Settings;
-    if (s.SoundFx || s.VoiceAlerts) c_.Sound.PlayClip(Clip::Click);
+    if (s.SoundFx || s.VoiceAlerts) c_.Sound.Start(SoundClip::Click); // with either switch
     if (!c_.G.IsIdle()) return false;
-    if (s.VoiceAlerts) c_.Sound.PlayClip("AudioPlayer25");
+    c_.Sound.Play(SoundClip::VoiceSettings, s);
     windowedWhenShown_ = s.Windowed;
     notice_->hide();
     ShowSettingsLabels();

@@ -43,7 +43,7 @@ void UpdateWindow::Tell(const TUpdateNotice& notice) {
     line1_->setText(QString::fromStdString(notice.Line1));
     line2_->setText(QString::fromStdString(notice.Line2));
     ShowOver(main_);
-    if (c_.S().Settings.SoundFx) c_.Sound.PlayClip(kUpdateNoticeClip);
+    c_.Sound.Play(SoundClip::UpdateNotice, c_.S().Settings);
 }
 
 void UpdateWindow::Answer(bool yes) {

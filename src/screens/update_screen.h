@@ -14,8 +14,6 @@
 
 namespace dv {
 
-inline constexpr std::string_view kUpdateNoticeClip = "update-notice";
-
 class UpdateWindow : public AnswerWindow {
     Q_OBJECT
   public:

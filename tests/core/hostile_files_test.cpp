@@ -48,7 +48,8 @@ class GameOnRecords : public GameFixture {
             G().EndGameClick();
             if (!H().Settle()) return false;
         }
-        if (!S().Flags.MessageOpen || S().Flags.MessageCode != 8) return false;
+        if (!S().Flags.MessageOpen || S().Flags.MessageCode != dv::PanelCode::GameOver)
+            return false;
         G().yesClick();
         return H().Settle();
     }

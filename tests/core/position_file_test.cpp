@@ -138,7 +138,7 @@ TEST(PositionFile, RangeChecksDecideBetweenAcceptingAndTheErrorClick) {
         EXPECT_EQ(LoadBytes(game, c.bytes), c.accepted) << c.what;
         EXPECT_EQ(game.sounds.Count, c.sounds) << c.what;
         if (c.sounds) {
-            EXPECT_EQ(game.sounds.Played.back(), "AudioPlayer7") << c.what;
+            EXPECT_EQ(game.sounds.Played.back(), "ErrorBuzz") << c.what;
         }
         if (!c.accepted) {
             EXPECT_EQ(game.board.PointCount[6], 0) << c.what; // the board is untouched

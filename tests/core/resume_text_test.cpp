@@ -132,7 +132,7 @@ TEST(ResumeText, LoadRestoresTheMatchNumbersOrRefusesWithTheErrorClick) {
     refused.match.GameNumber = 6;
     refused.match.CrawfordGame = 5;
     EXPECT_FALSE(LoadResumeText(Join(t), refused.target));
-    EXPECT_EQ(refused.sounds.Played, std::vector<std::string>{"AudioPlayer7"});
+    EXPECT_EQ(refused.sounds.Played, std::vector<std::string>{"ErrorBuzz"});
     EXPECT_EQ(refused.match.GameNumber, 1);
     EXPECT_EQ(refused.match.CrawfordGame, 0);
     EXPECT_EQ(refused.board.Dice1, 0);

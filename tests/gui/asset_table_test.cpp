@@ -104,21 +104,23 @@ TEST(AssetTable, MessageIconsUseTheKeyColourWhereTransparent) {
 TEST(AssetTable, EveryClipIsStereo16BitPcmAtItsRateAndLength) {
     for (const ClipAsset& c : ClipAssets()) {
         WavInfo w = ReadWav(Resource(c.file));
-        EXPECT_EQ(w.format, 1) << c.name;
-        EXPECT_EQ(w.channels, 2) << c.name;
-        EXPECT_EQ(w.bits, 16) << c.name;
-        EXPECT_EQ(w.rate, c.rate) << c.name;
-        EXPECT_NEAR(w.seconds, c.seconds, c.seconds * 0.25) << c.name;
+        EXPECT_EQ(w.format, 1) << ClipName(c.clip);
+        EXPECT_EQ(w.channels, 2) << ClipName(c.clip);
+        EXPECT_EQ(w.bits, 16) << ClipName(c.clip);
+        EXPECT_EQ(w.rate, c.rate) << ClipName(c.clip);
+        EXPECT_NEAR(w.seconds, c.seconds, c.seconds * 0.25) << ClipName(c.clip);
     }
-    for (std::string_view name : {Clip::Click, Clip::Buzz})
-        EXPECT_NE(FindClip(name), nullptr) << name;
-    EXPECT_EQ(FindClip("AudioPlayer99"), nullptr);
+    for (int i = 0; i < SoundClipCount; ++i) {
+        const auto clip = static_cast<SoundClip>(i);
+        EXPECT_NE(FindClip(clip), nullptr) << ClipName(clip); // every clip has its recording
+    }
 }
 
 TEST(AssetTable, ClipNamesAndFilesAreUnique) {
-    std::set<std::string_view> names, files;
+    std::set<SoundClip> clips;
+    std::set<std::string_view> files;
     for (const ClipAsset& c : ClipAssets()) {
-        EXPECT_TRUE(names.insert(c.name).second) << c.name;
+        EXPECT_TRUE(clips.insert(c.clip).second) << ClipName(c.clip);
         EXPECT_TRUE(files.insert(c.file).second) << c.file;
     }
 }

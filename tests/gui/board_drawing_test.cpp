@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "board_fixture.h"
 #include "presentation/board_skins.h"
@@ -145,22 +146,23 @@ TEST(BoardDrawing, SidePlatesShowTheStateOfTheGame) {
 
 TEST(BoardDrawing, MessagePanelIsTheTopLayerWhileOpen) {
     BoardFixture f(6);
-    int buttons = -1, top = 0;
-    f.view.OnPanelButtons = [&](int b, int t) { buttons = b, top = t; };
+    std::optional<PanelButtons> buttons;
+    int top = 0;
+    f.view.OnPanelButtons = [&](PanelButtons b, int t) { buttons = b, top = t; };
     MessagePanel panel;
     panel.Title = "Playing";
     panel.Line1 = "Do you want to resign?";
-    panel.Buttons = 2;
+    panel.Buttons = PanelButtons::YesNo;
     panel.Icon = 1;
     f.view.ShowMessagePanel(panel);
     EXPECT_EQ(f.view.Surface().LayerCount(), RefusalLayer + 2);
     EXPECT_EQ(f.view.Surface().Rect(RefusalLayer + 1), QRectF(261, 159, 404, 264));
-    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(buttons, PanelButtons::YesNo);
     EXPECT_EQ(top, 338);
     // Checkers placed meanwhile stay below the panel.
     f.view.RedrawBoard(true);
     EXPECT_EQ(f.view.Surface().Rect(RefusalLayer + 1), QRectF(261, 159, 404, 264));
     f.view.HideMessagePanel();
     EXPECT_EQ(f.view.Surface().LayerCount(), RefusalLayer + 1);
-    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(buttons, PanelButtons::None);
 }

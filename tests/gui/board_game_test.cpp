@@ -72,7 +72,7 @@ TEST_F(BoardGame, EndGameRunsToTheEndWithSpritesFollowingTheModel) {
         for (int i = 0; i < 200000 && !s.Flags.MessageOpen; ++i)
             Tick();
         ASSERT_TRUE(s.Flags.MessageOpen);
-        EXPECT_EQ(s.Flags.MessageCode, 8); // the result panel
+        EXPECT_EQ(s.Flags.MessageCode, dv::PanelCode::GameOver); // the result panel
         EXPECT_GT(landings, 15);
         EXPECT_EQ(mismatches, 0);
         EXPECT_TRUE(view_.Scene().SpritesMatchModel());

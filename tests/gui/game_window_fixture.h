@@ -70,7 +70,9 @@ class GameWindowFixture : public ::testing::Test {
         });
     }
     // The code of the open panel, 0 when none is open.
-    uint8_t Code() { return S().Flags.MessageOpen ? S().Flags.MessageCode : 0; }
+    dv::PanelCode Code() {
+        return S().Flags.MessageOpen ? S().Flags.MessageCode : dv::PanelCode::None;
+    }
 
     // The Player has just rolled d1 (Dice1) and d2 (Dice2) in the given position: the turn's
     // snapshot is taken and the board and the dice are drawn.

@@ -82,7 +82,7 @@ class HostileDataFolder : public ::testing::TestWithParam<Case> {
             h.G.EndGameClick();
             ASSERT_TRUE(h.Settle());
         }
-        ASSERT_EQ(h.G.S.Flags.MessageCode, 8);
+        ASSERT_EQ(h.G.S.Flags.MessageCode, dv::PanelCode::GameOver);
         h.G.yesClick();
         ASSERT_TRUE(h.Settle());
         TSettings settings;
@@ -170,7 +170,7 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(s.Flags.MessageOpen);
-    ASSERT_EQ(s.Flags.MessageCode, 8);
+    ASSERT_EQ(s.Flags.MessageCode, dv::PanelCode::GameOver);
     game.G().yesClick();
     game.Main().Pump();
     // A game from the editor's position is outside any match and is not counted.

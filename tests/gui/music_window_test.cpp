@@ -111,8 +111,9 @@ struct MusicFixture : ::testing::Test {
         const QPoint at(400, grid->rowViewportPosition(row) + 12);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
-    int Count(std::string_view clip) const {
-        return static_cast<int>(std::count(sounds.Played.begin(), sounds.Played.end(), clip));
+    int Count(SoundClip clip) const {
+        return static_cast<int>(
+            std::count(sounds.Played.begin(), sounds.Played.end(), ClipName(clip)));
     }
 };
 
@@ -125,11 +126,11 @@ TEST_F(MusicFixture, AddingFiveSongsToEighteenAddsTheFirstTwo) {
     EXPECT_EQ(music->Player().Entry(19), "/more/new1.mp3");
     EXPECT_EQ(music->Player().Entry(20), "/more/new2.mp3");
     EXPECT_EQ(music->Grid()->Name(20), QStringLiteral("new2.mp3"));
-    EXPECT_EQ(Count(Clip::Buzz), 0);
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 0);
 
     Add(Songs(1, "/late")); // a full list: only the buzz, no dialog
     EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(Count(Clip::Buzz), 1);
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 1);
 }
 
 TEST_F(MusicFixture, PlaysOnToTheNextSongAndWrapsToTheFirst) {
@@ -189,7 +190,7 @@ TEST_F(MusicFixture, ARowClickReplacesThePlayingSong) {
 TEST_F(MusicFixture, PauseAndResumeWhilePlaying) {
     Add(Songs(2));
     Click("pauseresume"); // stopped: refused
-    EXPECT_EQ(Count(Clip::Buzz), 1);
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 1);
     Click("playstop");
     Click("pauseresume");
     EXPECT_TRUE(device.Paused());
@@ -202,14 +203,14 @@ TEST_F(MusicFixture, PauseAndResumeWhilePlaying) {
     Click("playstop");
     EXPECT_EQ(device.Playing(), "");
     EXPECT_EQ(music->PlayStopText(), QStringLiteral("Play"));
-    EXPECT_EQ(Count(Clip::Buzz), 1);
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 1);
 }
 
 TEST_F(MusicFixture, RefusalsOfAnEmptyList) {
     Click("playstop");
     Click("delete");
-    EXPECT_EQ(Count(Clip::Buzz), 2);
-    EXPECT_EQ(Count(Clip::Click), 0);
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 2);
+    EXPECT_EQ(Count(SoundClip::Click), 0);
     EXPECT_FALSE(music->Player().IsPlaying());
 }
 

@@ -126,7 +126,7 @@ TEST_F(PlayersScreenTest, ResetDataIsRefusedDuringAMatchOrAReplay) {
         H().Sound.Played.clear();
         Press(Button("resetdata"));
         EXPECT_FALSE(ResetWindow()->isVisible());
-        EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"AudioPlayer7"});
+        EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"ErrorBuzz"});
         EXPECT_EQ(Cell(ColRating, 2), "1623.50");
         QTest::keyClick(screen.get(), Qt::Key_Escape);
     }

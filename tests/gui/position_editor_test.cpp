@@ -54,7 +54,7 @@ struct EditorFixture : ::testing::Test {
     }
     int Buzzes() const {
         return static_cast<int>(
-            std::count(sounds.Played.begin(), sounds.Played.end(), "AudioPlayer7"));
+            std::count(sounds.Played.begin(), sounds.Played.end(), "ErrorBuzz"));
     }
     FileDialogAnswer AnswerWith(const std::filesystem::path& file) {
         FileDialogAnswer a;
@@ -125,7 +125,7 @@ TEST_F(EditorFixture, CubeOwnerStaysInTheMiddleAtValueOne) {
     Click("Current turn");
     EXPECT_EQ(Value("Current turn"), QStringLiteral("black"));
     // Every button clicks as it goes down, and nothing was refused.
-    EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), "AudioPlayer6"), 5);
+    EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), "Click"), 5);
     EXPECT_EQ(Buzzes(), 0);
 }
 

@@ -60,7 +60,7 @@ TEST_F(RefusalSigns, EachRefusalFramesWhatWasRefused) {
     ASSERT_TRUE(S().Settings.DoublingCube);
     const BoardRect cube = View().Scene().CubeRect();
     ClickAt(QPoint(cube.Left + cube.Width / 2, cube.Top + cube.Height / 2)); // after the roll
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     ExpectFrameAround({CubeLayer}, "the cube after the roll");
 
     PlayerRolled(6, 5, {{{12, 14}}, {{6, 2}, {5, 2}, {24, 11}}, 1}); // both entries closed

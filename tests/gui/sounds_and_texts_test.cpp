@@ -10,21 +10,21 @@ using namespace dv;
 
 TEST(QtSounds, AClipStillPlayingIsNotRestartedAndNoDeviceIsNoError) {
     QtSounds sounds;
-    sounds.PlayClip("AudioPlayer29"); // "Menu", 0.78 s
-    sounds.PlayClip("AudioPlayer29");
-    sounds.PlayClip("AudioPlayer33");
-    EXPECT_EQ(sounds.TimesStarted("AudioPlayer29"), 1);
-    EXPECT_TRUE(sounds.IsPlaying("AudioPlayer29"));
-    EXPECT_EQ(sounds.TimesStarted("AudioPlayer33"), 1);
-    EXPECT_FLOAT_EQ(sounds.Volume("AudioPlayer33"), 0.65f);
-    EXPECT_FLOAT_EQ(sounds.Volume("AudioPlayer29"), 1.0f);
-    sounds.PlayClip("AudioPlayer6"); // the click is 0.03 s long
+    sounds.Start(SoundClip::VoiceMenu); // "Menu", 0.78 s
+    sounds.Start(SoundClip::VoiceMenu);
+    sounds.Start(SoundClip::VoiceMusic);
+    EXPECT_EQ(sounds.TimesStarted(SoundClip::VoiceMenu), 1);
+    EXPECT_TRUE(sounds.IsPlaying(SoundClip::VoiceMenu));
+    EXPECT_EQ(sounds.TimesStarted(SoundClip::VoiceMusic), 1);
+    EXPECT_FLOAT_EQ(sounds.Volume(SoundClip::VoiceMusic), 0.65f);
+    EXPECT_FLOAT_EQ(sounds.Volume(SoundClip::VoiceMenu), 1.0f);
+    sounds.Start(SoundClip::Click); // the click is 0.03 s long
     QElapsedTimer t;
     t.start();
-    while (sounds.IsPlaying("AudioPlayer6") && t.elapsed() < 2000)
+    while (sounds.IsPlaying(SoundClip::Click) && t.elapsed() < 2000)
         QCoreApplication::processEvents();
-    sounds.PlayClip("AudioPlayer6");
-    EXPECT_EQ(sounds.TimesStarted("AudioPlayer6"), 2);
+    sounds.Start(SoundClip::Click);
+    EXPECT_EQ(sounds.TimesStarted(SoundClip::Click), 2);
 }
 
 TEST(StatusTexts, TipsCountDownThenTheBubbleTellsWhetherAGameRuns) {

@@ -28,7 +28,7 @@ class StatisticsScreenTest : public test::ScreenFixture {
             H().G.EndGameClick();
             ASSERT_TRUE(H().Settle());
         }
-        ASSERT_EQ(S().Flags.MessageCode, 8);
+        ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
         H().G.yesClick();
         ASSERT_TRUE(H().Settle());
     }

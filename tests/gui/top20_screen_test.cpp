@@ -70,7 +70,7 @@ class Top20ScreenTest : public test::ScreenFixture {
     void ExpectRefusal(const char* text) {
         EXPECT_EQ(Status()->text(), text);
         EXPECT_EQ(Status()->palette().color(QPalette::WindowText), QColor(194, 92, 58));
-        EXPECT_EQ(H().Sound.Played.back(), "AudioPlayer7");
+        EXPECT_EQ(H().Sound.Played.back(), "ErrorBuzz");
         EXPECT_FALSE(Send()->isVisible());
     }
 
@@ -123,7 +123,7 @@ TEST_F(Top20ScreenTest, AFailedDownloadSaysSoAndPostingIsThenRefused) {
         EXPECT_EQ(Grid()->toolTip(), "");
         PostData();
         ExpectRefusal("Top 20 data are not valid!");
-        EXPECT_EQ(H().Sound.Played.front(), "AudioPlayer7"); // no click before the refusal
+        EXPECT_EQ(H().Sound.Played.front(), "ErrorBuzz"); // no click before the refusal
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(Top20ScreenTest, RefusalsOfThePostAreToldInCopperWithTheBuzz) {
         SetPlayer(1, c.Name, c.Rating, c.Experience);
         PostData();
         ExpectRefusal(c.Refusal);
-        EXPECT_EQ(H().Sound.Played.front(), "AudioPlayer6") << c.Refusal; // the click first
+        EXPECT_EQ(H().Sound.Played.front(), "Click") << c.Refusal; // the click first
     }
 }
 

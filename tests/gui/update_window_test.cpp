@@ -46,7 +46,7 @@ TEST_F(UpdateWindowTest, ANewerVersionIsOfferedAndYesDownloadsItAndEndsTheProgra
     EXPECT_EQ(server.Targets().back(), "/version.txt");
     EXPECT_EQ(Line(1), "A new game version is available!");
     EXPECT_EQ(Line(2), "Do you want to download it now?");
-    EXPECT_EQ(H().Sound.Played.back(), "update-notice");
+    EXPECT_EQ(H().Sound.Played.back(), "UpdateNotice");
     EXPECT_EQ(S().Flags.Busy, 0);
 
     Answer("yes");

@@ -26,10 +26,10 @@ TEST_F(WindowKeys, EnterStartsAGameAndDuringAGameAsksToResign) {
     EXPECT_TRUE(S().Match.GameInProgress);
     ASSERT_TRUE(Settle());
     Key(Qt::Key_Return);
-    EXPECT_EQ(Code(), 3);
+    EXPECT_EQ(Code(), dv::PanelCode::ResignBeforeNewGame);
     EXPECT_EQ(S().OpenPanel.Line2, "Do you want to resign?");
     Key(Qt::Key_Escape); // the panel's no
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     EXPECT_TRUE(S().Match.GameInProgress);
 }
 
@@ -57,12 +57,12 @@ TEST_F(WindowKeys, DOffersADoubleBeforeTheRollOnly) {
     StartGame();
     PlayerRolled(3, 1);
     Char('d'); // after the roll: refused
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     S().Match.PlayerTurn = 0; // the Computer's turn is over: the Player may double
     Char('d');
-    EXPECT_EQ(Code(), 10);
+    EXPECT_EQ(Code(), dv::PanelCode::PlayerDoubles);
     Char('n');
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     EXPECT_EQ(S().Match.CubeValue, 1);
     EXPECT_TRUE(S().Flags.CubeClickReady);
 }
@@ -70,20 +70,20 @@ TEST_F(WindowKeys, DOffersADoubleBeforeTheRollOnly) {
 TEST_F(WindowKeys, FFinishesTheGameForBothSides) {
     PlayerToMove();
     Char('f');
-    ASSERT_TRUE(Until([this] { return Code() == 8; }, 60000));
+    ASSERT_TRUE(Until([this] { return Code() == dv::PanelCode::GameOver; }, 60000));
     EXPECT_FALSE(S().Match.GameInProgress);
 }
 
 TEST_F(WindowKeys, PResignsTheGameAndQConcedesTheMatch) {
     PlayerToMove();
     Char('p');
-    EXPECT_EQ(Code(), 7);
+    EXPECT_EQ(Code(), dv::PanelCode::Resign);
     Char('n');
     Char('q');
-    EXPECT_EQ(Code(), 77);
+    EXPECT_EQ(Code(), dv::PanelCode::Concede);
     EXPECT_EQ(S().OpenPanel.Line1, "Do you want to concede the");
     Yes();
-    EXPECT_EQ(Code(), 8);
+    EXPECT_EQ(Code(), dv::PanelCode::GameOver);
     EXPECT_EQ(S().OpenPanel.Title, "Match over");
     EXPECT_EQ(S().OpenPanel.Line2, "Player:  0,   Computer:  5");
     EXPECT_FALSE(S().Match.MatchInProgress);
@@ -157,16 +157,16 @@ TEST_F(WindowKeys, TheBoardKeysFollowTheBoardsPicture) {
 TEST_F(WindowKeys, OneAndTwoOpenTheAboutAndTimePanelsAndNGoesBackToTheStart) {
     EnterBoard();
     Char('1');
-    EXPECT_EQ(Code(), 20);
+    EXPECT_EQ(Code(), dv::PanelCode::About);
     Char('2'); // a panel is open: nothing
-    EXPECT_EQ(Code(), 20);
+    EXPECT_EQ(Code(), dv::PanelCode::About);
     Char('n'); // the panel's no
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     EXPECT_FALSE(Main().OnStartScreen());
     Char('2');
-    EXPECT_EQ(Code(), 5);
+    EXPECT_EQ(Code(), dv::PanelCode::Time);
     Key(Qt::Key_Return);
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     Char('n');
     EXPECT_TRUE(Main().OnStartScreen());
     EXPECT_TRUE(Main().StartButton("intro-play")->isVisible());
@@ -176,9 +176,9 @@ TEST_F(WindowKeys, OneAndTwoOpenTheAboutAndTimePanelsAndNGoesBackToTheStart) {
 TEST_F(WindowKeys, SpaceAnswersYesOnAPanelAndMinimisesOtherwise) {
     EnterBoard();
     Char('1');
-    ASSERT_EQ(Code(), 20);
+    ASSERT_EQ(Code(), dv::PanelCode::About);
     Char(' ');
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     EXPECT_FALSE(Main().isMinimized());
     Char(' ');
     EXPECT_TRUE(Main().isMinimized());
@@ -191,7 +191,7 @@ TEST_F(WindowKeys, KeysAreIgnoredWhileTheGameIsBusy) {
         Char(c);
     Key(Qt::Key_Return);
     S().Flags.Busy = 0;
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     EXPECT_EQ(S().Settings.FlipSides, 0);
     EXPECT_FALSE(S().Match.GameInProgress);
     EXPECT_FALSE(Main().OnStartScreen());

@@ -70,9 +70,9 @@ TEST_F(WindowMatch, AThreePointMatchPlayedByClicksEndsInMatchOverAndIsRecorded) 
     for (int step = 0; step < 20000 && !matchOver; ++step) {
         ASSERT_TRUE(Settle()) << "step " << step;
         if (S().Flags.MessageOpen) {
-            matchOver =
-                S().Flags.MessageCode == 8 && S().OpenPanel.Title.rfind("Match over", 0) == 0;
-            games += S().Flags.MessageCode == 8;
+            matchOver = S().Flags.MessageCode == dv::PanelCode::GameOver &&
+                        S().OpenPanel.Title.rfind("Match over", 0) == 0;
+            games += S().Flags.MessageCode == dv::PanelCode::GameOver;
             Yes();
         } else if (!S().Match.GameInProgress) {
             Key(Qt::Key_Return);

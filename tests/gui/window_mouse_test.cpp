@@ -100,7 +100,7 @@ TEST_F(WindowMouse, PlayingTooFewDiceShowsTheRuleAndItsOkRestoresTheTurn) {
     ClickPoint(5, Qt::RightButton);
     ASSERT_EQ(Player(6), 1);
     ClickEmpty();
-    ASSERT_EQ(Code(), 4);
+    ASSERT_EQ(Code(), dv::PanelCode::PlayAllDice);
     EXPECT_EQ(S().OpenPanel.Line1, "You have to play all the");
     Yes();
     EXPECT_EQ(Player(5), 1);
@@ -118,28 +118,28 @@ TEST_F(WindowMouse, PlayingTooFewDiceShowsTheRuleAndItsOkRestoresTheTurn) {
 TEST_F(WindowMouse, TheCubeIsOfferedBeforeTheRollAndAnswered) {
     PlayerRolled(3, 1);
     ClickCube(); // after the roll: only the error click
-    EXPECT_EQ(Code(), 0);
+    EXPECT_EQ(Code(), dv::PanelCode::None);
     S().Match.PlayerTurn = 0;
     ClickCube();
-    ASSERT_EQ(Code(), 10);
+    ASSERT_EQ(Code(), dv::PanelCode::PlayerDoubles);
     Yes();
     // The Computer takes (the cube at 2 on its side) or drops (the game is over).
     if (S().Match.GameInProgress) {
         EXPECT_EQ(S().Match.CubeValue, 2);
         EXPECT_EQ(S().Match.CubeOwner, 0);
     } else {
-        EXPECT_EQ(Code(), 8);
+        EXPECT_EQ(Code(), dv::PanelCode::GameOver);
     }
 }
 
 TEST_F(WindowMouse, ADoubleOfferedCanBeTakenBack) {
     S().Match.PlayerTurn = 0;
     ClickCube();
-    ASSERT_EQ(Code(), 10);
+    ASSERT_EQ(Code(), dv::PanelCode::PlayerDoubles);
     No();
     EXPECT_EQ(S().Match.CubeValue, 1);
     ClickCube(); // ready again
-    EXPECT_EQ(Code(), 10);
+    EXPECT_EQ(Code(), dv::PanelCode::PlayerDoubles);
 }
 
 TEST_F(WindowMouse, TheRollOfAClickIsSpokenDieByDie) {
@@ -150,8 +150,8 @@ TEST_F(WindowMouse, TheRollOfAClickIsSpokenDieByDie) {
     ClickEmpty();
     ASSERT_EQ(S().Match.PlayerTurn, 1);
     QtSounds& sounds = Windows().Sound();
-    const std::string_view first = DieVoiceClip(S().Board.Dice1);
-    const std::string_view second = DieVoiceClip(S().Board.Dice2);
+    const SoundClip first = *DieVoiceClip(S().Board.Dice1);
+    const SoundClip second = *DieVoiceClip(S().Board.Dice2);
     EXPECT_TRUE(
         Until([&] { return sounds.TimesStarted(first) > 0 && sounds.TimesStarted(second) > 0; }));
 }

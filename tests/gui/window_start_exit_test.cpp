@@ -86,7 +86,7 @@ TEST_F(WindowStartExit, AMatchLeftAtExitIsResumedAtTheNextStart) {
     EXPECT_TRUE(S().Match.MatchInProgress);
     EnterBoard();
     ASSERT_TRUE(S().Flags.MessageOpen);
-    EXPECT_EQ(S().Flags.MessageCode, 1);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::ResumeGame);
     EXPECT_EQ(S().OpenPanel.Line2, "Resuming your last game");
     for (int p = 1; p <= 24; ++p)
         EXPECT_EQ(S().Board.PointCount[p], before.SnapCount[p]) << p;
@@ -114,7 +114,7 @@ TEST_F(WindowStartExit, ExitWaitsWhileAPanelIsOpenOrACheckerGlides) {
     Open([](GameState& s) { s.Settings.ForcedMoves = 0; });
     StartGame();
     Char('1');
-    ASSERT_EQ(S().Flags.MessageCode, 20);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::About);
     Char('x');
     EXPECT_FALSE(Quit());
     EXPECT_TRUE(S().Flags.MessageOpen);

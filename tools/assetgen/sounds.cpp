@@ -26,46 +26,46 @@ ClipMaker Voice(const char* words) {
     };
 }
 
-std::map<std::string, ClipMaker> Makers() {
-    std::map<std::string, ClipMaker> m = {
-        {"AudioPlayer6", Effect(ButtonClick)},
-        {"AudioPlayer7", Effect(RefusalBuzz)},
-        {"AudioPlayer8", Effect([](int r, double s) { return DiceRoll(r, s, 801); })},
-        {"AudioPlayer4", Effect([](int r, double s) { return DiceRoll(r, s, 402); })},
-        {"AudioPlayer13", Effect(OpeningJingle)},
-        {"update-notice", Effect(UpdateNotice)},
-        {"AudioPlayer2", Voice("Welcome to Dorvanta backgammon!")},
-        {"AudioPlayer5", Voice("Goodbye!")},
-        {"AudioPlayer26", Voice("Exit.")},
-        {"AudioPlayer24", Voice("New game.")},
-        {"AudioPlayer11", Voice("Double!")},
-        {"AudioPlayer9", Voice("Black wins!")},
-        {"AudioPlayer10", Voice("White wins!")},
-        {"one", Voice("One.")},
-        {"two", Voice("Two.")},
-        {"three", Voice("Three.")},
-        {"four", Voice("Four.")},
-        {"five", Voice("Five.")},
-        {"six", Voice("Six.")},
-        {"AudioPlayer12", Voice("Move.")},
-        {"AudioPlayer27", Voice("Undo.")},
-        {"AudioPlayer28", Voice("Stop.")},
-        {"AudioPlayer30", Voice("End game.")},
-        {"AudioPlayer29", Voice("Menu.")},
-        {"AudioPlayer33", Voice("Music.")},
-        {"AudioPlayer25", Voice("Settings.")},
-        {"AudioPlayer1", Voice("Position editor.")},
-        {"AudioPlayer21", Voice("Let's play!")},
-        {"AudioPlayer22", Voice("Website.")},
-        {"AudioPlayer31", Voice("Top twenty.")},
-        {"AudioPlayer32", Voice("Help.")},
-        {"players", Voice("Players.")},
-        {"statist", Voice("Statistics.")},
-        {"histo", Voice("History.")},
+std::map<dv::SoundClip, ClipMaker> Makers() {
+    std::map<dv::SoundClip, ClipMaker> m = {
+        {dv::SoundClip::Click, Effect(ButtonClick)},
+        {dv::SoundClip::ErrorBuzz, Effect(RefusalBuzz)},
+        {dv::SoundClip::PlayerDice, Effect([](int r, double s) { return DiceRoll(r, s, 801); })},
+        {dv::SoundClip::ComputerDice, Effect([](int r, double s) { return DiceRoll(r, s, 402); })},
+        {dv::SoundClip::OpeningJingle, Effect(OpeningJingle)},
+        {dv::SoundClip::UpdateNotice, Effect(UpdateNotice)},
+        {dv::SoundClip::VoiceGreeting, Voice("Welcome to Dorvanta backgammon!")},
+        {dv::SoundClip::VoiceFarewell, Voice("Goodbye!")},
+        {dv::SoundClip::VoiceExit, Voice("Exit.")},
+        {dv::SoundClip::VoiceNewGame, Voice("New game.")},
+        {dv::SoundClip::VoiceDouble, Voice("Double!")},
+        {dv::SoundClip::VoiceBlackWins, Voice("Black wins!")},
+        {dv::SoundClip::VoiceWhiteWins, Voice("White wins!")},
+        {dv::SoundClip::VoiceOne, Voice("One.")},
+        {dv::SoundClip::VoiceTwo, Voice("Two.")},
+        {dv::SoundClip::VoiceThree, Voice("Three.")},
+        {dv::SoundClip::VoiceFour, Voice("Four.")},
+        {dv::SoundClip::VoiceFive, Voice("Five.")},
+        {dv::SoundClip::VoiceSix, Voice("Six.")},
+        {dv::SoundClip::VoiceMove, Voice("Move.")},
+        {dv::SoundClip::VoiceUndo, Voice("Undo.")},
+        {dv::SoundClip::VoiceStop, Voice("Stop.")},
+        {dv::SoundClip::VoiceEndGame, Voice("End game.")},
+        {dv::SoundClip::VoiceMenu, Voice("Menu.")},
+        {dv::SoundClip::VoiceMusic, Voice("Music.")},
+        {dv::SoundClip::VoiceSettings, Voice("Settings.")},
+        {dv::SoundClip::VoiceEditor, Voice("Position editor.")},
+        {dv::SoundClip::VoicePlayBackgammon, Voice("Let's play!")},
+        {dv::SoundClip::VoiceWebsite, Voice("Website.")},
+        {dv::SoundClip::VoiceTop20, Voice("Top twenty.")},
+        {dv::SoundClip::VoiceHelp, Voice("Help.")},
+        {dv::SoundClip::VoicePlayers, Voice("Players.")},
+        {dv::SoundClip::VoiceStatistics, Voice("Statistics.")},
+        {dv::SoundClip::VoiceHistory, Voice("History.")},
     };
-    m["AudioPlayer3"] = Effect([](int r, double s) { return CheckerClick(r, s, 0); });
+    m[dv::SoundClip::CheckerToBar] = Effect([](int r, double s) { return CheckerClick(r, s, 0); });
     for (int c = 1; c <= 6; ++c)
-        m["AudioPlayer" + std::to_string(13 + c)] =
+        m[static_cast<dv::SoundClip>(static_cast<int>(dv::SoundClip::CheckerColumn1) + c - 1)] =
             Effect([c](int r, double s) { return CheckerClick(r, s, c); });
     return m;
 }
@@ -78,9 +78,10 @@ bool WriteClips(const QString& root, const QString& only) {
     for (const dv::ClipAsset& c : dv::ClipAssets()) {
         const QString file = QString::fromUtf8(c.file.data(), int(c.file.size()));
         if (!only.isEmpty() && !file.contains(only)) continue;
-        auto it = makers.find(std::string(c.name));
+        auto it = makers.find(c.clip);
         if (it == makers.end() || !it->second(c, root + "/" + file)) {
-            std::fprintf(stderr, "cannot make clip %s\n", std::string(c.name).c_str());
+            std::fprintf(stderr, "cannot make clip %s\n",
+                         std::string(dv::ClipName(c.clip)).c_str());
             ok = false;
         }
     }

@@ -143,7 +143,7 @@ TEST_F(FinishGameTest, JacobyMakesAGammonASingleUnlessThePlayerResigned) {
     S().Match.GameInProgress = 1;
     SetPosition({{{24, 15}}, {{1, 1}}}); // the Player has borne off none
     G().StopClick();
-    ASSERT_EQ(S().Flags.MessageCode, 7);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::Resign);
     G().yesClick();
     EXPECT_EQ(S().OpenPanel.Line1, "Player resigned the game");
     EXPECT_EQ(S().Match.ComputerScore, 2u);

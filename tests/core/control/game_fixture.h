@@ -89,10 +89,10 @@ class GameFixture : public ::testing::Test {
         G().BoardClicked(button, hit);
         ASSERT_TRUE(H().Settle());
     }
-    int Count(const std::string& clip) {
+    int Count(SoundClip clip) {
         int n = 0;
         for (const auto& c : H().Sound.Played)
-            n += c == clip;
+            n += c == ClipName(clip);
         return n;
     }
     std::vector<std::string> Lines(const std::string& relative) {
@@ -132,7 +132,7 @@ class GameFixture : public ::testing::Test {
             ASSERT_TRUE(H().Settle());
         }
         ASSERT_TRUE(S().Flags.MessageOpen);
-        ASSERT_EQ(S().Flags.MessageCode, 8);
+        ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     }
 
   private:

@@ -16,10 +16,10 @@ TEST_F(GameFlow, PlayDuringAGameAsksToResignThenStartsTheNextGame) {
     ASSERT_EQ(S().Match.GameNumber, 1);
     G().PlayClick();
     ASSERT_TRUE(S().Flags.MessageOpen);
-    EXPECT_EQ(S().Flags.MessageCode, 3);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::ResignBeforeNewGame);
     EXPECT_EQ(S().OpenPanel.Line2, "Do you want to resign?");
     G().yesClick(); // the game is lost
-    ASSERT_EQ(S().Flags.MessageCode, 8);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().OpenPanel.Title.rfind("Game over", 0), 0u);
     EXPECT_GE(S().Match.ComputerScore, 1u);
     G().yesClick(); // OK: the next game of the same match
@@ -34,7 +34,7 @@ TEST_F(GameFlow, ResigningTheLastGameOfAMatchStartsNothing) {
     ASSERT_TRUE(H().Settle());
     G().PlayClick();
     G().yesClick();
-    ASSERT_EQ(S().Flags.MessageCode, 8);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().OpenPanel.Title.rfind("Match over", 0), 0u);
     G().yesClick();
     ASSERT_TRUE(H().Settle());
@@ -56,7 +56,7 @@ TEST_F(GameFlow, AutostartFollowsGameOverButNotMatchOver) {
         ASSERT_TRUE(S().Match.GameInProgress) << "game " << games;
         G().EndGameClick();
         ASSERT_TRUE(H().Settle());
-        ASSERT_EQ(S().Flags.MessageCode, 8);
+        ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     }
     EXPECT_FALSE(S().Match.GameInProgress);
     EXPECT_GE(games, 2);
@@ -71,7 +71,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatch) {
     const std::string streamBefore = Read("Games/dvn.gam");
     const TStatistics before = S().Statistics.Counters;
     G().StopClick();
-    ASSERT_EQ(S().Flags.MessageCode, 77);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::Concede);
     EXPECT_EQ(S().OpenPanel.Line1, "Do you want to concede");
     EXPECT_EQ(S().OpenPanel.Line2, "the current match?");
     G().yesClick();
@@ -89,7 +89,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatch) {
 TEST_F(GameFlow, TheComputersDoubleDroppedEndsTheGame) {
     PlayUpToTheComputersDouble();
     ASSERT_TRUE(S().Flags.MessageOpen);
-    ASSERT_EQ(S().Flags.MessageCode, 12);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::ComputerDoubles);
     G().noClick();
     EXPECT_EQ(S().OpenPanel.Line1, "Player declined the double");
     EXPECT_EQ(S().Match.ComputerScore, 1u);
@@ -117,7 +117,7 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
     FileDialogAnswer save{true, Folder() / "mine.gam", 1};
     H().Dialogs.Answers.push_back(save);
     G().SaveGameOrMatch(); // no game yet: nothing to copy
-    EXPECT_EQ(Count("AudioPlayer7"), 1);
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 1);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "mine.gam"));
     PlayGameToTheEnd();
     G().yesClick();

@@ -105,9 +105,9 @@ TEST_F(Records, ADroppedDoubleEndsTheRecordWithANumberedDropsAndWinsLine) {
     BoardHit cube;
     cube.OnCube = true;
     G().BoardClicked(LeftButton, cube);
-    ASSERT_EQ(S().Flags.MessageCode, 10);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::PlayerDoubles);
     G().yesClick();
-    ASSERT_EQ(S().Flags.MessageCode, 8);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().OpenPanel.Line1, "Computer declined the double");
     EXPECT_EQ(S().Match.PlayerScore, 1u);
     const auto stream = Lines("Games/dvn.gam");

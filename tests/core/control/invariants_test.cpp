@@ -34,9 +34,11 @@ TEST(ControllerFlags, StatesTheControllerReachesAreSound) {
         [](ControllerFlags& f) { f.QueueFinished = 1; }, // stays set once the queue is closed
         [](ControllerFlags& f) {
             f.MessageOpen = 1;
-            f.MessageCode = 8;
+            f.MessageCode = PanelCode::GameOver;
         },
-        [](ControllerFlags& f) { f.MessageCode = 8; },   // the code of the panel closed last
+        [](ControllerFlags& f) {
+            f.MessageCode = PanelCode::GameOver;
+        },                                               // the code of the panel closed last
         [](ControllerFlags& f) { f.Timer3Enabled = 1; }, // "End game" counting its ticks
         [](ControllerFlags& f) {
             f.Timer3Enabled = 1;
@@ -92,8 +94,8 @@ TEST_F(GameInvariants, TheOpenPanelMustBeTheFlagsPanel) {
     Rolled(PlayerSide, 2, 1);
     EXPECT_EQ(CheckGameInvariants(S()), "");
     S().Flags.MessageOpen = 1;
-    S().Flags.MessageCode = 8;
-    S().OpenPanel.Code = 7;
+    S().Flags.MessageCode = PanelCode::GameOver;
+    S().OpenPanel.Code = PanelCode::Resign;
     EXPECT_EQ(CheckGameInvariants(S()), "the open panel's code is not the flags' code");
 }
 

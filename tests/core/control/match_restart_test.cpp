@@ -99,7 +99,7 @@ TEST_F(MatchRestart, AResumedGameWritesNoLineTwice) {
     ASSERT_TRUE(H().Settle());
     G().EndGameClick();
     ASSERT_TRUE(H().Settle());
-    ASSERT_EQ(S().Flags.MessageCode, 8);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(Read("Games/last.gam"), Read("Games/dvn.gam"));
     EXPECT_EQ(Read("Games/last2.gam"), lastGame);
     EXPECT_EQ(Read("Games/dvn.gam").substr(0, stream.size()), stream);

@@ -10,7 +10,7 @@
 namespace dv::test {
 
 class PanelAnswers : public GameFixture,
-                     public ::testing::WithParamInterface<std::tuple<int, bool>> {
+                     public ::testing::WithParamInterface<std::tuple<PanelCode, bool>> {
   protected:
     // A match game in progress, waiting for the Player.
     void MatchGameRunning() {
@@ -37,16 +37,16 @@ class PanelAnswers : public GameFixture,
         S().Settings.SavedDoublingCube = 1;
     }
 
-    void Show(int code);
-    void Check(int code, bool yes);
+    void Show(PanelCode code);
+    void Check(PanelCode code, bool yes);
 
     int64_t movesBefore_ = 0;
     uint16_t playerRollsBefore_ = 0;
 };
 
-void PanelAnswers::Show(int code) {
+void PanelAnswers::Show(PanelCode code) {
     switch (code) {
-    case 1: { // a resumed match with the Computer to move
+    case PanelCode::ResumeGame: { // a resumed match with the Computer to move
         SetInitialPosition(S().Board);
         Rolled(ComputerSide, 3, 1);
         S().Profile.ResumeData = sj(S().Snapshot, 2, 0);
@@ -54,34 +54,34 @@ void PanelAnswers::Show(int code) {
         G().BoardEntered();
         break;
     }
-    case 2:
+    case PanelCode::ResignBeforePosition:
         MatchGameRunning();
         G().LoadPosition();
         break;
-    case 3:
+    case PanelCode::ResignBeforeNewGame:
         MatchGameRunning();
         G().PlayClick();
         break;
-    case 4: // 6-5 where the 5 first leaves no 6: the turn cannot end
+    case PanelCode::PlayAllDice: // 6-5 where the 5 first leaves no 6: the turn cannot end
         S().Settings.ForcedMoves = 0;
         SetPosition({{{1, 1}, {2, 1}, {24, 13}}, {{8, 2}, {12, 2}, {14, 11}}});
         Rolled(PlayerSide, 6, 5);
         Click(1, RightButton);
         Click(0);
         break;
-    case 5:
+    case PanelCode::Time:
         G().ShowTimePanel();
         break;
-    case 7:
+    case PanelCode::Resign:
         MatchGameRunning();
         G().StopClick();
         break;
-    case 8: // the end of an unrated match
+    case PanelCode::GameOver: // the end of an unrated match
         S().Settings.RatedMatches = 0;
         S().Match.MatchLength = 1;
         PlayGameToTheEnd();
         break;
-    case 9: // between two games of a match
+    case PanelCode::PositionAfterMatch: // between two games of a match
         MatchGameRunning();
         G().EndGameClick();
         ASSERT_TRUE(H().Settle());
@@ -90,12 +90,12 @@ void PanelAnswers::Show(int code) {
         ASSERT_TRUE(S().Match.MatchInProgress);
         G().LoadPosition();
         break;
-    case 10:
+    case PanelCode::PlayerDoubles:
         CubeInUse();
         WaitingForThePlayersRoll();
         ClickCube();
         break;
-    case 11: // the Crawford game of a 3-point match, the Player trailing 0-2
+    case PanelCode::CrawfordNotice: // the Crawford game of a 3-point match, the Player trailing 0-2
         CubeInUse();
         S().Settings.CrawfordRule = 1;
         S().Match.MatchLength = 3;
@@ -104,61 +104,62 @@ void PanelAnswers::Show(int code) {
         S().Match.CrawfordGame = 1;
         ClickCube();
         break;
-    case 12: // the Computer far ahead in a race doubles before its roll
+    case PanelCode::ComputerDoubles: // the Computer far ahead in a race doubles before its roll
         PlayUpToTheComputersDouble();
         break;
-    case 16: // the last line of a replayed game
+    case PanelCode::ReplayNotice: // the last line of a replayed game
         G().StartReplay("Player turn\nComputer wins 1\n");
         ASSERT_TRUE(H().Settle());
         break;
-    case 20:
+    case PanelCode::About:
         ShowAboutPanel(G());
         break;
-    case 21:
+    case PanelCode::Information:
         ShowInformationPanel(G(), 324);
         break;
-    case 77:
+    case PanelCode::Concede:
         MatchGameRunning();
         G().ConcedeKey();
         break;
     default:
-        FAIL() << "no panel " << code;
+        FAIL() << "no panel " << static_cast<int>(code);
     }
 }
 
-void PanelAnswers::Check(int code, bool yes) {
+void PanelAnswers::Check(PanelCode code, bool yes) {
     const TMatchState& m = S().Match;
     const ControllerFlags& f = S().Flags;
     switch (code) {
-    case 1: // the Computer plays its roll; the Player's click then rolls for the Player
+    case PanelCode::ResumeGame:
+        // The Computer plays its roll; the Player's click then rolls for the Player.
         EXPECT_FALSE(f.ResumePending);
         EXPECT_GT(S().MovesMade, movesBefore_);
         EXPECT_EQ(m.PlayerTurn, 0);
         Click(0);
         EXPECT_EQ(S().PlayerRolls, playerRollsBefore_ + 1);
         break;
-    case 2:
-    case 3:
-    case 7:
+    case PanelCode::ResignBeforePosition:
+    case PanelCode::ResignBeforeNewGame:
+    case PanelCode::Resign:
         if (yes) { // the game is lost
             ASSERT_TRUE(f.MessageOpen);
-            EXPECT_EQ(f.MessageCode, 8);
+            EXPECT_EQ(f.MessageCode, PanelCode::GameOver);
             EXPECT_GE(m.ComputerScore, 1u);
-            EXPECT_EQ(S().OpenPanel.Line1,
-                      code == 7 ? "Player resigned the game" : "Computer wins the game");
+            EXPECT_EQ(S().OpenPanel.Line1, code == PanelCode::Resign ? "Player resigned the game"
+                                                                     : "Computer wins the game");
         } else {
             EXPECT_TRUE(m.GameInProgress);
             EXPECT_EQ(f.PendingAction, PendingNothing);
         }
         break;
-    case 4: // the turn is back at its start
+    case PanelCode::PlayAllDice: // the turn is back at its start
         EXPECT_EQ(S().Board.PointCount[1], 1);
         EXPECT_EQ(S().Board.PointCount[6], 0);
         EXPECT_EQ(S().Board.DiceLeft[1], 6);
         EXPECT_EQ(S().Board.DiceLeft[2], 5);
         EXPECT_EQ(m.PlayerTurn, 1);
         break;
-    case 8: // the match is over: the next match starts at 0-0
+    case PanelCode::GameOver: // the match is over: the next match starts at 0-0
         EXPECT_EQ(m.PlayerScore, 0u);
         EXPECT_EQ(m.ComputerScore, 0u);
         EXPECT_FALSE(m.MatchInProgress);
@@ -167,12 +168,12 @@ void PanelAnswers::Check(int code, bool yes) {
         EXPECT_EQ(m.GameNumber, 1);
         EXPECT_EQ(m.PlayerScore + m.ComputerScore, 0u);
         break;
-    case 9: // nothing loaded: no dialog opened
+    case PanelCode::PositionAfterMatch: // nothing loaded: no dialog opened
         EXPECT_TRUE(H().Dialogs.Requests.empty());
         EXPECT_TRUE(m.MatchInProgress);
         EXPECT_FALSE(m.GameInProgress);
         break;
-    case 10:
+    case PanelCode::PlayerDoubles:
         EXPECT_TRUE(f.CubeClickReady);
         if (yes) { // an even game: the Computer takes and the Player rolls
             EXPECT_EQ(m.CubeValue, 2);
@@ -184,29 +185,29 @@ void PanelAnswers::Check(int code, bool yes) {
             EXPECT_EQ(S().PlayerRolls, playerRollsBefore_);
         }
         break;
-    case 11: // the cube answers again
+    case PanelCode::CrawfordNotice: // the cube answers again
         EXPECT_TRUE(f.CubeClickReady);
         ClickCube();
         EXPECT_TRUE(f.MessageOpen);
-        EXPECT_EQ(f.MessageCode, 11);
+        EXPECT_EQ(f.MessageCode, PanelCode::CrawfordNotice);
         break;
-    case 12:
+    case PanelCode::ComputerDoubles:
         if (yes) {
             EXPECT_EQ(m.CubeValue, 2);
             EXPECT_EQ(m.CubeOwner, 1);
             EXPECT_EQ(m.PlayerTurn, 0);
         } else {
-            ASSERT_EQ(f.MessageCode, 8);
+            ASSERT_EQ(f.MessageCode, PanelCode::GameOver);
             EXPECT_EQ(S().OpenPanel.Line1, "Player declined the double");
         }
         break;
-    case 16: // the replay is over and the board is free
+    case PanelCode::ReplayNotice: // the replay is over and the board is free
         EXPECT_FALSE(f.ReplayActive);
         EXPECT_FALSE(m.GameInProgress);
         break;
-    case 77:
+    case PanelCode::Concede:
         if (yes) {
-            ASSERT_EQ(f.MessageCode, 8);
+            ASSERT_EQ(f.MessageCode, PanelCode::GameOver);
             EXPECT_EQ(S().OpenPanel.Line1, "Player conceded the match");
             EXPECT_EQ(S().OpenPanel.Title.rfind("Match over", 0), 0u);
             EXPECT_FALSE(m.MatchInProgress);
@@ -241,14 +242,20 @@ TEST_P(PanelAnswers, NeverLeaveTheProgramLocked) {
     Check(code, yes);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCode, PanelAnswers,
-                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12,
-                                                              16, 20, 21, 77),
-                                            ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& tested) {
-                             return "Code" + std::to_string(std::get<0>(tested.param)) +
-                                    (std::get<1>(tested.param) ? "Yes" : "No");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryCode, PanelAnswers,
+    ::testing::Combine(::testing::Values(PanelCode::ResumeGame, PanelCode::ResignBeforePosition,
+                                         PanelCode::ResignBeforeNewGame, PanelCode::PlayAllDice,
+                                         PanelCode::Time, PanelCode::Resign, PanelCode::GameOver,
+                                         PanelCode::PositionAfterMatch, PanelCode::PlayerDoubles,
+                                         PanelCode::CrawfordNotice, PanelCode::ComputerDoubles,
+                                         PanelCode::ReplayNotice, PanelCode::About,
+                                         PanelCode::Information, PanelCode::Concede),
+                       ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<PanelCode, bool>>& tested) {
+        return "Code" + std::to_string(static_cast<int>(std::get<0>(tested.param))) +
+               (std::get<1>(tested.param) ? "Yes" : "No");
+    });
 
 // The replay's cube message has no button and closes itself after its pause; a key pressed
 // meanwhile neither closes it early nor frees the replay before the pause is over.
@@ -258,7 +265,7 @@ TEST_F(PanelWithoutButtons, AKeyChangesNothing) {
     int answered = 0;
     H().Waiter.OnMessages = [&] {
         const ControllerFlags& f = S().Flags;
-        if (!f.MessageOpen || S().OpenPanel.Buttons != 0) return;
+        if (!f.MessageOpen || S().OpenPanel.Buttons != PanelButtons::None) return;
         G().yesClick();
         G().noClick();
         ++answered;

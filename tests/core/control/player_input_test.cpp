@@ -96,9 +96,9 @@ TEST_F(PlayerInput, OnTheBarOnlyTheBarEnters) {
 TEST_F(PlayerInput, AClickOnACheckerThatCannotMoveDoesNotLockTheBoard) {
     SetPosition({{{1, 1}, {10, 14}}, {{7, 2}, {2, 2}, {16, 11}}});
     Rolled(PlayerSide, 6, 1);
-    const int buzz = Count("AudioPlayer7");
+    const int buzz = Count(SoundClip::ErrorBuzz);
     Click(1); // 7 and 2 are both held
-    EXPECT_EQ(Count("AudioPlayer7"), buzz + 1);
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), buzz + 1);
     EXPECT_EQ(S().Flags.ClickBusy, 0);
     Click(10); // 10 + 6 is held, the 1 moves
     EXPECT_EQ(S().PlayerPlay.Pair[0], (TMove{10, 1}));

@@ -34,7 +34,7 @@ class PositionCommands : public test::GameFixture {
             G().EndGameClick();
             ASSERT_TRUE(H().Settle());
         }
-        ASSERT_EQ(S().Flags.MessageCode, 8);
+        ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
         G().yesClick();
         ASSERT_TRUE(H().Settle());
     }
@@ -145,7 +145,7 @@ TEST_F(PositionCommands, ARefusedFileBringsTheSettingsBack) {
     EXPECT_EQ(S().Match.GameInProgress, 0);
     EXPECT_EQ(S().Settings.CrawfordRule, 1);
     EXPECT_EQ(S().Settings.DoublingCube, 0);
-    EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"AudioPlayer7"});
+    EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"ErrorBuzz"});
     EXPECT_TRUE(H().Dialogs.Failures.empty());
 
     Answer(Folder() / "Saved" / "missing.sav");
@@ -173,7 +173,7 @@ TEST_F(PositionCommands, SidesWithoutFifteenCheckersAreRefusedWithTheErrorClick)
             }
             EXPECT_EQ(S().Match.GameInProgress, 0) << playerOff << handOver;
             EXPECT_EQ(S().Settings.CrawfordRule, 1);
-            EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"AudioPlayer7"});
+            EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"ErrorBuzz"});
             EXPECT_TRUE(G().IsIdle());
         }
     }
@@ -187,15 +187,15 @@ TEST_F(PositionCommands, LoadingDuringAGameAsksToResignFirst) {
     StartToPlayersRoll();
     G().LoadPosition();
     ASSERT_TRUE(S().Flags.MessageOpen);
-    EXPECT_EQ(S().Flags.MessageCode, 2);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::ResignBeforePosition);
     EXPECT_EQ(H().View.Panel.Line2, "Do you want to resign?");
     G().yesClick(); // the game is lost
     ASSERT_TRUE(H().Settle());
-    ASSERT_EQ(S().Flags.MessageCode, 8);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     G().yesClick(); // the match goes on: only the notice
     EXPECT_EQ(Dialogs(), 0u);
     ASSERT_TRUE(S().Flags.MessageOpen);
-    EXPECT_EQ(S().Flags.MessageCode, 9);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::PositionAfterMatch);
     EXPECT_EQ(H().View.Panel.Line1, "You may load a position after");
     EXPECT_EQ(H().View.Panel.Line2, "finishing the current match.");
     G().yesClick();
@@ -208,7 +208,7 @@ TEST_F(PositionCommands, AfterAResignedSingleGameTheLoadGoesOn) {
     G().LoadPosition();
     G().yesClick();
     ASSERT_TRUE(H().Settle());
-    ASSERT_EQ(S().Flags.MessageCode, 8);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     Answer(RacePosition());
     G().yesClick(); // the 1-point match is over: the dialog opens
     ASSERT_EQ(Dialogs(), 1u);

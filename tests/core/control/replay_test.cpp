@@ -15,7 +15,7 @@ TEST_F(Replay, PerformsEachKindOfLineAndStopsAfterTheResult) {
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().OpenPanel.Line2, "Player wins 2");
     EXPECT_EQ(S().OpenPanel.Title, "Game over");
-    EXPECT_EQ(Count("AudioPlayer7"), 1); // the all-zero Moves line
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 1); // the all-zero Moves line
     const TMainBoard& b = S().Board;
     EXPECT_EQ(b.PointCount[20], 2); // 17 -> 20 and 19 -> 20
     EXPECT_EQ(b.PointCount[19], 4);
@@ -65,7 +65,7 @@ TEST_F(Replay, NoDoubleTakesTheCubePast64) {
     G().StartReplay(text);
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Match.CubeValue, 64);
-    EXPECT_EQ(Count("AudioPlayer7"), 2); // the seventh and eighth doubles are refused
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 2); // the seventh and eighth doubles are refused
 }
 
 TEST_F(Replay, RecordedGamesReplayToTheirFinalPositions) {

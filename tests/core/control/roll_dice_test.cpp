@@ -90,8 +90,8 @@ TEST(RollDice, PlaysTheDiceSoundOfTheSideOnRoll) {
         bool withSound;
         uint8_t soundFx, playerTurn;
         std::vector<std::string> played;
-    } cases[] = {{true, 1, 1, {"AudioPlayer8"}},
-                 {true, 1, 0, {"AudioPlayer4"}},
+    } cases[] = {{true, 1, 1, {"PlayerDice"}},
+                 {true, 1, 0, {"ComputerDice"}},
                  {true, 0, 1, {}},
                  {false, 1, 1, {}}};
     for (const auto& c : cases) {

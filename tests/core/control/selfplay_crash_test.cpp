@@ -102,7 +102,7 @@ std::string ReplayProblem(const std::string& stream, const fs::path& folder) {
         replay.Tick();
         for (std::size_t k = before; k < replay.Sound.Played.size(); ++k)
             // A turn that could not move is recorded as all zeros, which the replay buzzes at.
-            if (replay.Sound.Played[k] == "AudioPlayer7" &&
+            if (replay.Sound.Played[k] == "ErrorBuzz" &&
                 replay.G.S.Replay.CurrentLine != "Moves 0-0, 0-0")
                 return "the replay refused \"" + replay.G.S.Replay.CurrentLine + "\"";
     }

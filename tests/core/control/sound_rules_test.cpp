@@ -11,9 +11,9 @@ TEST(SoundRules, ButtonsSpeakWithVoiceAlertsElseClickWithSoundFx) {
         std::vector<std::string> played;
         int64_t waited;
     } cases[] = {
-        {1, 0, {"AudioPlayer29"}, 0},
-        {1, 1, {"AudioPlayer29"}, 0},
-        {0, 1, {"AudioPlayer6"}, 30},
+        {1, 0, {"VoiceMenu"}, 0},
+        {1, 1, {"VoiceMenu"}, 0},
+        {0, 1, {"Click"}, 30},
         {0, 0, {}, 0},
     };
     for (const Case& c : cases) {
@@ -23,7 +23,7 @@ TEST(SoundRules, ButtonsSpeakWithVoiceAlertsElseClickWithSoundFx) {
         TSettings settings;
         settings.VoiceAlerts = c.voice;
         settings.SoundFx = c.fx;
-        ClickOrVoice(sounds, waiter, settings, "AudioPlayer29");
+        ClickOrVoice(sounds, waiter, settings, SoundClip::VoiceMenu);
         EXPECT_EQ(sounds.Played, c.played);
         EXPECT_EQ(waiter.WaitedMs, c.waited);
     }
@@ -33,5 +33,26 @@ TEST(SoundRules, DiceAreSpokenByValue) {
     RecordingSounds sounds;
     for (int v : {0, 1, 4, 6, 7})
         SayDie(sounds, v);
-    EXPECT_EQ(sounds.Played, (std::vector<std::string>{"one", "four", "six"}));
+    EXPECT_EQ(sounds.Played, (std::vector<std::string>{"VoiceOne", "VoiceFour", "VoiceSix"}));
+}
+
+TEST(SoundRules, EachClipObeysItsOwnSwitch) {
+    struct Case {
+        SoundClip clip;
+        uint8_t fx, voice;
+        bool played;
+    } cases[] = {
+        {SoundClip::Click, 1, 0, true},         {SoundClip::Click, 0, 1, false},
+        {SoundClip::OpeningJingle, 1, 0, true}, {SoundClip::OpeningJingle, 0, 1, false},
+        {SoundClip::VoiceGreeting, 0, 1, true}, {SoundClip::VoiceGreeting, 1, 0, false},
+        {SoundClip::VoiceHistory, 0, 1, true},  {SoundClip::VoiceHistory, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        RecordingSounds sounds;
+        TSettings settings;
+        settings.SoundFx = c.fx;
+        settings.VoiceAlerts = c.voice;
+        EXPECT_EQ(sounds.Play(c.clip, settings), c.played) << ClipName(c.clip);
+        EXPECT_EQ(sounds.Count, c.played ? 1 : 0) << ClipName(c.clip);
+    }
 }

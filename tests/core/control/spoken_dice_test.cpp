@@ -8,18 +8,18 @@ TEST(SpokenDice, FirstTickSaysTheFirstDieSecondTheSecondThirdStops) {
     SpokenDice voice;
     voice.Start(3, 5);
     EXPECT_TRUE(voice.Running);
-    EXPECT_EQ(voice.Tick(), "three");
-    EXPECT_EQ(voice.Tick(), "five");
+    EXPECT_EQ(voice.Tick(), SoundClip::VoiceThree);
+    EXPECT_EQ(voice.Tick(), SoundClip::VoiceFive);
     EXPECT_TRUE(voice.Running);
-    EXPECT_EQ(voice.Tick(), "");
+    EXPECT_EQ(voice.Tick(), std::nullopt);
     EXPECT_FALSE(voice.Running);
-    EXPECT_EQ(voice.Tick(), "");
+    EXPECT_EQ(voice.Tick(), std::nullopt);
 
     voice.Start(6, 6); // a new roll starts over
-    EXPECT_EQ(voice.Tick(), "six");
-    EXPECT_EQ(DieVoiceClip(1), "one");
-    EXPECT_EQ(DieVoiceClip(0), "");
-    EXPECT_EQ(DieVoiceClip(7), "");
+    EXPECT_EQ(voice.Tick(), SoundClip::VoiceSix);
+    EXPECT_EQ(DieVoiceClip(1), SoundClip::VoiceOne);
+    EXPECT_EQ(DieVoiceClip(0), std::nullopt);
+    EXPECT_EQ(DieVoiceClip(7), std::nullopt);
 }
 
 TEST(SpokenDice, NeedsBothVoiceAlertsAndSayPlayerDice) {

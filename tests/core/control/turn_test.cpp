@@ -13,7 +13,7 @@ TEST_F(Turn, UnderusedDiceShowMessage4AndOkRestoresTheTurn) {
     ASSERT_EQ(S().Board.PointCount[6], 1);
     Click(0);
     ASSERT_TRUE(S().Flags.MessageOpen);
-    EXPECT_EQ(S().Flags.MessageCode, 4);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::PlayAllDice);
     EXPECT_EQ(S().OpenPanel.Line1, "You have to play all the");
     EXPECT_EQ(S().OpenPanel.Line3, "Restoring position...");
     G().yesClick();
@@ -40,7 +40,7 @@ TEST_P(ClosedOut, ThePlayersTurnPassesWithOrWithoutARoll) {
     EXPECT_EQ(S().Match.PlayerTurn, 0);
     EXPECT_EQ(S().Board.PlayerBar, 1);
     EXPECT_GE(H().Waiter.WaitedMs - waited, autoPass ? 100 : 1500);
-    EXPECT_GE(Count("AudioPlayer7"), 1);
+    EXPECT_GE(Count(SoundClip::ErrorBuzz), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AutoPassTurn, ClosedOut, ::testing::Bool());
@@ -88,7 +88,7 @@ TEST_F(Turn, EndGameAfterOneMoveTakesItBackAndPlaysTheWholeRoll) {
     EXPECT_EQ(S().Settings.CheckerSpeed, 0);
     ASSERT_TRUE(H().Settle());
     EXPECT_FALSE(S().Match.GameInProgress);
-    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().Settings.CheckerSpeed, 2); // given back at the end of the game
 }
 
@@ -120,7 +120,7 @@ TEST_F(EndGame, TheSpeedComesBackWhenThePlayersRollEndsTheGame) {
     G().EndGameClick();
     EXPECT_EQ(S().Settings.CheckerSpeed, 0);
     ASSERT_TRUE(H().Settle());
-    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().Settings.CheckerSpeed, 3);
     EXPECT_FALSE(S().Flags.Timer3Enabled);
 }
@@ -131,7 +131,7 @@ TEST_F(EndGame, PressedTwiceBeforeItStartsItKeepsTheSpeed) {
     G().EndGameClick();
     G().EndGameClick();
     ASSERT_TRUE(H().Settle());
-    EXPECT_EQ(S().Flags.MessageCode, 8);
+    EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().Settings.CheckerSpeed, 1);
 }
 
@@ -162,7 +162,7 @@ TEST_F(EndGame, ExitAskedAsTheGameEndsFollowsTheResultPanel) {
     G().EndGameClick();
     G().ExitClick();
     ASSERT_TRUE(H().Settle());
-    ASSERT_EQ(S().Flags.MessageCode, 8);
+    ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(exits_, 0);
     G().noClick(); // Escape on the result panel is its OK
     EXPECT_EQ(exits_, 1);

@@ -23,6 +23,13 @@ bool Game::IsIdle() const {
            !f.Busy;
 }
 
+FileDialogAnswer Game::AskForFile(bool save, const FileDialogRequest& request) {
+    S.Flags.Busy = 1;
+    FileDialogAnswer answer = save ? ports_.Dialogs.Save(request) : ports_.Dialogs.Open(request);
+    S.Flags.Busy = 0;
+    return answer;
+}
+
 bool Game::IdleWorkPending() const {
     const ControllerFlags& f = S.Flags;
     if (f.Animating) return !f.Drawing;

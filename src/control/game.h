@@ -164,6 +164,8 @@ class Game {
     // Ports and small helpers.
     void Delay(int ms) { ports_.Wait.Delay(ms); }
     void ProcessMessages() { ports_.Wait.ProcessMessages(); }
+    // The save (or open) dialog for request, with the game busy while it is open.
+    FileDialogAnswer AskForFile(bool save, const FileDialogRequest& request);
     // Plays clip when its switch is on; returns whether it was on.
     bool Play(SoundClip clip) { return ports_.Sound.Play(clip, S.Settings); }
     void ClickSound(); // the click and its 30 ms wait, with Sound FX

@@ -12,17 +12,10 @@
 namespace dv {
 
 void Game::SavePosition() {
-    ControllerFlags& f = S.Flags;
     if (!S.Match.GameInProgress || !IsIdle()) return;
-    FileDialogRequest request;
-    request.Title = "Save position";
-    request.Filter = "Dorva (.sav)|*.sav|JPEG picture (.jpg)|*.jpg";
-    request.DefaultExtension = "sav";
-    request.StartFolder = ports_.Paths.Saved();
-    request.ConfirmOverwrite = true;
-    f.Busy = 1;
-    const FileDialogAnswer answer = ports_.Dialogs.Save(request);
-    f.Busy = 0;
+    const FileDialogAnswer answer =
+        AskForFile(true, {"Save position", "Dorva (.sav)|*.sav|JPEG picture (.jpg)|*.jpg", "sav",
+                          ports_.Paths.Saved(), true});
     if (!answer.Accepted) return;
     // The snapshot is the position at the start of the turn, with the dice of the turn.
     const bool saved = answer.FilterIndex == 2
@@ -47,14 +40,8 @@ void Game::LoadPosition() {
                          "You may load a position after");
         return;
     }
-    FileDialogRequest request;
-    request.Title = "Load position";
-    request.Filter = "*.sav|*.sav";
-    request.DefaultExtension = "sav";
-    request.StartFolder = ports_.Paths.Saved();
-    S.Flags.Busy = 1;
-    const FileDialogAnswer answer = ports_.Dialogs.Open(request);
-    S.Flags.Busy = 0;
+    const FileDialogAnswer answer =
+        AskForFile(false, {"Load position", "*.sav|*.sav", "sav", ports_.Paths.Saved()});
     if (!answer.Accepted) return;
     std::string bytes;
     if (!ReadFilePrefix(answer.Path, bytes, PositionFileSize))

@@ -47,12 +47,8 @@ bool ParseMovePairs(const std::string& line, TPlay& play) {
 void Game::LoadGameForReplay() {
     if (!IsIdle()) return;
     if (S.Match.GameInProgress || S.Match.MatchInProgress) return ErrorClick();
-    FileDialogRequest request;
-    request.Title = "Load a game";
-    request.Filter = "*.gam|*.gam";
-    request.DefaultExtension = "gam";
-    request.StartFolder = ports_.Paths.Games();
-    const FileDialogAnswer answer = ports_.Dialogs.Open(request);
+    const FileDialogAnswer answer =
+        ports_.Dialogs.Open({"Load a game", "*.gam|*.gam", "gam", ports_.Paths.Games()});
     if (!answer.Accepted) return;
     std::string bytes;
     if (!ReadWholeFile(answer.Path, bytes)) {

@@ -8,17 +8,10 @@
 namespace dv {
 
 void Game::SaveGameOrMatch() {
-    ControllerFlags& f = S.Flags;
     if (!IsIdle()) return;
-    FileDialogRequest request;
-    request.Title = "Save a game / match";
-    request.Filter = "Dorva game (.gam)|*.gam|Text file (.txt)|*.txt";
-    request.DefaultExtension = "gam";
-    request.StartFolder = ports_.Paths.Games();
-    request.ConfirmOverwrite = true;
-    f.Busy = 1;
-    const FileDialogAnswer answer = ports_.Dialogs.Save(request);
-    f.Busy = 0;
+    const FileDialogAnswer answer =
+        AskForFile(true, {"Save a game / match", "Dorva game (.gam)|*.gam|Text file (.txt)|*.txt",
+                          "gam", ports_.Paths.Games(), true});
     if (!answer.Accepted) return;
     // The score sheet is saved as it stands, its open line too; the stream as it is on disk.
     std::string bytes;

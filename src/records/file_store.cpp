@@ -1,5 +1,6 @@
 #include "records/file_store.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -152,13 +153,30 @@ bool CutFileTo(const fs::path& path, std::uintmax_t size) {
            file.Close();
 }
 
+namespace {
+
+// "NAME.XXXXXX.tmp" (six letters or digits: a save of this program), or "NAME.tmp" beside an
+// existing NAME (an older build's save). A player's own "notes.tmp" is neither.
+bool IsInterruptedSave(const fs::path& folder, const std::string& name) {
+    const std::size_t n = std::string_view(TemporarySuffix).size();
+    if (name.size() <= n || name.compare(name.size() - n, n, TemporarySuffix) != 0) return false;
+    const std::string base = name.substr(0, name.size() - n);
+    const std::size_t dot = base.rfind('.');
+    const std::string tag = dot == std::string::npos ? "" : base.substr(dot + 1);
+    if (dot != 0 && tag.size() == 6 && std::all_of(tag.begin(), tag.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        }))
+        return true;
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(folder / base, ec));
+}
+
+} // namespace
+
 void RemoveTemporaryFiles(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const std::size_t n = std::string_view(TemporarySuffix).size();
-        if (name.size() > n && name.compare(name.size() - n, n, TemporarySuffix) == 0 &&
-            !it->is_directory(ec))
+        if (IsInterruptedSave(folder, it->path().filename().string()) && !it->is_directory(ec))
             ::unlink(it->path().c_str()); // a link goes itself, never what it points to
     }
 }

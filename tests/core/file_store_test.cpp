@@ -120,20 +120,24 @@ TEST(FileStore, LinksAndFifosAreNeverFollowedNorWaitedOn) {
     EXPECT_FALSE(KeepDamagedFile(data / "dvnlog.txt"));
 }
 
-TEST(FileStore, TemporaryFilesOfAnInterruptedSaveAreRemovedAndNothingElse) {
+TEST(FileStore, TemporaryFilesOfAnInterruptedSaveAreRemovedAndAPlayersOwnStay) {
     TempFolder dir("dv_store");
     const fs::path outside = dir.path / "outside.tmp";
     ASSERT_TRUE(WriteFileAtomically(outside, "outside"));
     const fs::path data = dir.path / "data";
     fs::create_directory(data);
-    for (const char* name : {"users.txt", "users.txt.tmp", "stati.dat.k3j9a1.tmp", "dvn.gam"})
+    // An older build's "users.txt.tmp" beside users.txt and this build's tagged names go; a
+    // player's own "notes.tmp" and a ".tmp" without the file it would replace stay.
+    for (const char* name : {"users.txt", "users.txt.tmp", "stati.dat.k3j9a1.tmp", "dvn.gam",
+                             "notes.tmp", "dvn.txt.tmp", "dvn.gam.K3J9A1.tmp"})
         ASSERT_TRUE(WriteFileAtomically(data / name, "x"));
-    fs::create_symlink(outside, data / "history.txt.tmp");
+    fs::create_symlink(outside, data / "history.txt.q1w2e3.tmp");
     fs::create_directory(data / "Saved.tmp");
     RemoveTemporaryFiles(data);
     std::set<std::string> left;
     for (const auto& e : fs::directory_iterator(data))
         left.insert(e.path().filename().string());
-    EXPECT_EQ(left, (std::set<std::string>{"users.txt", "dvn.gam", "Saved.tmp"}));
+    EXPECT_EQ(left, (std::set<std::string>{"users.txt", "dvn.gam", "Saved.tmp", "notes.tmp",
+                                           "dvn.txt.tmp", "dvn.gam.K3J9A1.tmp"}));
     EXPECT_EQ(Bytes(outside), "outside");
 }

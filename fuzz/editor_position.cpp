@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "records/editor_sprites.h"
+#include "editing/editor_sprites.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "records/editor_sprites.h"
+#include "editing/editor_sprites.h"
 
 namespace dv {
 

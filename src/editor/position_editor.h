@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "control/button_sounds.h"
+#include "editing/editor_sprites.h"
 #include "ports/file_dialogs.h"
 #include "presentation/round_button.h"
 #include "presentation/screen_window.h"
-#include "records/editor_sprites.h"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "records/editor_sprites.h"
+#include "editing/editor_sprites.h"
 #include "records/file_store.h"
 #include "records/position_file.h"
 #include "temp_folder.h"

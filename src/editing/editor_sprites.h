@@ -4,7 +4,7 @@
 // the drag area, and where it is released decides its new place.
 #include <array>
 
-#include "records/editor_position.h"
+#include "editing/editor_position.h"
 
 namespace dv {
 

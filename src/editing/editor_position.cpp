@@ -1,4 +1,4 @@
-#include "records/editor_position.h"
+#include "editing/editor_position.h"
 
 #include "records/file_store.h"
 #include "records/position_file.h"

@@ -1,4 +1,4 @@
-#include "records/editor_sprites.h"
+#include "editing/editor_sprites.h"
 
 #include <algorithm>
 

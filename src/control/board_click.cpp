@@ -70,7 +70,7 @@ void Game::CubeClick() {
     ClickSound();
     switch (PlayerCubeClick(m, S.Settings)) {
     case dv::CubeClick::OfferDouble:
-        if (Play(SoundClip::VoiceDouble)) Delay(100);
+        if (Play(SoundClip::VoiceDouble)) Delay(Pause::AfterSpokenCommand);
         ShowMessagePanel(Panel::PlayerDoubles, "", "current stake of the game?",
                          "Do you want to double the");
         return; // the answer makes the cube ready again
@@ -120,7 +120,7 @@ void Game::UndoPlayerMoves() {
 void Game::smoveClick() {
     ClickSound();
     if (!PlayerTurnCommandAllowed()) return;
-    if (Play(SoundClip::VoiceMove)) Delay(100);
+    if (Play(SoundClip::VoiceMove)) Delay(Pause::AfterSpokenCommand);
     PlayRollForPlayer();
 }
 

@@ -3,11 +3,11 @@
 namespace dv {
 
 void ButtonSounds::Click() const {
-    if (Sound.Play(SoundClip::Click, Settings)) Wait.Delay(30);
+    if (Sound.Play(SoundClip::Click, Settings)) Wait.Delay(Pause::AfterClick);
 }
 
 void ButtonSounds::Buzz() const {
-    if (Sound.Play(SoundClip::ErrorBuzz, Settings)) Wait.Delay(100);
+    if (Sound.Play(SoundClip::ErrorBuzz, Settings)) Wait.Delay(Pause::AfterErrorBuzz);
 }
 
 } // namespace dv

@@ -24,7 +24,7 @@ void Game::ComputerPlaysItsRoll() {
             DrawingGuard drawing(f);
             ports_.View.RefreshSidePlates();
         }
-        Delay(1000);
+        Delay(Pause::ComputerNoMoveShown);
         {
             DrawingGuard drawing(f);
             ports_.View.DrawDice(ComputerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
@@ -37,18 +37,18 @@ void Game::ComputerPlaysItsRoll() {
         return;
     }
     ProcessMessages();
-    Delay(500);
+    Delay(Pause::BeforeComputerPlays);
     StartQueue(f.ComputerMoveCursor);
 }
 
 void Game::ComputerPlaysPlayersRoll() {
     ControllerFlags& f = S.Flags;
     f.Busy = 1;
-    Delay(500);
+    Delay(Pause::BeforeComputerPlays);
     RecomputePhasesAndPips();
     if (!ChoosePlayerPlay()) {
         ErrorClick({RefusedPart::Dice});
-        Delay(200);
+        Delay(Pause::NoMoveForPlayersRoll);
         f.Busy = 0;
         if (f.AutoFinish) ClosePlayerTurnRecords();
         return;
@@ -59,7 +59,7 @@ void Game::ComputerPlaysPlayersRoll() {
 void Game::QueuePlayersForcedMoves() {
     ControllerFlags& f = S.Flags;
     f.Busy = 1;
-    Delay(200);
+    Delay(Pause::BeforeForcedMoves);
     RecomputePhasesAndPips();
     if (!AnalyseForcedMoves(*search_, S.PlayerPlay)) {
         f.Busy = 0;

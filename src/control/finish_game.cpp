@@ -144,7 +144,7 @@ void Game::FinishGame() {
     }
     if (m.GameNumber != 0) AddGameToMatchDiceFigures();
     StorePlayers();
-    Delay(2);
+    Delay(Pause::AfterGameEndSaved);
     if (matchOver) AddHistoryRow(history);
     StoreStatistics();
     for (const std::string& line : logLines)
@@ -156,7 +156,7 @@ void Game::AnnounceWinner(bool playerWins) {
     const bool light = playerWins != static_cast<bool>(S.Settings.CheckerInversion);
     const SoundClip clip = light ? SoundClip::VoiceWhiteWins : SoundClip::VoiceBlackWins;
     if (!Sounds::On(clip, S.Settings)) return;
-    Delay(100);
+    Delay(Pause::BeforeWinnerAnnounced);
     Play(clip);
 }
 

@@ -38,7 +38,7 @@ bool Game::IdleWorkPending() const {
 }
 
 void Game::ClickSound() {
-    if (Play(SoundClip::Click)) Delay(30);
+    if (Play(SoundClip::Click)) Delay(Pause::AfterClick);
 }
 
 void Game::ErrorClick(const Refusal& refusal) {

@@ -162,7 +162,7 @@ class Game {
 
   private:
     // Ports and small helpers.
-    void Delay(int ms) { ports_.Wait.Delay(ms); }
+    void Delay(Pause pause) { ports_.Wait.Delay(pause); }
     void ProcessMessages() { ports_.Wait.ProcessMessages(); }
     // The save (or open) dialog for request, with the game busy while it is open.
     FileDialogAnswer AskForFile(bool save, const FileDialogRequest& request);

@@ -37,7 +37,7 @@ bool Game::QueueRunning() const {
 void Game::EndGameClick() {
     // A second F while the first waits for its start would keep "instant" as the speed.
     if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress || S.Flags.Timer3Enabled) return;
-    if (Play(SoundClip::VoiceEndGame)) Delay(30);
+    if (Play(SoundClip::VoiceEndGame)) Delay(Pause::AfterClick);
     ControllerFlags& f = S.Flags;
     f.SavedCheckerSpeed = S.Settings.CheckerSpeed;
     S.Settings.CheckerSpeed = 0;

@@ -72,7 +72,8 @@ void Game::LandGlideAndCloseQueue() {
         ports_.View.StepGlide();
         if (S.Match.PlayerTurn == 1) RefreshHover();
         if (f.QueuedMoveRunning) {
-            if (S.Settings.AutomaticPlayerDice || !f.QueueFinished) Delay(300);
+            if (S.Settings.AutomaticPlayerDice || !f.QueueFinished)
+                Delay(Pause::BetweenQueuedMoves);
             ProcessMessages();
             f.QueuedMoveRunning = 0;
         }

@@ -48,7 +48,7 @@ void Game::EndPlayerTurn() {
             f.Busy = 0; // the Player must go on moving
             return;
         }
-        Delay(50);
+        Delay(Pause::BeforeTurnChecked);
         if (PlayerUnderusesDice(*search_, S.Board.DiceLeft, S.Match.PlayerTurn)) {
             ShowMessagePanel(Panel::PlayAllDice, "Restoring position...", "dice or the higher one!",
                              "You have to play all the");
@@ -62,7 +62,7 @@ void Game::EndPlayerTurn() {
     RefreshScoreBar();
     if (S.Settings.AutoPassTurn && ComputerClosedOut()) {
         ErrorClick({RefusedPart::Bar, 0, ComputerSide});
-        Delay(100);
+        Delay(Pause::ClosedOutShown);
         f.ComputerPassed = 1;
         MainStep();
         return;
@@ -103,7 +103,7 @@ void Game::StartPlayerTurn() {
     RefreshScoreBar();
     if (S.Settings.AutoPassTurn && PlayerClosedOut()) {
         ErrorClick({RefusedPart::Bar, 0, PlayerSide});
-        Delay(100);
+        Delay(Pause::ClosedOutShown);
         f.PlayerPassed = 1;
         MainStep();
         return;
@@ -117,7 +117,7 @@ void Game::StartPlayerTurn() {
         return;
     }
     ErrorClick({RefusedPart::Dice});
-    Delay(1500);
+    Delay(Pause::PlayerNoMoveShown);
     {
         DrawingGuard drawing(f);
         ports_.View.RedrawBoard(true);

@@ -24,11 +24,11 @@ void Game::NewGame() {
     }
     f.PendingAction = PendingNothing;
     f.Busy = 1;
-    Delay(60);
+    Delay(Pause::BeforeCommandVoice);
     if (Play(SoundClip::VoiceNewGame)) {
-        Delay(500);
+        Delay(Pause::AfterCommandVoice);
     } else {
-        Delay(200);
+        Delay(Pause::WithoutCommandVoice);
     }
     if (!m.MatchInProgress) {
         S.MatchStartTime = ports_.Time.Now();
@@ -89,7 +89,7 @@ void Game::WhoStarts() {
             DrawingGuard drawing(S.Flags);
             ports_.View.ShowOpeningRoll(S.Board.Dice1, S.Board.Dice2);
         }
-        Delay(1000);
+        Delay(Pause::OpeningRollShown);
         if (m.PlayerTurn) SpeakPlayerDice();
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
     }

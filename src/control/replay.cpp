@@ -148,7 +148,7 @@ void Game::ReplayDice(const std::string& line) {
         S.Board.Dice2 = static_cast<uint8_t>(d2);
         SetDiceLeft(S.Board);
         DrawRolledDice(S.Match.PlayerTurn ? PlayerSide : ComputerSide, true);
-        Delay(500);
+        Delay(Pause::ReplayDiceShown);
     }
     S.Flags.Busy = 0;
 }
@@ -160,7 +160,7 @@ void Game::ReplayDouble(const std::string& line, bool playerTakes) {
         return;
     }
     ShowMessagePanel(Panel::ReplayDouble, "", line, "");
-    Delay(1500);
+    Delay(Pause::ReplayCubeShown);
     S.Flags.MessageOpen = 0;
     {
         DrawingGuard drawing(S.Flags);

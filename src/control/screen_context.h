@@ -17,7 +17,7 @@ struct ScreenContext {
     GameState& S() const { return G.S; }
     // The click with its 30 ms wait, with Sound FX on.
     void ClickSound() const {
-        if (Sound.Play(SoundClip::Click, G.S.Settings)) Wait.Delay(30);
+        if (Sound.Play(SoundClip::Click, G.S.Settings)) Wait.Delay(Pause::AfterClick);
     }
     // The refusal buzz, with Sound FX on.
     void ErrorSound() const { Sound.Play(SoundClip::ErrorBuzz, G.S.Settings); }

@@ -10,7 +10,7 @@ void SayDie(Sounds& sounds, int value) {
 
 void ClickOrVoice(Sounds& sounds, Waiter& waiter, const TSettings& settings, SoundClip voiceClip) {
     if (!sounds.Play(voiceClip, settings) && sounds.Play(SoundClip::Click, settings))
-        waiter.Delay(30);
+        waiter.Delay(Pause::AfterClick);
 }
 
 } // namespace dv

@@ -236,7 +236,7 @@ void PositionEditor::PlayPositionClick() {
         return;
     }
     hide();
-    sounds_.Wait.Delay(200);
+    sounds_.Wait.Delay(Pause::EditorHandOver);
     if (EnterGameScreen) EnterGameScreen();
 }
 
@@ -264,7 +264,7 @@ void PositionEditor::Deal(const std::vector<EditDealStep>& steps) {
         if (sprites_.TakeSpare(position_, step.Colour) && !sprites_.Place(position_, step.Place))
             sprites_.Place(position_, PlaceSpare);
         board_->update();
-        sounds_.Wait.Delay(10);
+        sounds_.Wait.Delay(Pause::EditorDealStep);
     }
     board_->SetLocked(false);
     dealing_ = false;

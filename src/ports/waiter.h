@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ports/pause.h"
+
 namespace dv {
 
 // A moment of the local time of day, to the millisecond.
@@ -49,6 +51,8 @@ class Waiter {
     // processing window messages meanwhile, so clicks, keys and timer ticks may run inside it.
     // [p001]
     void Delay(int ms) { WaitFor(ms, ms * TimeScale); }
+    // One of the game's pauses.
+    void Delay(Pause pause) { Delay(static_cast<int>(pause)); }
 
     // Lets pending window messages run once, without waiting.
     virtual void ProcessMessages() = 0;

@@ -9,7 +9,7 @@
 namespace dv {
 
 void MainWindow::Click() {
-    if (sounds_.Play(SoundClip::Click, game_.S.Settings)) waiter_.Delay(30);
+    if (sounds_.Play(SoundClip::Click, game_.S.Settings)) waiter_.Delay(Pause::AfterClick);
 }
 
 void MainWindow::Voice(SoundClip clip, int waitMs) {
@@ -74,7 +74,7 @@ void MainWindow::GameButtonClicked(const QString& name) {
     else if (name == "menu") {
         Voice(SoundClip::VoiceMenu, 0);
         if (Idle()) {
-            waiter_.Delay(50);
+            waiter_.Delay(Pause::BeforeMenu);
             BackToStart();
         }
     } else if (name == "music") {

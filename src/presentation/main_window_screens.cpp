@@ -5,6 +5,7 @@
 
 #include "control/drawing_guard.h"
 #include "control/session.h"
+#include "presentation/animation_tables.h"
 #include "presentation/board_text.h"
 #include "presentation/main_window.h"
 #include "presentation/surface_widget.h"
@@ -17,7 +18,7 @@ void MainWindow::FadeStartPictureIn() {
         startPicture_.SetAlpha(0, 25 * i + 5);
         startPicture_.RepaintNow();
         game_.S.Flags.Drawing = 1;
-        waiter_.Delay(10);
+        waiter_.Delay(FadeStepWaitMs);
     }
     game_.S.Flags.Drawing = 0;
 }
@@ -27,7 +28,7 @@ void MainWindow::FadeStartPictureOut() {
         startPicture_.SetAlpha(0, 255 - 25 * i);
         startPicture_.RepaintNow();
         game_.S.Flags.Drawing = 1;
-        waiter_.Delay(10);
+        waiter_.Delay(FadeStepWaitMs);
     }
     game_.S.Flags.Drawing = 0;
     finalul_->hide();
@@ -99,11 +100,11 @@ void MainWindow::do_exit() {
     if (leaving_) return;
     leaving_ = true;
     PrepareExit(game_);
-    waiter_.Delay(60);
+    waiter_.Delay(Pause::BeforeCommandVoice);
     if (sounds_.Play(SoundClip::VoiceExit, game_.S.Settings))
-        waiter_.Delay(500);
+        waiter_.Delay(Pause::AfterCommandVoice);
     else if (sounds_.Play(SoundClip::Click, game_.S.Settings))
-        waiter_.Delay(200);
+        waiter_.Delay(Pause::WithoutCommandVoice);
     timer1_.stop();
     timer2_.stop();
     timer3_.stop();
@@ -127,9 +128,9 @@ void MainWindow::do_exit() {
     update();
     waiter_.ProcessMessages();
     FadeStartPictureIn();
-    waiter_.Delay(50);
+    waiter_.Delay(Pause::FarewellShown);
     sounds_.Play(SoundClip::VoiceFarewell, game_.S.Settings);
-    waiter_.Delay(840);
+    waiter_.Delay(Pause::FarewellVoice);
     FadeStartPictureOut();
     WriteAtExit(game_);
     if (OnQuit) OnQuit();

@@ -47,7 +47,7 @@ void HistoryScreen::UndoClick() {
     c_.ClickSound();
     UndoClearHistory(c_.S().History, c_.Paths.DataFolder, SystemGridRandom());
     Grid()->Model()->Refresh();
-    c_.Wait.Delay(100);
+    c_.Wait.Delay(Pause::AfterUndoShown);
     ShowUndo(false);
 }
 

@@ -127,7 +127,7 @@ void PlayersScreen::ActionClick() {
     const TMatchState& m = c_.S().Match;
     if (m.GameInProgress || m.MatchInProgress || !c_.G.IsIdle()) {
         c_.ErrorSound();
-        c_.Wait.Delay(100);
+        c_.Wait.Delay(Pause::AfterErrorBuzz);
         return;
     }
     c_.ClickSound();

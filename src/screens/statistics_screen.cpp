@@ -67,7 +67,7 @@ void StatisticsScreen::UndoClick() {
     c_.ClickSound();
     UndoClearStatistics(c_.S().Statistics);
     Fill();
-    c_.Wait.Delay(100);
+    c_.Wait.Delay(Pause::AfterUndoShown);
     ShowUndo(false);
 }
 

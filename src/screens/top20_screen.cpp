@@ -123,7 +123,7 @@ void Top20Screen::ShowStatus(const TStatusLine& line) {
     status_->setText(QString::fromStdString(line.Text));
     if (line.ErrorSound) {
         c_.ErrorSound();
-        c_.Wait.Delay(100);
+        c_.Wait.Delay(Pause::AfterErrorBuzz);
     }
 }
 

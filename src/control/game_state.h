@@ -52,8 +52,8 @@ struct ControllerFlags {
     uint8_t ClickBusy = 0;          // a board click is being handled
     uint8_t Animating = 0;          // a checker is gliding
     uint8_t Drawing = 0;            // the board is being drawn
-    uint8_t Timer3Enabled = 0;      // the "End game" timer runs
-    uint8_t Timer4Enabled = 0;      // the replay timer runs
+    uint8_t EndGameTimerOn = 0;     // the "End game" timer runs [Timer3Enabled]
+    uint8_t ReplayTimerOn = 0;      // the replay timer runs [Timer4Enabled]
     uint8_t ExitAsked = 0;          // exit was asked for while "End game" ran
     uint8_t UpdateAsked = 0;        // the Player asked for the update check (every outcome told)
 };
@@ -92,7 +92,7 @@ struct GameState {
     TDateTime MatchStartTime;
     TDateTime GameStartTime;
     DiceSources Dice;       // the general generator, RANMAR, remote and external dice
-    SpokenDice Voice;       // the spoken Player's dice (Timer5)
+    SpokenDice Voice;       // the spoken Player's dice (the spoken dice timer)
     TPlayerProfile Profile; // the current player
     TPlayers Players;       // the players list ("users.txt")
     TGrid History{HistoryColumnCount, HistoryRowCount}; // "history.txt"

@@ -86,7 +86,7 @@ void Game::StartReplay(const std::string& fileText) {
     S.PlayerRolls = 1;
     S.ComputerRolls = 1;
     f.ReplayActive = 1;
-    f.Timer4Enabled = 1;
+    f.ReplayTimerOn = 1;
 }
 
 bool Game::NextReplayLine() {
@@ -99,14 +99,14 @@ bool Game::NextReplayLine() {
     return !r.CurrentLine.empty();
 }
 
-void Game::Timer4Timer() {
+void Game::ReplayTick() {
     ControllerFlags& f = S.Flags;
-    if (!f.Timer4Enabled || f.Busy) return;
+    if (!f.ReplayTimerOn || f.Busy) return;
     if (!NextReplayLine()) {
         S.Match.GameInProgress = 0;
         S.Match.ComputerResigned = 0;
         f.ReplayActive = 0;
-        f.Timer4Enabled = 0;
+        f.ReplayTimerOn = 0;
         f.Busy = 0;
         return;
     }

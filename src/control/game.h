@@ -151,8 +151,6 @@ class Game {
 
     // --- Replay -------------------------------------------------------------------------------
     void StartReplay(const std::string& fileText); // sets up the game and starts the replay timer
-    bool NextReplayLine();
-    void PlayReplayLine();
 
     // --- Start-up, panels and exit -------------------------------------------------------------
     // Start-up: the first starter drawn, the temporary files of interrupted saves removed, the
@@ -291,10 +289,11 @@ class Game {
     void WriteResultRecords(bool computerWins);
     void AnnounceWinner(bool playerWins);
 
-    // Replay lines.
-    void ReplayDice(const std::string& line);
-    void ReplayDouble(const std::string& line, bool playerTakes);
-    void ReplayMoves(const std::string& line);
+    // Replay: the current line of the stream performed, by its kind.
+    void PlayReplayLine();
+    void ReplayDice(const TStreamLine& read);
+    void ReplayDouble(const std::string& line, const TStreamLine& read);
+    void ReplayMoves(const TStreamLine& read);
 
     // Collaborators: dice, the Computer's judgement, players, history, statistics.
     bool ComputerMayDoubleNow();

@@ -15,6 +15,7 @@
 #include "ports/board_view.h"
 #include "ports/waiter.h"
 #include "records/game_records.h"
+#include "records/game_stream_reader.h"
 #include "records/history.h"
 #include "records/player_profile.h"
 #include "records/players.h"
@@ -67,13 +68,6 @@ struct TInputState {
     uint8_t PointMarks[25] = {}; // 0..23 slots 1..24 in display order, 24 the bear-off tray
 };
 
-// A game stream being replayed.
-struct TReplayState {
-    std::string Text;         // every line followed by one LF
-    std::size_t Position = 1; // 1-based index of the next character to read
-    std::string CurrentLine;
-};
-
 struct GameState {
     TMainBoard Board;
     TTurnSnapshot Snapshot;
@@ -82,7 +76,7 @@ struct GameState {
     ControllerFlags Flags;
     TInputState Input;
     TRecordState Record;
-    TReplayState Replay;
+    GameStreamReader Replay; // the game stream being replayed
 
     TPlay ChosenPlay; // the Computer's play being executed
     TPlay PlayerPlay; // the Player's moves of the turn, or moves queued for the Player

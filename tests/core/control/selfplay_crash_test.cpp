@@ -104,8 +104,8 @@ std::string ReplayProblem(const std::string& stream, const fs::path& folder) {
         for (std::size_t k = before; k < replay.Sound.Played.size(); ++k)
             // A turn that could not move is recorded as all zeros, which the replay buzzes at.
             if (replay.Sound.Played[k] == "ErrorBuzz" &&
-                replay.G.State().Replay.CurrentLine != "Moves 0-0, 0-0")
-                return "the replay refused \"" + replay.G.State().Replay.CurrentLine + "\"";
+                replay.G.State().Replay.CurrentLine() != "Moves 0-0, 0-0")
+                return "the replay refused \"" + replay.G.State().Replay.CurrentLine() + "\"";
     }
     if (!replay.Settle()) return "the replay did not settle";
     const TMainBoard& b = replay.G.State().Board;

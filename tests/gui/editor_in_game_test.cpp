@@ -9,7 +9,7 @@
 using namespace dv;
 using namespace dv::test;
 
-class EditorInGame : public GameWindowFixture, public ::testing::WithParamInterface<uint8_t> {};
+class EditorInGame : public GameWindowFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EditorInGame, FirstPositionLeavesTheGameAsBusyAsItFoundIt) {
     Open();
@@ -17,7 +17,7 @@ TEST_P(EditorInGame, FirstPositionLeavesTheGameAsBusyAsItFoundIt) {
     editor.ShowEditor();
     auto* first = editor.findChild<RoundButton*>(QStringLiteral("First position"));
     ASSERT_NE(first, nullptr);
-    S().Flags.Busy = GetParam();
+    S().Flags.Busy = static_cast<uint8_t>(GetParam());
     QTest::mouseClick(first, Qt::LeftButton);
     EXPECT_EQ(G().State().Flags.Busy, GetParam());
     int dealt = 0;
@@ -26,4 +26,4 @@ TEST_P(EditorInGame, FirstPositionLeavesTheGameAsBusyAsItFoundIt) {
     EXPECT_EQ(dealt, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(EarlierBusy, EditorInGame, ::testing::Values(uint8_t{0}, uint8_t{1}));
+INSTANTIATE_TEST_SUITE_P(EarlierBusy, EditorInGame, ::testing::Values(0, 1));

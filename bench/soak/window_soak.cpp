@@ -16,6 +16,7 @@
 
 #include "app/game_windows.h"
 #include "control/game_quiet.h"
+#include "control/state_for_setup.h"
 #include "presentation/round_button.h"
 
 using namespace dv;
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     windows.Wait().TimeScale = timeScale;
     windows.Start();
     Game& game = windows.G();
-    game.S.Settings.VoiceAlerts = 0;
+    StateForSetup(game).Settings.VoiceAlerts = 0;
     while (!windows.Main().StartButton("intro-play")->isVisible())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     windows.Main().EnterBoard();
@@ -71,16 +72,16 @@ int main(int argc, char** argv) {
     // Every 50 ms: start a game, let the Computer finish it, acknowledge what it shows.
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        const ControllerFlags& f = game.S.Flags;
+        const ControllerFlags& f = game.State().Flags;
         if (f.MessageOpen) {
             if (f.Drawing) return;
             if (f.MessageCode == PanelCode::GameOver)
                 ++games;
             else if (otherPanels.insert(f.MessageCode).second)
                 std::printf("panel %d answered yes\n", static_cast<int>(f.MessageCode));
-            game.yesClick();
+            game.PanelYesClick();
         } else if (GameQuiet(game)) {
-            if (!game.S.Match.GameInProgress)
+            if (!game.State().Match.GameInProgress)
                 game.PlayClick();
             else
                 game.EndGameClick();

@@ -1,7 +1,6 @@
 #include "app/game_windows.h"
 
 #include "control/addresses.h"
-#include "control/session.h"
 #include "editor/position_editor.h"
 #include "online/user_id.h"
 #include "platform/desktop.h"
@@ -27,20 +26,20 @@ GameWindows::GameWindows(const DataPaths& paths, uint64_t seed)
 GameWindows::~GameWindows() = default;
 
 void GameWindows::InMainMode(ScreenWindow& window) {
-    window.SetFullScreen(!game_.S.Settings.Windowed);
+    window.SetFullScreen(!game_.State().Settings.Windowed);
 }
 
 void GameWindows::WireScreens() {
     MainWindow* main = main_.get();
-    const ScreenContext context{game_, sounds_, waiter_, paths_};
+    const ScreenContext context{game_, sounds_, waiter_};
     settings_ = std::make_unique<SettingsScreen>(main, context);
     statistics_ = std::make_unique<StatisticsScreen>(main, context);
     history_ = std::make_unique<HistoryScreen>(main, context);
     players_ = std::make_unique<PlayersScreen>(main, context);
     editor_ = std::make_unique<PositionEditor>(
-        main, EditorPorts{sounds_, game_.S.Settings, waiter_, dialogs_, paths_.Saved()});
+        main, EditorPorts{sounds_, game_.State().Settings, waiter_, dialogs_, paths_.Saved()});
     music_ =
-        std::make_unique<MusicWindow>(main, MusicPorts{sounds_, game_.S.Settings, waiter_,
+        std::make_unique<MusicWindow>(main, MusicPorts{sounds_, game_.State().Settings, waiter_,
                                                        musicDevice_, paths_.File("mlist.txt")});
     help_ = std::make_unique<HelpWindow>(
         main, QString::fromStdString((paths_.ProgramFolder / "dorva.rtf").string()));
@@ -50,16 +49,19 @@ void GameWindows::WireScreens() {
     update_->Quit = [main] { main->do_exit(); };
 
     settings_->OnApply = [main](bool windowModeChanged) { main->ApplyOptions(windowModeChanged); };
-    editor_->GameInProgress = [this] { return game_.S.Match.GameInProgress != 0; };
+    editor_->GameInProgress = [this] { return game_.State().Match.GameInProgress != 0; };
     editor_->EnterGameScreen = [main] { main->EnterBoard(); };
-    editor_->SetEngineBusy = [this](bool busy) { game_.S.Flags.Busy = busy ? 1 : 0; };
-    music_->EngineBusy = [this] { return game_.S.Flags.Busy != 0; };
-    help_->OnClick = [this] { sounds_.Play(SoundClip::Click, game_.S.Settings); };
+    editor_->WhileEngineBusy = [this](const std::function<void()>& work) {
+        const auto busy = game_.BusyWhile();
+        work();
+    };
+    music_->EngineBusy = [this] { return game_.State().Flags.Busy != 0; };
+    help_->OnClick = [this] { sounds_.Play(SoundClip::Click, game_.State().Settings); };
     const QString webPage = QString::fromStdString(WebPageAddress());
     help_->OnOnlineHelp = [main, webPage] { OpenWebAddressOrShow(main, webPage); };
 
     game_.SaveBoardPicture = [this](const std::filesystem::path& file) {
-        return SaveBoardPicture(view_.Surface().Surface(), FlatBoard(game_.S.Settings),
+        return SaveBoardPicture(view_.Surface().Surface(), FlatBoard(game_.State().Settings),
                                 QString::fromStdString(file.string()));
     };
 
@@ -92,7 +94,7 @@ void GameWindows::WireScreens() {
 }
 
 void GameWindows::Start() {
-    LoadStoredData(game_);
+    game_.LoadStoredData();
     main_->Start();
 }
 

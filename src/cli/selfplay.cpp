@@ -7,7 +7,7 @@
 #include "control/headless_game.h"
 #include "control/invariants.h"
 #include "control/match_rules.h"
-#include "control/session.h"
+#include "control/state_for_setup.h"
 
 namespace dv {
 
@@ -17,19 +17,20 @@ namespace {
 // of a resumed game); false when the game did not come to rest or no result panel came.
 bool PlayOneGame(HeadlessGame& h) {
     Game& g = h.G;
-    if (g.S.Flags.ResumePending) {
+    if (g.State().Flags.ResumePending) {
         g.BoardEntered();
-        g.yesClick();
+        g.PanelYesClick();
     } else {
         g.PlayClick();
     }
     if (!h.Settle()) return false;
-    if (!g.S.Flags.MessageOpen) {
+    if (!g.State().Flags.MessageOpen) {
         g.EndGameClick();
         if (!h.Settle()) return false;
     }
-    if (!g.S.Flags.MessageOpen || g.S.Flags.MessageCode != PanelCode::GameOver) return false;
-    g.yesClick();
+    if (!g.State().Flags.MessageOpen || g.State().Flags.MessageCode != PanelCode::GameOver)
+        return false;
+    g.PanelYesClick();
     return h.Settle();
 }
 
@@ -52,13 +53,13 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
     h.Sound.Keep = false;
     Game& g = h.G;
     if (options.Resume)
-        LoadStoredData(g);
+        g.LoadStoredData();
     else
         g.LoadRecords();
-    g.S.Settings.LogFile = 1;
+    StateForSetup(g).Settings.LogFile = 1;
     // A resumed match keeps its length.
-    if (!g.S.Match.MatchInProgress) g.S.Match.MatchLength = options.Length;
-    const int played = options.Resume ? g.S.Statistics.Counters.MatchesPlayed : 0;
+    if (!g.State().Match.MatchInProgress) StateForSetup(g).Match.MatchLength = options.Length;
+    const int played = options.Resume ? g.State().Statistics.Counters.MatchesPlayed : 0;
     g.AfterEveryMove = [&](const GameState& s) {
         ++result.Moves;
         const std::string problem = CheckGameInvariants(s);
@@ -68,8 +69,8 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
                                     std::to_string(result.Games + 1) + ": " + problem;
     };
     for (int match = played; match < options.Matches && result.Violations == 0; ++match) {
-        if (options.MixedLengths && !g.S.Match.MatchInProgress)
-            g.S.Match.MatchLength = MatchLengths[match % std::size(MatchLengths)];
+        if (options.MixedLengths && !g.State().Match.MatchInProgress)
+            StateForSetup(g).Match.MatchLength = MatchLengths[match % std::size(MatchLengths)];
         do {
             if (!PlayOneGame(h)) {
                 ++result.Violations;
@@ -78,7 +79,7 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
                 return result;
             }
             ++result.Games;
-        } while (g.S.Match.MatchInProgress && result.Violations == 0);
+        } while (g.State().Match.MatchInProgress && result.Violations == 0);
         ++result.Matches;
     }
     return result;

@@ -117,7 +117,7 @@ void Game::UndoPlayerMoves() {
     S.Flags.ClickBusy = 0;
 }
 
-void Game::smoveClick() {
+void Game::MoveClick() {
     ClickSound();
     if (!PlayerTurnCommandAllowed()) return;
     if (Play(SoundClip::VoiceMove)) Delay(Pause::AfterSpokenCommand);

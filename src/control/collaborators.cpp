@@ -58,7 +58,7 @@ void Game::SpeakPlayerDice() {
     if (SpeaksPlayerDice(S.Settings)) S.Voice.Start(S.Board.Dice1, S.Board.Dice2);
 }
 
-void Game::Timer5Timer() {
+void Game::SpokenDiceTick() {
     // Voice alerts were checked when the announcement began.
     if (const std::optional<SoundClip> clip = S.Voice.Tick()) ports_.Sound.Start(*clip);
 }

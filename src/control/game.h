@@ -10,8 +10,10 @@
 #include <string>
 
 #include "ai/match_context.h"
+#include "control/drawing_guard.h"
 #include "control/game_result.h"
 #include "control/game_state.h"
+#include "control/settings_options.h"
 #include "engine/movegen.h"
 #include "ports/board_view.h"
 #include "ports/file_dialogs.h"
@@ -56,19 +58,21 @@ class Game {
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    GameState S;
+    // The game as the window and its screens read it; they change it only through the
+    // commands below.
+    const GameState& State() const { return S; }
 
     // --- Drivers ---------------------------------------------------------------------------
-    void Timer2Timer();            // game timer, every 50 ms
-    void Timer3Timer();            // "End game", every 200 ms while enabled
-    void Timer4Timer();            // replay, every 200 ms while enabled
+    void GameTimerTick();          // game timer, every 50 ms [Timer2Timer]
+    void EndGameTick();            // "End game", every 200 ms while its timer is on [Timer3Timer]
+    void ReplayTick();             // replay, every 200 ms while its timer is on [Timer4Timer]
     void LandGlideAndCloseQueue(); // idle step: lands a gliding checker and closes a finished queue
                                    // [p096]
     // The idle step has work: a glide is pending or a finished queue waits to be closed.
     bool IdleWorkPending() const;
     // Not replaying, finishing, showing a panel, drawing, animating or processing a turn.
     bool IsIdle() const;
-    void Timer5Timer(); // every 1000 ms: speaks the Player's dice
+    void SpokenDiceTick(); // every 1000 ms: speaks the Player's dice [Timer5Timer]
     // What start-up reads for the game: the statistics, the players list (choosing the current
     // player and the saved score) and the history.
     void LoadRecords();
@@ -82,21 +86,21 @@ class Game {
     void NoteSaved(bool saved, const std::string& fileName);
 
     // --- Commands --------------------------------------------------------------------------
-    void PlayClick();    // the Play button and its Enter key
-    void NewGame();      // the game start itself (also PendingAction 2)
-    void MainStep();     // ends one side's turn and starts the other's
-    void yesClick();     // the panel's yes/OK (Enter, Space)
-    void noClick();      // the panel's no (Escape, N)
-    void StopClick();    // resign the game (Stop button, key P)
-    void ConcedeKey();   // concede the match (key Q)
-    void EndGameClick(); // the Computer plays both sides to the end (key F)
+    void PlayClick();     // the Play button and its Enter key
+    void NewGame();       // the game start itself (also PendingAction 2)
+    void MainStep();      // ends one side's turn and starts the other's
+    void PanelYesClick(); // the panel's yes/OK (Enter, Space) [yesClick]
+    void PanelNoClick();  // the panel's no (Escape, N) [noClick]
+    void StopClick();     // resign the game (Stop button, key P)
+    void ConcedeKey();    // concede the match (key Q)
+    void EndGameClick();  // the Computer plays both sides to the end (key F)
     // The exit buttons, key X and the close command: OnExit when idle. While "End game" runs
     // the exit waits for the end of the play under way, and "End game" stops there.
     void ExitClick();
     void BoardClicked(int button, const BoardHit& hit); // a click on the board [Image321MouseDown]
-    void UndoPlayerMoves();             // Undo (key Backspace) [SpeedButtonRound7Click]
-    void smoveClick();                  // Move: the Computer plays the Player's roll (key M)
-    void DoubleKey();                   // key D: a click on the cube
+    void UndoPlayerMoves(); // Undo (key Backspace) [SpeedButtonRound7Click]
+    void MoveClick();       // Move: the Computer plays the Player's roll (key M) [smoveClick]
+    void DoubleKey();       // key D: a click on the cube
     void MarkReachablePoints(int slot); // the marks of the points reachable from slot [com1]
     void SaveGameOrMatch();             // "Save a game / match" [sga]
     void LoadGameForReplay();           // "Load a game" (key W)
@@ -146,9 +150,57 @@ class Game {
     void FinishGame();
 
     // --- Replay -------------------------------------------------------------------------------
-    void StartReplay(const std::string& fileText); // sets up the game and starts Timer4
-    bool NextReplayLine();
-    void PlayReplayLine();
+    void StartReplay(const std::string& fileText); // sets up the game and starts the replay timer
+
+    // --- Start-up, panels and exit -------------------------------------------------------------
+    // Start-up: the first starter drawn, the temporary files of interrupted saves removed, the
+    // settings, the statistics, the players (with the current player's saved score), the
+    // history, and the current player's unfinished match. A save that fails meanwhile is told at
+    // once.
+    void LoadStoredData();
+    // The information panel of a plate: 324 the match, 329 the Computer, 330 the Player.
+    void ShowInformationPanel(int plate);
+    void ShowAboutPanel(); // key 1
+    // Exit: a running match game leaves its resume data; a game outside a match gives the rule
+    // options their saved values back. The game stays busy from here on.
+    void PrepareExit();
+    // The settings and the statistics, written as the program ends.
+    void WriteAtExit();
+
+    // --- What the windows change ------------------------------------------------------------
+    // The game is busy (nearly every command is refused) while the returned guard lives, as
+    // while a request to a server runs or a window takes the options.
+    [[nodiscard]] FlagGuard BusyWhile() { return FlagGuard(S.Flags.Busy); }
+    // The board is being drawn (the idle step and the Player's clicks wait) while the returned
+    // guard lives.
+    [[nodiscard]] FlagGuard DrawingWhile() { return FlagGuard(S.Flags.Drawing); }
+    // A command key's change of one option: a cycling option steps on (backwards: back), any
+    // other one changes as a click on its settings button does.
+    void ChangeOption(SettingsOption option, bool backwards = false);
+    void ToggleTitleBar(); // key 3: the title bar shown or hidden
+    // A click on an option's button on the settings screen; backwards steps the match length
+    // back.
+    OptionClick PressOption(SettingsOption option, bool backwards);
+    void RestoreDefaultSettings(); // "Load default values"
+    void SaveSettings();           // the settings file written; a failure is told once
+    // The players list: the names tidied, a row chosen, a name typed into a row.
+    void TidyPlayerNames();
+    void SelectPlayerRow(int row);
+    void SetPlayerName(int row, const std::string& name);
+    // The players screen closes: the selected row becomes the current player.
+    void ChooseSelectedPlayer();
+    void ResetPlayerData();     // "Reset data" of the selected player
+    void UndoResetPlayerData(); // its Undo
+    // "Clear history": the history kept aside for Undo, then emptied and saved; false when a
+    // save failed.
+    bool ClearHistory();
+    void UndoClearHistory();    // the history kept aside back, and saved
+    void ClearStatistics();     // "Clear statistics"
+    void UndoClearStatistics(); // its Undo
+    // The Player asked for the update check: every outcome is told.
+    void AskedForUpdate();
+    // The general generator's next number 0..29 (one start in thirty checks for an update).
+    int DrawUpdateCheckNumber();
 
     // What the dispatcher does for PendingAction 3 (exit); set by the window.
     std::function<void()> OnExit;
@@ -161,6 +213,10 @@ class Game {
     static constexpr int MaxMainStepNesting = 12;
 
   private:
+    friend GameState& StateForSetup(Game& game);
+
+    GameState S;
+
     // Ports and small helpers.
     void Delay(Pause pause) { ports_.Wait.Delay(pause); }
     void ProcessMessages() { ports_.Wait.ProcessMessages(); }
@@ -233,10 +289,11 @@ class Game {
     void WriteResultRecords(bool computerWins);
     void AnnounceWinner(bool playerWins);
 
-    // Replay lines.
-    void ReplayDice(const std::string& line);
-    void ReplayDouble(const std::string& line, bool playerTakes);
-    void ReplayMoves(const std::string& line);
+    // Replay: the current line of the stream performed, by its kind.
+    void PlayReplayLine();
+    void ReplayDice(const TStreamLine& read);
+    void ReplayDouble(const std::string& line, const TStreamLine& read);
+    void ReplayMoves(const TStreamLine& read);
 
     // Collaborators: dice, the Computer's judgement, players, history, statistics.
     bool ComputerMayDoubleNow();

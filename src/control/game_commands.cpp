@@ -36,7 +36,7 @@ bool Game::QueueRunning() const {
 
 void Game::EndGameClick() {
     // A second F while the first waits for its start would keep "instant" as the speed.
-    if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress || S.Flags.Timer3Enabled) return;
+    if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress || S.Flags.EndGameTimerOn) return;
     if (Play(SoundClip::VoiceEndGame)) Delay(Pause::AfterClick);
     ControllerFlags& f = S.Flags;
     f.SavedCheckerSpeed = S.Settings.CheckerSpeed;
@@ -49,7 +49,7 @@ void Game::EndGameClick() {
         CloseComputerTurnRecords();
         f.AutoFinishTicks = 6;
     }
-    f.Timer3Enabled = 1;
+    f.EndGameTimerOn = 1;
 }
 
 bool Game::NeitherSideCanEverMove() const {
@@ -58,16 +58,16 @@ bool Game::NeitherSideCanEverMove() const {
 
 void Game::StopEndGame() {
     ControllerFlags& f = S.Flags;
-    if (!f.AutoFinish && !f.Timer3Enabled) return;
+    if (!f.AutoFinish && !f.EndGameTimerOn) return;
     f.AutoFinish = 0;
-    f.Timer3Enabled = 0;
+    f.EndGameTimerOn = 0;
     S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
 }
 
 void Game::ExitClick() {
     ControllerFlags& f = S.Flags;
     if (f.MessageOpen) return;
-    if (f.Timer3Enabled) {
+    if (f.EndGameTimerOn) {
         f.ExitAsked = 1; // the "End game" timer exits between two plays
         return;
     }
@@ -75,9 +75,9 @@ void Game::ExitClick() {
     if (OnExit) OnExit();
 }
 
-void Game::Timer3Timer() {
+void Game::EndGameTick() {
     ControllerFlags& f = S.Flags;
-    if (!f.Timer3Enabled) return;
+    if (!f.EndGameTimerOn) return;
     if (S.Match.GameInProgress && SideHasBorneOffAll()) return; // the game timer ends it all
     if (f.Busy || f.Animating || f.Drawing || f.MessageOpen) return;
     // Both sides closed out on the bar (only from a loaded position) cannot be finished by

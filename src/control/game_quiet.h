@@ -6,11 +6,11 @@
 namespace dv {
 
 inline bool GameQuiet(const Game& game) {
-    const ControllerFlags& f = game.S.Flags;
+    const ControllerFlags& f = game.State().Flags;
     if (f.MessageOpen) return !f.Drawing;
     return !game.IdleWorkPending() && !f.Busy && !f.Animating && !f.Drawing && !f.ClickBusy &&
-           f.ComputerMoveCursor == 0 && f.PlayerMoveCursor == 0 && !f.Timer3Enabled &&
-           !f.Timer4Enabled;
+           f.ComputerMoveCursor == 0 && f.PlayerMoveCursor == 0 && !f.EndGameTimerOn &&
+           !f.ReplayTimerOn;
 }
 
 } // namespace dv

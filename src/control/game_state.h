@@ -15,6 +15,7 @@
 #include "ports/board_view.h"
 #include "ports/waiter.h"
 #include "records/game_records.h"
+#include "records/game_stream_reader.h"
 #include "records/history.h"
 #include "records/player_profile.h"
 #include "records/players.h"
@@ -52,8 +53,8 @@ struct ControllerFlags {
     uint8_t ClickBusy = 0;          // a board click is being handled
     uint8_t Animating = 0;          // a checker is gliding
     uint8_t Drawing = 0;            // the board is being drawn
-    uint8_t Timer3Enabled = 0;      // the "End game" timer runs
-    uint8_t Timer4Enabled = 0;      // the replay timer runs
+    uint8_t EndGameTimerOn = 0;     // the "End game" timer runs [Timer3Enabled]
+    uint8_t ReplayTimerOn = 0;      // the replay timer runs [Timer4Enabled]
     uint8_t ExitAsked = 0;          // exit was asked for while "End game" ran
     uint8_t UpdateAsked = 0;        // the Player asked for the update check (every outcome told)
 };
@@ -67,13 +68,6 @@ struct TInputState {
     uint8_t PointMarks[25] = {}; // 0..23 slots 1..24 in display order, 24 the bear-off tray
 };
 
-// A game stream being replayed.
-struct TReplayState {
-    std::string Text;         // every line followed by one LF
-    std::size_t Position = 1; // 1-based index of the next character to read
-    std::string CurrentLine;
-};
-
 struct GameState {
     TMainBoard Board;
     TTurnSnapshot Snapshot;
@@ -82,7 +76,7 @@ struct GameState {
     ControllerFlags Flags;
     TInputState Input;
     TRecordState Record;
-    TReplayState Replay;
+    GameStreamReader Replay; // the game stream being replayed
 
     TPlay ChosenPlay; // the Computer's play being executed
     TPlay PlayerPlay; // the Player's moves of the turn, or moves queued for the Player
@@ -92,7 +86,7 @@ struct GameState {
     TDateTime MatchStartTime;
     TDateTime GameStartTime;
     DiceSources Dice;       // the general generator, RANMAR, remote and external dice
-    SpokenDice Voice;       // the spoken Player's dice (Timer5)
+    SpokenDice Voice;       // the spoken Player's dice (the spoken dice timer)
     TPlayerProfile Profile; // the current player
     TPlayers Players;       // the players list ("users.txt")
     TGrid History{HistoryColumnCount, HistoryRowCount}; // "history.txt"

@@ -5,7 +5,7 @@
 
 namespace dv {
 
-void Game::Timer2Timer() {
+void Game::GameTimerTick() {
     ControllerFlags& f = S.Flags;
     if (!f.QueuedMoveRunning) {
         if (f.ComputerMoveCursor >= 1 && f.ComputerMoveCursor <= 4)

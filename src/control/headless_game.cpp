@@ -10,19 +10,19 @@ void HeadlessGame::Tick() {
     ++Ticks;
     while (G.IdleWorkPending())
         G.LandGlideAndCloseQueue();
-    G.Timer2Timer();
+    G.GameTimerTick();
     if (Ticks % 4 == 0) {
-        G.Timer3Timer();
-        G.Timer4Timer();
+        G.EndGameTick();
+        G.ReplayTick();
     }
     Clock.Advance(50);
 }
 
 bool HeadlessGame::Quiet() const {
-    const ControllerFlags& f = G.S.Flags;
+    const ControllerFlags& f = G.State().Flags;
     if (f.MessageOpen) return true;
     return !G.IdleWorkPending() && !f.Busy && !f.Animating && f.ComputerMoveCursor == 0 &&
-           f.PlayerMoveCursor == 0 && !f.Timer3Enabled && !f.Timer4Enabled;
+           f.PlayerMoveCursor == 0 && !f.EndGameTimerOn && !f.ReplayTimerOn;
 }
 
 bool HeadlessGame::Settle(int maxTicks) {

@@ -51,8 +51,8 @@ std::string CheckControllerFlags(const ControllerFlags& f) {
         {"ClickBusy", f.ClickBusy},
         {"Animating", f.Animating},
         {"Drawing", f.Drawing},
-        {"Timer3Enabled", f.Timer3Enabled},
-        {"Timer4Enabled", f.Timer4Enabled},
+        {"EndGameTimerOn", f.EndGameTimerOn},
+        {"ReplayTimerOn", f.ReplayTimerOn},
         {"ExitAsked", f.ExitAsked},
         {"UpdateAsked", f.UpdateAsked},
     };
@@ -70,9 +70,9 @@ std::string CheckControllerFlags(const ControllerFlags& f) {
     if (f.QueuedMoveRunning && cursor == 0) return "a queued move travels without a queue";
     if (cursor != 0 && !f.Busy) return "a move queue is open while no turn is being processed";
     if (f.MessageOpen && f.MessageCode == PanelCode::None) return "the open panel has no code";
-    if (f.ReplayActive != f.Timer4Enabled) return "a replay and its timer disagree";
-    if (f.AutoFinish && !f.Timer3Enabled) return "\"End game\" plays without its timer";
-    if (f.ExitAsked && !f.Timer3Enabled) return "an exit waits for \"End game\" that does not run";
+    if (f.ReplayActive != f.ReplayTimerOn) return "a replay and its timer disagree";
+    if (f.AutoFinish && !f.EndGameTimerOn) return "\"End game\" plays without its timer";
+    if (f.ExitAsked && !f.EndGameTimerOn) return "an exit waits for \"End game\" that does not run";
     return {};
 }
 

@@ -70,7 +70,7 @@ void Game::ClosePanel() {
     ports_.View.HideMessagePanel();
 }
 
-void Game::yesClick() {
+void Game::PanelYesClick() {
     // A panel without buttons closes by itself when its pause is over.
     if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == PanelButtons::None) return;
     ClosePanel();
@@ -136,10 +136,10 @@ void Game::yesClick() {
     }
 }
 
-void Game::noClick() {
+void Game::PanelNoClick() {
     if (!S.Flags.MessageOpen || S.OpenPanel.Buttons == PanelButtons::None) return;
     // A panel with only OK has no "no": Escape and N acknowledge it as OK does.
-    if (S.OpenPanel.Buttons == PanelButtons::Ok) return yesClick();
+    if (S.OpenPanel.Buttons == PanelButtons::Ok) return PanelYesClick();
     ClosePanel();
     switch (S.Flags.MessageCode) {
     case PanelCode::PlayerDoubles:

@@ -1,5 +1,6 @@
-#include "control/session.h"
-
+// What the main window does around the games themselves: reading the stored data at start-up,
+// the information and about panels, and the orderly exit.
+#include "control/game.h"
 #include "control/game_result.h"
 #include "control/match_rules.h"
 #include "control/settings_file.h"
@@ -16,65 +17,60 @@ std::string Points(uint32_t n) {
 }
 } // namespace
 
-void LoadStoredData(Game& g) {
+void Game::LoadStoredData() {
     // Who has the dice before the first game, and so who starts it with "First move: alternate".
-    DrawFirstStarter(g.S.Match, g.S.Dice.General);
-    const DataPaths& paths = g.Paths();
+    DrawFirstStarter(S.Match, S.Dice.General);
+    const DataPaths& paths = Paths();
     for (const auto& folder : {paths.DataFolder, paths.Games(), paths.Saved()})
         RemoveTemporaryFiles(folder);
-    g.NoteSaved(ReadSettings(paths.DataFolder, g.S.Settings, g.S.Match.MatchLength),
-                SettingsFileName);
-    g.LoadRecords();
-    g.RestoreUnfinishedMatch();
+    NoteSaved(ReadSettings(paths.DataFolder, S.Settings, S.Match.MatchLength), SettingsFileName);
+    LoadRecords();
+    RestoreUnfinishedMatch();
 }
 
-void ShowInformationPanel(Game& g, int plate) {
-    if (g.S.Flags.MessageOpen) return;
-    const TMatchState& m = g.S.Match;
+void Game::ShowInformationPanel(int plate) {
+    if (S.Flags.MessageOpen) return;
+    const TMatchState& m = S.Match;
     if (plate == 324) {
-        g.ShowMessagePanel(Panel::MatchInfo,
-                           "Match:    " + Points(m.MatchLength) +
-                               (g.S.Settings.RatedMatches ? ", rated" : ", not rated"),
-                           "Pro Player:  " + std::to_string(m.PlayerScore),
-                           "Computer:  " + std::to_string(m.ComputerScore));
+        ShowMessagePanel(Panel::MatchInfo,
+                         "Match:    " + Points(m.MatchLength) +
+                             (S.Settings.RatedMatches ? ", rated" : ", not rated"),
+                         "Pro Player:  " + std::to_string(m.PlayerScore),
+                         "Computer:  " + std::to_string(m.ComputerScore));
     } else if (plate == 329) {
         // The Computer has played every match the players have played.
-        g.ShowMessagePanel(Panel::ComputerInfo,
-                           "Experience:     " +
-                               std::to_string(g.S.Statistics.Counters.MatchesPlayed),
-                           "Game rating:   " + FormatRating(ComputerRating),
-                           "Game score:    " + std::to_string(m.ComputerScore));
+        ShowMessagePanel(Panel::ComputerInfo,
+                         "Experience:     " + std::to_string(S.Statistics.Counters.MatchesPlayed),
+                         "Game rating:   " + FormatRating(ComputerRating),
+                         "Game score:    " + std::to_string(m.ComputerScore));
     } else {
-        g.ShowMessagePanel(Panel::PlayerInfo,
-                           "Experience:     " + std::to_string(g.S.Profile.Experience),
-                           "Game rating:   " + FormatRating(g.S.Profile.Rating),
-                           "Game score:    " + std::to_string(m.PlayerScore));
+        ShowMessagePanel(Panel::PlayerInfo,
+                         "Experience:     " + std::to_string(S.Profile.Experience),
+                         "Game rating:   " + FormatRating(S.Profile.Rating),
+                         "Game score:    " + std::to_string(m.PlayerScore));
     }
 }
 
-void ShowAboutPanel(Game& g) {
-    if (g.S.Flags.MessageOpen) return;
-    g.ShowMessagePanel(Panel::About, "by the Kestrune team", "Backgammon for one",
-                       "Dorvanta " + std::string(kProgramVersion));
+void Game::ShowAboutPanel() {
+    if (S.Flags.MessageOpen) return;
+    ShowMessagePanel(Panel::About, "by the Kestrune team", "Backgammon for one",
+                     "Dorvanta " + std::string(kProgramVersion));
 }
 
-void PrepareExit(Game& g) {
-    GameState& s = g.S;
-    s.Flags.PendingAction = PendingExit;
-    s.Flags.Busy = 1;
-    if (!s.Match.GameInProgress) return;
-    if (s.Match.MatchInProgress)
-        g.StoreResumeData();
+void Game::PrepareExit() {
+    S.Flags.PendingAction = PendingExit;
+    S.Flags.Busy = 1;
+    if (!S.Match.GameInProgress) return;
+    if (S.Match.MatchInProgress)
+        StoreResumeData();
     else
-        RestoreSavedRules(s.Settings);
+        RestoreSavedRules(S.Settings);
 }
 
-void WriteAtExit(Game& g) {
-    g.S.Flags.PendingAction = PendingNothing;
-    g.NoteSaved(WriteSettings(g.Paths().DataFolder, g.S.Settings, g.S.Match.MatchLength),
-                SettingsFileName);
-    g.NoteSaved(p003sta(g.Paths().DataFolder, g.S.Statistics.Counters),
-                std::string(StatisticsFileName));
+void Game::WriteAtExit() {
+    S.Flags.PendingAction = PendingNothing;
+    NoteSaved(WriteSettings(Paths().DataFolder, S.Settings, S.Match.MatchLength), SettingsFileName);
+    NoteSaved(p003sta(Paths().DataFolder, S.Statistics.Counters), std::string(StatisticsFileName));
 }
 
 } // namespace dv

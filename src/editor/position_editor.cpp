@@ -221,11 +221,15 @@ void PositionEditor::ResetBoardClick() {
 }
 
 void PositionEditor::FirstPositionClick() {
-    if (SetEngineBusy) SetEngineBusy(true);
-    ResetBoard();
-    Deal(FirstPositionSteps());
-    cp();
-    if (SetEngineBusy) SetEngineBusy(false);
+    const auto deal = [this] {
+        ResetBoard();
+        Deal(FirstPositionSteps());
+        cp();
+    };
+    if (WhileEngineBusy)
+        WhileEngineBusy(deal);
+    else
+        deal();
 }
 
 void PositionEditor::PlayPositionClick() {

@@ -38,10 +38,11 @@ class PositionEditor : public ScreenWindow {
 
     // Set by the main window. "Play position" is refused while GameInProgress() says so; after
     // writing the hand-over file it hides the editor, waits 200 ms and calls EnterGameScreen
-    // (TForm1.inj). "First position" holds the engine busy through SetEngineBusy.
+    // (TForm1.inj). "First position" deals its checkers inside WhileEngineBusy, which keeps the
+    // game busy meanwhile.
     std::function<bool()> GameInProgress;
     std::function<void()> EnterGameScreen;
-    std::function<void(bool)> SetEngineBusy;
+    std::function<void(const std::function<void()>& work)> WhileEngineBusy;
 
     const TEditorPosition& Position() const { return position_; }
     const TEditorSprites& Sprites() const { return sprites_; }

@@ -49,7 +49,7 @@ CellStyle ListCellStyle(int row, int col, bool selected, const QColor& text,
     return style;
 }
 
-GridModel::GridModel(TGrid& grid, int columns, QObject* parent)
+GridModel::GridModel(const TGrid& grid, int columns, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), columns_(columns) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -66,9 +66,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) ||
+        !WriteCell)
         return false;
-    grid_.Cell(index.column(), index.row()) = value.toString().toStdString();
+    WriteCell(index.row(), index.column(), value.toString().toStdString());
     emit dataChanged(index, index);
     emit CellEdited(index.row(), index.column());
     return true;
@@ -134,7 +135,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return editor;
 }
 
-GridTable::GridTable(TGrid& grid, const std::vector<int>& columnWidths, int rowHeight,
+GridTable::GridTable(const TGrid& grid, const std::vector<int>& columnWidths, int rowHeight,
                      int fontPixels, CellStyler styler, QWidget* parent)
     : QTableView(parent) {
     model_ = new GridModel(grid, static_cast<int>(columnWidths.size()), this);

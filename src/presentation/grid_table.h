@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "records/grid.h"
@@ -36,11 +37,12 @@ inline const QColor BlueHighlight(48, 128, 232);
 CellStyle ListCellStyle(int row, int col, bool selected, const QColor& text,
                         const QColor& highlight, bool centred);
 
-// The grid's cells as a table: rows 0..RowCount-1, the first `columns` columns.
+// The grid's cells as a table: rows 0..RowCount-1, the first `columns` columns. An edited
+// cell's text goes to WriteCell, whose owner changes the grid.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    GridModel(TGrid& grid, int columns, QObject* parent = nullptr);
+    GridModel(const TGrid& grid, int columns, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,12 +55,15 @@ class GridModel : public QAbstractTableModel {
     // The grid changed: every cell is shown again.
     void Refresh();
 
+    // Writes the text of an edited cell into the grid; set with SetEditableColumn.
+    std::function<void(int row, int col, const std::string& text)> WriteCell;
+
   signals:
     // A cell was edited (the grid already holds the new text).
     void CellEdited(int row, int col);
 
   private:
-    TGrid& grid_;
+    const TGrid& grid_;
     int columns_;
     int editableColumn_ = -1;
 };
@@ -90,8 +95,8 @@ class GridDelegate : public QStyledItemDelegate {
 class GridTable : public QTableView {
     Q_OBJECT
   public:
-    GridTable(TGrid& grid, const std::vector<int>& columnWidths, int rowHeight, int fontPixels,
-              CellStyler styler, QWidget* parent);
+    GridTable(const TGrid& grid, const std::vector<int>& columnWidths, int rowHeight,
+              int fontPixels, CellStyler styler, QWidget* parent);
 
     GridModel* Model() const { return model_; }
     GridDelegate* Delegate() const { return delegate_; }

@@ -34,7 +34,7 @@ ListScreen::ListScreen(QWidget* mainWindow, const ScreenContext& context,
     undo_->hide();
 }
 
-void ListScreen::SetList(TGrid& grid, CellStyler styler) {
+void ListScreen::SetList(const TGrid& grid, CellStyler styler) {
     grid_ = new GridTable(grid, look_.ColumnWidths, look_.RowHeight, look_.FontPixels,
                           std::move(styler), this);
     grid_->setObjectName(QString::fromStdString(std::string(look_.Pictures) + "-grid"));
@@ -54,7 +54,7 @@ void ListScreen::LayOut() {
 
 void ListScreen::ShowList() {
     grid_->Model()->Refresh();
-    SetFullScreen(!c_.S().Settings.Windowed);
+    SetFullScreen(!c_.State().Settings.Windowed);
     ShowOverMain();
 }
 

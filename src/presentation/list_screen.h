@@ -38,7 +38,7 @@ class ListScreen : public ScreenWindow {
 
   protected:
     // The list the window shows (called once by the window's constructor).
-    void SetList(TGrid& grid, CellStyler styler);
+    void SetList(const TGrid& grid, CellStyler styler);
     void LayOut() override;
     // Shows the window over the main window in its mode.
     void ShowList();

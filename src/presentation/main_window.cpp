@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <utility>
 
-#include "control/session.h"
 #include "presentation/board_text.h"
 #include "presentation/round_button.h"
 #include "presentation/screen_pictures.h"
@@ -85,18 +84,18 @@ MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& 
     BuildStartScreen();
 
     idle_.setInterval(0);
-    connect(&timer1_, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-    connect(&timer2_, &QTimer::timeout, this, &MainWindow::Timer2Timer);
-    connect(&timer3_, &QTimer::timeout, this, [this] {
-        game_.Timer3Timer();
+    connect(&startScreenTimer_, &QTimer::timeout, this, &MainWindow::StartScreenTick);
+    connect(&gameTimer_, &QTimer::timeout, this, &MainWindow::GameTimerTick);
+    connect(&endGameTimer_, &QTimer::timeout, this, [this] {
+        game_.EndGameTick();
         SyncTimers();
     });
-    connect(&timer4_, &QTimer::timeout, this, [this] {
-        game_.Timer4Timer();
+    connect(&replayTimer_, &QTimer::timeout, this, [this] {
+        game_.ReplayTick();
         SyncTimers();
     });
-    connect(&timer5_, &QTimer::timeout, this, [this] {
-        game_.Timer5Timer();
+    connect(&spokenDiceTimer_, &QTimer::timeout, this, [this] {
+        game_.SpokenDiceTick();
         SyncTimers();
     });
     connect(&idle_, &QTimer::timeout, this, &MainWindow::IdleStep);
@@ -144,13 +143,13 @@ void MainWindow::BuildGameScreen() {
         auto* w = new SurfaceWidget(*surfaces[i], surfaces[i]->Size(), this);
         plates_.push_back(w);
         connect(w, &SurfaceWidget::moved, this, [this, i](QPoint) {
-            const bool inv = game_.S.Settings.CheckerInversion != 0;
+            const bool inv = game_.State().Settings.CheckerInversion != 0;
             static const char* const kStars[] = {"No stars", "Bronze", "Silver", "Gold",
                                                  "Platinum"};
             std::string tip = kPlates[i].Tip;
             if (i == 4)
-                tip =
-                    game_.S.Settings.RatedMatches ? kStars[game_.S.Profile.Stars % 5] : "Not rated";
+                tip = game_.State().Settings.RatedMatches ? kStars[game_.State().Profile.Stars % 5]
+                                                          : "Not rated";
             else if (inv && tip.find("Black") == 0)
                 tip.replace(0, 5, "White");
             else if (inv && tip.find("White") == 0)
@@ -191,11 +190,11 @@ void MainWindow::BuildGameScreen() {
     yes_->hide();
     no_->hide();
     connect(yes_, &QAbstractButton::clicked, this, [this] {
-        game_.yesClick();
+        game_.PanelYesClick();
         SyncTimers();
     });
     connect(no_, &QAbstractButton::clicked, this, [this] {
-        game_.noClick();
+        game_.PanelNoClick();
         SyncTimers();
     });
 
@@ -230,7 +229,7 @@ void MainWindow::BuildStartScreen() {
 void MainWindow::FitWindowToScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->geometry() : QRect(QPoint(0, 0), kArea);
-    if (game_.S.Settings.Windowed) {
+    if (game_.State().Settings.Windowed) {
         AreaLeft = 0;
         BoardLeft = 49;
         AreaTop = 0;
@@ -244,8 +243,8 @@ void MainWindow::FitWindowToScreen() {
 }
 
 void MainWindow::PlaceGameScreenParts() {
-    const bool flat = FlatBoard(game_.S.Settings);
-    const bool flip = game_.S.Settings.FlipSides != 0;
+    const bool flat = FlatBoard(game_.State().Settings);
+    const bool flip = game_.State().Settings.FlipSides != 0;
     board_->move(BoardLeft, AreaTop);
     clock_->move(BoardLeft + 114, AreaTop + 697);
     bubble_->move(BoardLeft + 664, AreaTop + 697);
@@ -258,7 +257,7 @@ void MainWindow::PlaceGameScreenParts() {
     }
     finalul_->move(BoardLeft + 63, AreaTop + 84);
     caption_->move(BoardLeft + 63, AreaTop + 84 + 584);
-    if (game_.S.Settings.Windowed || !flat)
+    if (game_.State().Settings.Windowed || !flat)
         title_->move(BoardLeft + 63, AreaTop);
     else
         title_->move(BoardLeft + 8, AreaTop - 50);
@@ -270,7 +269,7 @@ void MainWindow::PlaceStartButtons() {
 }
 
 void MainWindow::DrawTitleBar() {
-    const TSettings& s = game_.S.Settings;
+    const TSettings& s = game_.State().Settings;
     const bool flat = FlatBoard(s);
     const bool shown = startScreen_ ? false : s.ShowTitleBar && !(s.Windowed && flat);
     title_->setVisible(shown);
@@ -281,7 +280,7 @@ void MainWindow::DrawTitleBar() {
     // The name keeps a margin from the bar's rounded left end.
     constexpr int NameLeft = 14;
     DrawTextAt(bar, QStringLiteral("Dorvanta"), NameLeft, 10, 0xFF000000, font);
-    const uint32_t n = game_.S.Match.MatchLength;
+    const uint32_t n = game_.State().Match.MatchLength;
     const QString right = QString::number(n) + QStringLiteral("-point match, ") +
                           (s.RatedMatches ? QStringLiteral("rated") : QStringLiteral("not rated"));
     DrawTextAt(bar, right, (flat ? 890 : 780) - TextWidth(right, font), 10, 0xFF000000, font);
@@ -291,7 +290,7 @@ void MainWindow::DrawTitleBar() {
 
 void MainWindow::ShowGameScreen(bool shown) {
     board_->setVisible(shown);
-    const bool bar = shown && game_.S.Settings.ShowScoreBar;
+    const bool bar = shown && game_.State().Settings.ShowScoreBar;
     for (SurfaceWidget* w : plates_)
         w->setVisible(bar);
     clock_->setVisible(bar);
@@ -307,18 +306,21 @@ void MainWindow::ShowStartButtons(bool shown) {
     if (shown) PlaceStartButtons();
 }
 
-void MainWindow::Timer2Timer() {
-    game_.Timer2Timer();
+void MainWindow::GameTimerTick() {
+    game_.GameTimerTick();
     if (!startScreen_ || view_.Status().CaptionTicks() > 0) caption_->update();
     SyncTimers();
 }
 
 void MainWindow::SyncTimers() {
-    const ControllerFlags& f = game_.S.Flags;
-    if (f.Timer3Enabled != timer3_.isActive()) f.Timer3Enabled ? timer3_.start() : timer3_.stop();
-    if (f.Timer4Enabled != timer4_.isActive()) f.Timer4Enabled ? timer4_.start() : timer4_.stop();
-    const bool speaking = game_.S.Voice.Running;
-    if (speaking != timer5_.isActive()) speaking ? timer5_.start() : timer5_.stop();
+    const ControllerFlags& f = game_.State().Flags;
+    if (f.EndGameTimerOn != endGameTimer_.isActive())
+        f.EndGameTimerOn ? endGameTimer_.start() : endGameTimer_.stop();
+    if (f.ReplayTimerOn != replayTimer_.isActive())
+        f.ReplayTimerOn ? replayTimer_.start() : replayTimer_.stop();
+    const bool speaking = game_.State().Voice.Running;
+    if (speaking != spokenDiceTimer_.isActive())
+        speaking ? spokenDiceTimer_.start() : spokenDiceTimer_.stop();
     if (game_.IdleWorkPending() && !idle_.isActive()) idle_.start();
 }
 
@@ -367,13 +369,13 @@ void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {
 }
 
 void MainWindow::BoardMoved(QPoint at) {
-    if (view_.CubeAt(at.x(), at.y()) && !game_.S.Flags.MessageOpen) view_.ShowTip("Cube");
-    if (Idle() && game_.S.Match.GameInProgress)
+    if (view_.CubeAt(at.x(), at.y()) && !game_.State().Flags.MessageOpen) view_.ShowTip("Cube");
+    if (Idle() && game_.State().Match.GameInProgress)
         game_.MarkReachablePoints(view_.PointAt(at.x(), at.y()));
 }
 
 void MainWindow::BoardReleased(QPoint at) {
-    if (Idle() && game_.S.Match.GameInProgress)
+    if (Idle() && game_.State().Match.GameInProgress)
         game_.MarkReachablePoints(view_.PointAt(at.x(), at.y()));
 }
 
@@ -391,7 +393,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && game_.S.Settings.Windowed)
+    if (dragging_ && game_.State().Settings.Windowed)
         DragWindows(this, nullptr, pressPoint_, event->position().toPoint());
     else if (!dragging_ && view_.Status().TipTicks() == 0)
         view_.Status().ForgetTip();

@@ -85,8 +85,8 @@ class MainWindow : public QWidget {
     void ShowStartButtons(bool shown);
     void FadeStartPictureIn();  // fades the start or farewell picture in [p023]
     void FadeStartPictureOut(); // fades it out [p024]
-    void Timer1Timer();
-    void Timer2Timer();
+    void StartScreenTick();     // the start screen's sequence, every 200 ms [Timer1Timer]
+    void GameTimerTick();       // the game timer, every 50 ms [Timer2Timer]
     void SyncTimers();
     void IdleStep();
     void BoardPressed(Qt::MouseButton button, QPoint at);
@@ -122,7 +122,7 @@ class MainWindow : public QWidget {
     RoundButton* no_ = nullptr;
     QImage tiles_[4]; // rosu, rosu50, lateral, intro_verde
 
-    QTimer timer1_, timer2_, timer3_, timer4_, timer5_, idle_;
+    QTimer startScreenTimer_, gameTimer_, endGameTimer_, replayTimer_, spokenDiceTimer_, idle_;
     int startTicks_ = 0;
     bool startScreen_ = true;
     bool leaving_ = false;

@@ -2,18 +2,16 @@
 // keys, each with the guards of its button.
 #include <QKeyEvent>
 
-#include "control/session.h"
-#include "control/settings_options.h"
 #include "presentation/main_window.h"
 
 namespace dv {
 
 void MainWindow::Click() {
-    if (sounds_.Play(SoundClip::Click, game_.S.Settings)) waiter_.Delay(Pause::AfterClick);
+    if (sounds_.Play(SoundClip::Click, game_.State().Settings)) waiter_.Delay(Pause::AfterClick);
 }
 
 void MainWindow::Voice(SoundClip clip, int waitMs) {
-    if (!sounds_.Play(clip, game_.S.Settings))
+    if (!sounds_.Play(clip, game_.State().Settings))
         Click();
     else if (waitMs)
         waiter_.Delay(waitMs);
@@ -22,7 +20,7 @@ void MainWindow::Voice(SoundClip clip, int waitMs) {
 void MainWindow::ShowInfoPanel(int plate) {
     if (!Idle()) return;
     Click();
-    ShowInformationPanel(game_, plate);
+    game_.ShowInformationPanel(plate);
 }
 
 void MainWindow::StartButtonClicked(const QString& name) {
@@ -68,7 +66,7 @@ void MainWindow::GameButtonClicked(const QString& name) {
     else if (name == "stop")
         game_.StopClick();
     else if (name == "move")
-        game_.smoveClick();
+        game_.MoveClick();
     else if (name == "end-game")
         game_.EndGameClick();
     else if (name == "menu") {
@@ -96,25 +94,24 @@ void MainWindow::buton_exitClick() {
 void MainWindow::fullsClick() {
     Click();
     if (!Idle()) return;
-    game_.S.Settings.Windowed ^= 1;
+    game_.ChangeOption(SettingsOption::Windowed);
     ApplyOptions(true);
 }
 
 void MainWindow::OptionKey(QChar c) {
     Click();
-    TSettings& s = game_.S.Settings;
     if (c == '.' || c == ',') {
-        CycleOption(SettingsOption::Board, s, c == ',');
+        game_.ChangeOption(SettingsOption::Board, c == ',');
         if (Open.ApplySettings)
             Open.ApplySettings();
         else
             ApplyOptions(false);
         return;
     }
-    if (c == 'S') s.FlipSides ^= 1;
-    if (c == 'B') s.CheckerInversion ^= 1;
-    if (c == 'C') CycleOption(SettingsOption::CheckerType, s);
-    if (c == '3') s.ShowTitleBar ^= 1;
+    if (c == 'S') game_.ChangeOption(SettingsOption::FlipSides);
+    if (c == 'B') game_.ChangeOption(SettingsOption::CheckerInversion);
+    if (c == 'C') game_.ChangeOption(SettingsOption::CheckerType);
+    if (c == '3') game_.ToggleTitleBar();
     ApplyOptions(false, c == 'S');
 }
 
@@ -125,7 +122,7 @@ bool MainWindow::BoardKey(int key, QChar c) {
     else if (key == Qt::Key_Backspace)
         game_.UndoPlayerMoves();
     else if (c == 'M')
-        game_.smoveClick();
+        game_.MoveClick();
     else if (c == 'D')
         game_.DoubleKey();
     else if (c == 'F')
@@ -147,7 +144,7 @@ bool MainWindow::BoardKey(int key, QChar c) {
     else if (c == 'I')
         ShowInfoPanel(330);
     else if (c == '1')
-        ShowAboutPanel(game_);
+        game_.ShowAboutPanel();
     else if (c == '2')
         game_.ShowTimePanel();
     else if (c == 'T')
@@ -175,7 +172,7 @@ bool MainWindow::BoardKey(int key, QChar c) {
 
 bool MainWindow::CommandKey(int key, const QString& text) {
     const QChar c = text.isEmpty() ? QChar() : text.at(0).toUpper();
-    const bool panel = game_.S.Flags.MessageOpen != 0;
+    const bool panel = game_.State().Flags.MessageOpen != 0;
     if (c == '4') {
         if (Open.MusicKey) Open.MusicKey();
         return true;
@@ -186,9 +183,9 @@ bool MainWindow::CommandKey(int key, const QString& text) {
     }
     if (!startScreen_ && panel) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter || c == ' ')
-            game_.yesClick();
+            game_.PanelYesClick();
         else if (key == Qt::Key_Escape || c == 'N')
-            game_.noClick();
+            game_.PanelNoClick();
         return true;
     }
     if (c == ' ' || c == 'Z') {

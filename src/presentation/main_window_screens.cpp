@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "control/drawing_guard.h"
-#include "control/session.h"
 #include "presentation/animation_tables.h"
 #include "presentation/board_text.h"
 #include "presentation/main_window.h"
@@ -14,23 +12,23 @@ namespace dv {
 
 void MainWindow::FadeStartPictureIn() {
     finalul_->show();
+    const auto drawing = game_.DrawingWhile();
     for (int i = 0; i <= 10; ++i) {
         startPicture_.SetAlpha(0, 25 * i + 5);
         startPicture_.RepaintNow();
-        game_.S.Flags.Drawing = 1;
         waiter_.Delay(FadeStepWaitMs);
     }
-    game_.S.Flags.Drawing = 0;
 }
 
 void MainWindow::FadeStartPictureOut() {
-    for (int i = 0; i <= 10; ++i) {
-        startPicture_.SetAlpha(0, 255 - 25 * i);
-        startPicture_.RepaintNow();
-        game_.S.Flags.Drawing = 1;
-        waiter_.Delay(FadeStepWaitMs);
+    {
+        const auto drawing = game_.DrawingWhile();
+        for (int i = 0; i <= 10; ++i) {
+            startPicture_.SetAlpha(0, 255 - 25 * i);
+            startPicture_.RepaintNow();
+            waiter_.Delay(FadeStepWaitMs);
+        }
     }
-    game_.S.Flags.Drawing = 0;
     finalul_->hide();
 }
 
@@ -38,34 +36,34 @@ void MainWindow::Start() {
     // The timers' periods are delays of the game too: the time scale shrinks them (never below
     // 1 ms, so that a time scale of 0 still leaves the event loop its turn).
     const auto period = [this](int ms) { return std::max(1, int(ms * waiter_.TimeScale)); };
-    timer1_.setInterval(period(200));
-    timer2_.setInterval(period(50));
-    timer3_.setInterval(period(200));
-    timer4_.setInterval(period(200));
-    timer5_.setInterval(period(1000));
+    startScreenTimer_.setInterval(period(200));
+    gameTimer_.setInterval(period(50));
+    endGameTimer_.setInterval(period(200));
+    replayTimer_.setInterval(period(200));
+    spokenDiceTimer_.setInterval(period(1000));
     FitWindowToScreen();
     PlaceGameScreenParts();
     show();
-    timer1_.start();
-    timer2_.start();
+    startScreenTimer_.start();
+    gameTimer_.start();
 }
 
-void MainWindow::Timer1Timer() {
-    if (game_.S.Flags.Drawing) return;
+void MainWindow::StartScreenTick() {
+    if (game_.State().Flags.Drawing) return;
     ++startTicks_;
     if (startTicks_ == 1) {
         FitWindowToScreen();
         PlaceGameScreenParts();
         FadeStartPictureIn();
         if (Open.AutomaticUpdateCheck) Open.AutomaticUpdateCheck();
-        sounds_.Play(SoundClip::OpeningJingle, game_.S.Settings);
+        sounds_.Play(SoundClip::OpeningJingle, game_.State().Settings);
     } else if (startTicks_ == 2) {
         ShowStartButtons(true);
         view_.ShowTip("Welcome");
     } else if (startTicks_ == 11) {
-        sounds_.Play(SoundClip::VoiceGreeting, game_.S.Settings);
+        sounds_.Play(SoundClip::VoiceGreeting, game_.State().Settings);
     }
-    if (startTicks_ >= 20) timer1_.stop();
+    if (startTicks_ >= 20) startScreenTimer_.stop();
 }
 
 void MainWindow::EnterBoard() {
@@ -84,7 +82,7 @@ void MainWindow::EnterBoard() {
 }
 
 void MainWindow::BackToStart() {
-    game_.S.Flags.Busy = 1;
+    const auto busy = game_.BusyWhile();
     view_.Status().ForgetTip();
     startScreen_ = true;
     title_->hide();
@@ -93,23 +91,22 @@ void MainWindow::BackToStart() {
     ShowStartButtons(true);
     update();
     FadeStartPictureIn();
-    game_.S.Flags.Busy = 0;
 }
 
 void MainWindow::do_exit() {
     if (leaving_) return;
     leaving_ = true;
-    PrepareExit(game_);
+    game_.PrepareExit();
     waiter_.Delay(Pause::BeforeCommandVoice);
-    if (sounds_.Play(SoundClip::VoiceExit, game_.S.Settings))
+    if (sounds_.Play(SoundClip::VoiceExit, game_.State().Settings))
         waiter_.Delay(Pause::AfterCommandVoice);
-    else if (sounds_.Play(SoundClip::Click, game_.S.Settings))
+    else if (sounds_.Play(SoundClip::Click, game_.State().Settings))
         waiter_.Delay(Pause::WithoutCommandVoice);
-    timer1_.stop();
-    timer2_.stop();
-    timer3_.stop();
-    timer4_.stop();
-    timer5_.stop();
+    startScreenTimer_.stop();
+    gameTimer_.stop();
+    endGameTimer_.stop();
+    replayTimer_.stop();
+    spokenDiceTimer_.stop();
     ShowGameScreen(false);
     ShowStartButtons(false);
     title_->hide();
@@ -119,7 +116,7 @@ void MainWindow::do_exit() {
     if (!bye.isNull()) {
         const QFont font = BoardFont(1248);
         const QString text =
-            QStringLiteral("Good bye, ") + QString::fromStdString(game_.S.Profile.Name);
+            QStringLiteral("Good bye, ") + QString::fromStdString(game_.State().Profile.Name);
         DrawTextAt(bye, text, (800 - TextWidth(text, font)) / 2, 186, 0xFFA0A0A0, font);
     }
     startPicture_.SetPicture(0, bye);
@@ -129,10 +126,10 @@ void MainWindow::do_exit() {
     waiter_.ProcessMessages();
     FadeStartPictureIn();
     waiter_.Delay(Pause::FarewellShown);
-    sounds_.Play(SoundClip::VoiceFarewell, game_.S.Settings);
+    sounds_.Play(SoundClip::VoiceFarewell, game_.State().Settings);
     waiter_.Delay(Pause::FarewellVoice);
     FadeStartPictureOut();
-    WriteAtExit(game_);
+    game_.WriteAtExit();
     if (OnQuit) OnQuit();
 }
 
@@ -145,7 +142,7 @@ void MainWindow::ApplyOptions(bool windowModeChanged, bool fadeBoard) {
     } else {
         ShowGameScreen(true);
         DrawTitleBar();
-        DrawingGuard drawing(game_.S.Flags);
+        const auto drawing = game_.DrawingWhile();
         view_.RedrawForOptions(fadeBoard);
     }
     update();

@@ -22,7 +22,7 @@ ListScreenLook HistoryLook() {
 
 HistoryScreen::HistoryScreen(QWidget* mainWindow, const ScreenContext& context)
     : ListScreen(mainWindow, context, HistoryLook()) {
-    TGrid& grid = context.S().History;
+    const TGrid& grid = context.State().History;
     SetList(grid, [&grid](int row, int col) {
         const bool won = row > 0 && HistoryRowWon(grid.Cell(2, row));
         return ListCellStyle(row, col, false, won ? WonMatchColour : CopperHighlight,
@@ -39,13 +39,13 @@ bool HistoryScreen::Open() {
 
 void HistoryScreen::ActionClick() {
     c_.ClickSound();
-    if (ClearHistory(c_.S().History, c_.Paths.DataFolder, SystemGridRandom())) ShowUndo(true);
+    if (c_.G.ClearHistory()) ShowUndo(true);
     Grid()->Model()->Refresh();
 }
 
 void HistoryScreen::UndoClick() {
     c_.ClickSound();
-    UndoClearHistory(c_.S().History, c_.Paths.DataFolder, SystemGridRandom());
+    c_.G.UndoClearHistory();
     Grid()->Model()->Refresh();
     c_.Wait.Delay(Pause::AfterUndoShown);
     ShowUndo(false);

@@ -25,7 +25,7 @@ ListScreenLook PlayersLook() {
 
 PlayersScreen::PlayersScreen(QWidget* mainWindow, const ScreenContext& context)
     : ListScreen(mainWindow, context, PlayersLook()) {
-    TGrid& players = context.S().Players.Grid;
+    const TGrid& players = context.State().Players.Grid;
     SetList(players, [&players](int row, int col) {
         return ListCellStyle(row, col, row == players.Row, CopperHighlight, CopperHighlight,
                              col >= ColRating);
@@ -33,6 +33,9 @@ PlayersScreen::PlayersScreen(QWidget* mainWindow, const ScreenContext& context)
     OnBeep = Beep;
     GridTable* grid = Grid();
     grid->Model()->SetEditableColumn(ColName);
+    grid->Model()->WriteCell = [this](int row, int, const std::string& text) {
+        c_.G.SetPlayerName(row, text);
+    };
     grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     grid->installEventFilter(this);
@@ -43,7 +46,7 @@ PlayersScreen::PlayersScreen(QWidget* mainWindow, const ScreenContext& context)
     connect(grid, &GridTable::CellSelected, this, [this](int row, int) { CellSelected(row); });
     // Enter after editing tidies the names.
     connect(grid->Model(), &GridModel::CellEdited, this, [this] {
-        TidyNames(c_.S().Players.Grid);
+        c_.G.TidyPlayerNames();
         Refresh();
     });
     resetWindow_ = new ResetDataWindow(this);
@@ -52,17 +55,17 @@ PlayersScreen::PlayersScreen(QWidget* mainWindow, const ScreenContext& context)
 }
 
 bool PlayersScreen::ListUsable() const {
-    const TMatchState& m = c_.S().Match;
+    const TMatchState& m = c_.State().Match;
     return !m.GameInProgress && !m.MatchInProgress && c_.G.IsIdle();
 }
 
 void PlayersScreen::Open() {
-    TidyNames(c_.S().Players.Grid);
+    c_.G.TidyPlayerNames();
     const bool usable = ListUsable();
     Grid()->setEnabled(usable);
     ShowList();
     if (usable) {
-        Grid()->setCurrentIndex(Grid()->Model()->index(c_.S().Players.Grid.Row, ColName));
+        Grid()->setCurrentIndex(Grid()->Model()->index(c_.State().Players.Grid.Row, ColName));
         Grid()->setFocus();
     }
 }
@@ -72,9 +75,8 @@ void PlayersScreen::Refresh() {
 }
 
 void PlayersScreen::CellSelected(int row) {
-    TGrid& grid = c_.S().Players.Grid;
-    TidyNames(grid);
-    if (row >= 1 && row <= MaxPlayers) grid.Row = row;
+    c_.G.TidyPlayerNames();
+    c_.G.SelectPlayerRow(row);
     Refresh();
 }
 
@@ -85,7 +87,7 @@ bool PlayersScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid() && !Grid()->Editing()) {
         // While the list is in use these keys stay with it: Enter edits the name.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Grid()->edit(Grid()->Model()->index(c_.S().Players.Grid.Row, ColName));
+            Grid()->edit(Grid()->Model()->index(c_.State().Players.Grid.Row, ColName));
             return true;
         }
         if (key->key() == Qt::Key_Escape) return true;
@@ -118,20 +120,19 @@ bool PlayersScreen::NameKey(QLineEdit* editor, const QKeyEvent* key) {
 
 void PlayersScreen::BeforeClose() {
     Grid()->setCurrentIndex({}); // ends an edit in progress
-    GameState& s = c_.S();
-    ChooseSelectedPlayer(s.Players, s.Profile, s.Match, c_.Paths.DataFolder, SystemGridRandom());
+    c_.G.ChooseSelectedPlayer();
     resetWindow_->hide();
 }
 
 void PlayersScreen::ActionClick() {
-    const TMatchState& m = c_.S().Match;
+    const TMatchState& m = c_.State().Match;
     if (m.GameInProgress || m.MatchInProgress || !c_.G.IsIdle()) {
         c_.ErrorSound();
         c_.Wait.Delay(Pause::AfterErrorBuzz);
         return;
     }
     c_.ClickSound();
-    const TGrid& grid = c_.S().Players.Grid;
+    const TGrid& grid = c_.State().Players.Grid;
     const int row = grid.Row;
     resetWindow_->Ask(QString::fromStdString(grid.Cell(ColName, row)),
                       QString::fromStdString(grid.Cell(ColRating, row)),
@@ -142,14 +143,14 @@ void PlayersScreen::ActionClick() {
 void PlayersScreen::ResetAnswered(bool yes) {
     c_.ClickSound();
     if (!yes) return;
-    ResetPlayerData(c_.S().Players);
+    c_.G.ResetPlayerData();
     ShowUndo(true);
     Refresh();
 }
 
 void PlayersScreen::UndoClick() {
     c_.ClickSound();
-    UndoResetPlayerData(c_.S().Players);
+    c_.G.UndoResetPlayerData();
     ShowUndo(false);
     Refresh();
 }

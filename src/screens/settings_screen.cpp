@@ -6,7 +6,6 @@
 
 #include "control/addresses.h"
 #include "control/match_rules.h"
-#include "control/settings_file.h"
 #include "presentation/board_skins.h"
 #include "presentation/round_button.h"
 #include "presentation/screen_parts.h"
@@ -163,7 +162,7 @@ void SettingsScreen::LayOut() {
 }
 
 bool SettingsScreen::Open() {
-    const TSettings& s = c_.S().Settings;
+    const TSettings& s = c_.State().Settings;
     if (s.SoundFx || s.VoiceAlerts) c_.Sound.Start(SoundClip::Click); // with either switch
     if (!c_.G.IsIdle()) return false;
     c_.Sound.Play(SoundClip::VoiceSettings, s);
@@ -176,7 +175,7 @@ bool SettingsScreen::Open() {
 }
 
 void SettingsScreen::ShowSettingsLabels() {
-    const GameState& st = c_.S();
+    const GameState& st = c_.State();
     for (SettingsOption o : AllSettingsOptions()) {
         const int i = static_cast<int>(o);
         values_[i]->setText(QString::fromStdString(OptionValueText(o, st.Settings, st.Match)));
@@ -203,10 +202,7 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsScreen::OptionPressed(SettingsOption option, bool backwards, const QPoint& globalPos) {
     c_.ClickSound();
-    GameState& st = c_.S();
-    if (ClickOption(option, backwards, st.Settings, st.Match, st.Flags.PlayerPassed) ==
-        OptionClick::Locked)
-        ShowLockNotice(globalPos);
+    if (c_.G.PressOption(option, backwards) == OptionClick::Locked) ShowLockNotice(globalPos);
     ShowSettingsLabels();
 }
 
@@ -223,17 +219,14 @@ void SettingsScreen::ShowLockNotice(const QPoint& globalPos) {
 
 void SettingsScreen::SpeedButtonRound27Click() {
     c_.ClickSound();
-    LoadDefaultValues(c_.S().Settings, c_.S().Match);
+    c_.G.RestoreDefaultSettings();
     ShowSettingsLabels();
 }
 
 void SettingsScreen::ApplySettings(bool windowModeChanged) {
-    GameState& st = c_.S();
-    st.Flags.Busy = 1;
+    const auto busy = c_.G.BusyWhile();
     if (OnApply) OnApply(windowModeChanged);
-    c_.G.NoteSaved(WriteSettings(c_.Paths.DataFolder, st.Settings, st.Match.MatchLength),
-                   SettingsFileName);
-    st.Flags.Busy = 0;
+    c_.G.SaveSettings();
 }
 
 void SettingsScreen::SpeedButtonRound11Click() {
@@ -242,7 +235,7 @@ void SettingsScreen::SpeedButtonRound11Click() {
     notice_->hide();
     noticeTimer_->stop();
     hide();
-    ApplySettings(c_.S().Settings.Windowed != windowedWhenShown_);
+    ApplySettings(c_.State().Settings.Windowed != windowedWhenShown_);
     emit Closed();
 }
 

@@ -41,14 +41,14 @@ StatisticsScreen::StatisticsScreen(QWidget* mainWindow, const ScreenContext& con
 
 bool StatisticsScreen::Open() {
     if (!c_.G.IsIdle()) return false;
-    view_ = StatisticsViewOf(c_.S());
+    view_ = StatisticsViewOf(c_.State());
     Fill();
     ShowList();
     return true;
 }
 
 void StatisticsScreen::Fill() {
-    view_.Counters = c_.S().Statistics.Counters;
+    view_.Counters = c_.State().Statistics.Counters;
     const TStatisticsTable rows = StatisticsTable(view_);
     for (int r = 0; r < StatisticsTableRows; ++r)
         for (int col = 0; col < 3; ++col)
@@ -58,14 +58,14 @@ void StatisticsScreen::Fill() {
 
 void StatisticsScreen::ActionClick() {
     c_.ClickSound();
-    ClearStatistics(c_.S().Statistics);
+    c_.G.ClearStatistics();
     Fill();
     ShowUndo(true);
 }
 
 void StatisticsScreen::UndoClick() {
     c_.ClickSound();
-    UndoClearStatistics(c_.S().Statistics);
+    c_.G.UndoClearStatistics();
     Fill();
     c_.Wait.Delay(Pause::AfterUndoShown);
     ShowUndo(false);

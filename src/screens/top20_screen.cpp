@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "control/addresses.h"
-#include "control/drawing_guard.h"
 #include "online/countries.h"
 #include "presentation/screen_parts.h"
 #include "records/players.h"
@@ -90,7 +89,7 @@ void Top20Screen::gt() {
     view_ = TTop20View{};
     Grid()->Model()->Refresh();
     {
-        BusyGuard busy(c_.S().Flags);
+        const auto busy = c_.G.BusyWhile();
         view_ = DownloadTop20(http_, ListServerBase());
     }
     if (!view_.Valid) {
@@ -128,14 +127,14 @@ void Top20Screen::ShowStatus(const TStatusLine& line) {
 }
 
 bool Top20Screen::MayClose() const {
-    return !c_.S().Flags.Busy;
+    return !c_.State().Flags.Busy;
 }
 
 void Top20Screen::ActionClick() {
-    if (c_.S().Flags.Busy) return;
+    if (c_.State().Flags.Busy) return;
     status_->clear();
     if (view_.Valid) c_.ClickSound();
-    const TGrid& players = c_.S().Players.Grid;
+    const TGrid& players = c_.State().Players.Grid;
     std::vector<TLocalPlayer> local;
     for (int row = 1; row <= MaxPlayers; ++row)
         local.push_back({players.Cell(ColName, row), players.Cell(ColRating, row),
@@ -158,7 +157,7 @@ void Top20Screen::SendAnswered(bool yes) {
         c_.ClickSound();
         return;
     }
-    if (c_.S().Flags.Busy) { // the question stays until it can be carried out
+    if (c_.State().Flags.Busy) { // the question stays until it can be carried out
         send_->ShowOver(this);
         return;
     }
@@ -169,7 +168,7 @@ void Top20Screen::SendAnswered(bool yes) {
 void Top20Screen::pst(const TPostFields& fields) {
     TStatusLine line;
     {
-        BusyGuard busy(c_.S().Flags);
+        const auto busy = c_.G.BusyWhile();
         line = Post(http_, ListServerBase(), fields);
     }
     ShowStatus(line);

@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "control/addresses.h"
-#include "control/drawing_guard.h"
 #include "platform/desktop.h"
 
 namespace dv {
@@ -21,20 +20,20 @@ UpdateWindow::UpdateWindow(QWidget* mainWindow, const ScreenContext& context, Ht
 void UpdateWindow::gets() {
     TUpdateNotice notice;
     {
-        BusyGuard busy(c_.S().Flags);
-        notice = CheckForUpdate(http_, VersionFileAddress(), c_.S().Flags.UpdateAsked != 0);
+        const auto busy = c_.G.BusyWhile();
+        notice = CheckForUpdate(http_, VersionFileAddress(), c_.State().Flags.UpdateAsked != 0);
     }
     if (notice.Mode != UpdateMode::NoNotice) Tell(notice);
 }
 
 void UpdateWindow::AutomaticCheck() {
-    if (AutomaticUpdateCheckDue(int(c_.S().Dice.General.Integer(30)))) gets();
+    if (AutomaticUpdateCheckDue(c_.G.DrawUpdateCheckNumber())) gets();
 }
 
 void UpdateWindow::RequestedCheck() {
     c_.ClickSound();
     if (!c_.G.IsIdle()) return;
-    c_.S().Flags.UpdateAsked = 1;
+    c_.G.AskedForUpdate();
     gets();
 }
 
@@ -43,7 +42,7 @@ void UpdateWindow::Tell(const TUpdateNotice& notice) {
     line1_->setText(QString::fromStdString(notice.Line1));
     line2_->setText(QString::fromStdString(notice.Line2));
     ShowOver(main_);
-    c_.Sound.Play(SoundClip::UpdateNotice, c_.S().Settings);
+    c_.Sound.Play(SoundClip::UpdateNotice, c_.State().Settings);
 }
 
 void UpdateWindow::Answer(bool yes) {

@@ -50,7 +50,7 @@ class GameOnRecords : public GameFixture {
         }
         if (!S().Flags.MessageOpen || S().Flags.MessageCode != dv::PanelCode::GameOver)
             return false;
-        G().yesClick();
+        G().PanelYesClick();
         return H().Settle();
     }
 };
@@ -184,11 +184,11 @@ TEST_P(HostileFiles, ADamagedGameRecordReplaysWhatItCanOrIsRefused) {
     EXPECT_EQ(H().Dialogs.Failures.size(), refused ? 1u : 0u);
     for (int i = 0; i < 50 && S().Flags.ReplayActive; ++i) {
         ASSERT_TRUE(H().Settle());
-        if (S().Flags.MessageOpen) G().yesClick();
+        if (S().Flags.MessageOpen) G().PanelYesClick();
     }
     EXPECT_EQ(S().Flags.ReplayActive, 0);
     ASSERT_TRUE(H().Settle());
-    if (S().Flags.MessageOpen) G().yesClick();
+    if (S().Flags.MessageOpen) G().PanelYesClick();
     ASSERT_TRUE(PlayAGame());
 }
 

@@ -5,6 +5,7 @@
 
 #include "control/game.h"
 #include "control/headless_game.h"
+#include "control/state_for_setup.h"
 #include "presentation/qt_board_view.h"
 
 using namespace dv;
@@ -32,8 +33,8 @@ class BoardGame : public ::testing::Test {
         ++ticks_;
         while (game_->IdleWorkPending())
             game_->LandGlideAndCloseQueue();
-        game_->Timer2Timer();
-        if (ticks_ % 4 == 0) game_->Timer3Timer();
+        game_->GameTimerTick();
+        if (ticks_ % 4 == 0) game_->EndGameTick();
         clock_.Advance(50);
     }
 
@@ -52,7 +53,7 @@ class BoardGame : public ::testing::Test {
 
 TEST_F(BoardGame, EndGameRunsToTheEndWithSpritesFollowingTheModel) {
     for (int board : {5, 8}) {
-        GameState& s = game_->S;
+        GameState& s = StateForSetup(*game_);
         s.Settings.Board = static_cast<uint8_t>(board);
         s.Settings.CheckerSpeed = 1; // fast
         s.Settings.VoiceAlerts = 0;
@@ -77,13 +78,13 @@ TEST_F(BoardGame, EndGameRunsToTheEndWithSpritesFollowingTheModel) {
         EXPECT_EQ(mismatches, 0);
         EXPECT_TRUE(view_.Scene().SpritesMatchModel());
         EXPECT_TRUE(view_.PanelOpen());
-        game_->yesClick();
+        game_->PanelYesClick();
         EXPECT_FALSE(view_.PanelOpen());
     }
 }
 
 TEST_F(BoardGame, UsedDiceOfADoubleDimOnTheBoard) {
-    GameState& s = game_->S;
+    GameState& s = StateForSetup(*game_);
     s.Match.GameInProgress = 1;
     s.Match.PlayerTurn = 1;
     SetInitialPosition(s.Board);

@@ -19,6 +19,7 @@
 #include "../support/test_position.h"
 #include "app/game_windows.h"
 #include "control/game_quiet.h"
+#include "control/state_for_setup.h"
 #include "presentation/board_geometry.h"
 #include "presentation/round_button.h"
 #include "presentation/surface_widget.h"
@@ -179,8 +180,8 @@ class GameWindowFixture : public ::testing::Test {
         return QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2);
     }
 
-    bool Flat() const { return FlatBoard(windows_->G().S.Settings); }
-    GameState& S() { return windows_->G().S; }
+    bool Flat() const { return FlatBoard(windows_->G().State().Settings); }
+    GameState& S() { return StateForSetup(windows_->G()); }
     Game& G() { return windows_->G(); }
     MainWindow& Main() { return windows_->Main(); }
     QtBoardView& View() { return windows_->View(); }

@@ -17,6 +17,7 @@
 #include "app/game_windows.h"
 #include "control/headless_game.h"
 #include "control/settings_file.h"
+#include "control/state_for_setup.h"
 #include "platform/display_checks.h"
 #include "records/position_file.h"
 #include "records/statistics.h"
@@ -75,15 +76,15 @@ class HostileDataFolder : public ::testing::TestWithParam<Case> {
     void LeaveAPreviousSession() {
         HeadlessGame h(folder_, 99);
         h.G.LoadRecords();
-        h.G.S.Match.MatchLength = 1;
+        StateForSetup(h.G).Match.MatchLength = 1;
         h.G.PlayClick();
         ASSERT_TRUE(h.Settle());
-        if (!h.G.S.Flags.MessageOpen) {
+        if (!h.G.State().Flags.MessageOpen) {
             h.G.EndGameClick();
             ASSERT_TRUE(h.Settle());
         }
-        ASSERT_EQ(h.G.S.Flags.MessageCode, dv::PanelCode::GameOver);
-        h.G.yesClick();
+        ASSERT_EQ(h.G.State().Flags.MessageCode, dv::PanelCode::GameOver);
+        h.G.PanelYesClick();
         ASSERT_TRUE(h.Settle());
         TSettings settings;
         uint32_t length = 0;
@@ -93,7 +94,7 @@ class HostileDataFolder : public ::testing::TestWithParam<Case> {
         sound_["history2.txt"] = test::FileBytes(folder_ / "history.txt");
         sound_["mlist.txt"] = "/music/one.mp3\r\n/music/two.mp3\r\n";
         sound_["rnd.bin"] = std::string(30000, '\x2a');
-        sound_["Saved/current_position.sav"] = PositionBytes(h.G.S.Snapshot, false, 0, 0);
+        sound_["Saved/current_position.sav"] = PositionBytes(h.G.State().Snapshot, false, 0, 0);
         sound_["dvn1.txt"] = "";
         sound_["dvn2.txt"] = "";
         for (const auto& [name, bytes] : sound_)
@@ -137,7 +138,7 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
     MessageBoxCloser closer;
     GameWindows game(DataPaths{folder_, folder_}, 4711);
     game.Wait().TimeScale = 0;
-    GameState& s = game.G().S;
+    GameState& s = StateForSetup(game.G());
     game.Start();
     s.Settings.VoiceAlerts = 0;
     s.Settings.SoundFx = 0;
@@ -163,15 +164,15 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
     const int gamesBefore = s.Statistics.Counters.GamesPlayed;
     if (!s.Match.GameInProgress) game.G().PlayClick();
     for (int tick = 0; tick < 200000 && !s.Flags.MessageOpen; ++tick) {
-        if (tick % 100 == 99 && !s.Flags.Timer3Enabled) game.G().EndGameClick();
+        if (tick % 100 == 99 && !s.Flags.EndGameTimerOn) game.G().EndGameClick();
         game.Main().Pump();
-        game.G().Timer2Timer();
-        if (tick % 4 == 0) game.G().Timer3Timer();
+        game.G().GameTimerTick();
+        if (tick % 4 == 0) game.G().EndGameTick();
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(s.Flags.MessageOpen);
     ASSERT_EQ(s.Flags.MessageCode, dv::PanelCode::GameOver);
-    game.G().yesClick();
+    game.G().PanelYesClick();
     game.Main().Pump();
     // A game from the editor's position is outside any match and is not counted.
     if (GetParam().group == Group::SettingsPlayersAndTheRest) {

@@ -10,6 +10,7 @@
 
 #include "control/headless_game.h"
 #include "control/screen_context.h"
+#include "control/state_for_setup.h"
 
 namespace dv::test {
 
@@ -24,16 +25,15 @@ class ScreenFixture : public ::testing::Test {
   protected:
     ScreenFixture()
         : folder_(dir_.path().toStdString()),
-          game_(folder_, 4711), context_{game_.G, game_.Sound, game_.Waiter,
-                                         DataPaths{folder_, folder_}} {
-        context_.Paths.EnsureFolders();
+          game_(folder_, 4711), context_{game_.G, game_.Sound, game_.Waiter} {
+        game_.G.Paths().EnsureFolders();
         main_.setGeometry(30, 20, 1024, 768);
         S().Settings.VoiceAlerts = 0;
         S().Settings.Windowed = 1;
     }
 
     HeadlessGame& H() { return game_; }
-    GameState& S() { return game_.G.S; }
+    GameState& S() { return StateForSetup(game_.G); }
     const ScreenContext& Context() const { return context_; }
     QWidget* Main() { return &main_; }
     const std::filesystem::path& Folder() const { return folder_; }

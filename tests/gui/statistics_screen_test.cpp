@@ -29,7 +29,7 @@ class StatisticsScreenTest : public test::ScreenFixture {
             ASSERT_TRUE(H().Settle());
         }
         ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
-        H().G.yesClick();
+        H().G.PanelYesClick();
         ASSERT_TRUE(H().Settle());
     }
 

@@ -95,7 +95,7 @@ TEST_F(WindowMatch, AThreePointMatchPlayedByClicksEndsInMatchOverAndIsRecorded) 
     // What the files hold, read back as the next start reads them.
     HeadlessGame next(Paths().DataFolder, 1);
     next.G.LoadRecords();
-    const GameState& n = next.G.S;
+    const GameState& n = next.G.State();
     EXPECT_EQ(n.Statistics.Counters, S().Statistics.Counters);
     EXPECT_EQ(n.Profile.Name, S().Profile.Name);
     EXPECT_NEAR(n.Profile.Rating, S().Profile.Rating, 0.005); // kept with two decimals

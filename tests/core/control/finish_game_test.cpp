@@ -66,7 +66,7 @@ TEST_F(FinishGameTest, WinRunsCountGammonWinsAndASingleResetsThem) {
     EXPECT_EQ(S().Profile.WinRun, 3);
     EXPECT_EQ(S().Profile.BestWinRun, 3);
     EXPECT_EQ(S().OpenPanel.ResultChar, '2');
-    G().yesClick();
+    G().PanelYesClick();
     PlayerWinsLastGame(1, false);
     G().FinishGame();
     EXPECT_EQ(S().Profile.WinRun, 0);
@@ -128,7 +128,7 @@ TEST_F(FinishGameTest, UnratedMatchesKeepTheScoresUntilTheyAreAcknowledged) {
     EXPECT_EQ(S().Profile.Experience, 0u);
     EXPECT_EQ(S().OpenPanel.Line2, "Player:  1,   Computer: 0");
     EXPECT_EQ(S().Match.PlayerScore, 1u);
-    G().yesClick();
+    G().PanelYesClick();
     EXPECT_EQ(S().Match.PlayerScore, 0u);
 }
 
@@ -138,13 +138,13 @@ TEST_F(FinishGameTest, JacobyMakesAGammonASingleUnlessThePlayerResigned) {
     PlayerWinsLastGame(7, true);
     G().FinishGame();
     EXPECT_EQ(S().Match.PlayerScore, 1u);
-    G().yesClick();
+    G().PanelYesClick();
 
     S().Match.GameInProgress = 1;
     SetPosition({{{24, 15}}, {{1, 1}}}); // the Player has borne off none
     G().StopClick();
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::Resign);
-    G().yesClick();
+    G().PanelYesClick();
     EXPECT_EQ(S().OpenPanel.Line1, "Player resigned the game");
     EXPECT_EQ(S().Match.ComputerScore, 2u);
 }

@@ -13,6 +13,7 @@
 
 #include "../../support/test_position.h"
 #include "control/headless_game.h"
+#include "control/state_for_setup.h"
 #include "records/file_store.h"
 
 namespace dv::test {
@@ -43,7 +44,7 @@ class GameFixture : public ::testing::Test {
     void Restart() {
         h_ = std::make_unique<HeadlessGame>(folder_, 12345);
         h_->G.LoadRecords();
-        GameState& s = h_->G.S;
+        GameState& s = StateForSetup(h_->G);
         s.Settings.VoiceAlerts = 0;
         s.Settings.SoundFx = 1;
         s.Settings.DoublingCube = 0;
@@ -52,7 +53,7 @@ class GameFixture : public ::testing::Test {
 
     HeadlessGame& H() { return *h_; }
     Game& G() { return h_->G; }
-    GameState& S() { return h_->G.S; }
+    GameState& S() { return StateForSetup(h_->G); }
     std::string Read(const std::string& relative) {
         std::string text;
         ReadWholeFile(folder_ / relative, text);

@@ -1,4 +1,3 @@
-#include "control/session.h"
 #include "control/settings_file.h"
 #include "game_fixture.h"
 #include "records/grid_file.h"
@@ -18,11 +17,11 @@ TEST_F(GameFlow, PlayDuringAGameAsksToResignThenStartsTheNextGame) {
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::ResignBeforeNewGame);
     EXPECT_EQ(S().OpenPanel.Line2, "Do you want to resign?");
-    G().yesClick(); // the game is lost
+    G().PanelYesClick(); // the game is lost
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().OpenPanel.Title.rfind("Game over", 0), 0u);
     EXPECT_GE(S().Match.ComputerScore, 1u);
-    G().yesClick(); // OK: the next game of the same match
+    G().PanelYesClick(); // OK: the next game of the same match
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Match.GameNumber, 2);
     EXPECT_TRUE(S().Match.GameInProgress);
@@ -33,10 +32,10 @@ TEST_F(GameFlow, ResigningTheLastGameOfAMatchStartsNothing) {
     G().PlayClick();
     ASSERT_TRUE(H().Settle());
     G().PlayClick();
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().OpenPanel.Title.rfind("Match over", 0), 0u);
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_TRUE(H().Settle());
     EXPECT_FALSE(S().Match.GameInProgress);
     EXPECT_FALSE(S().Match.MatchInProgress);
@@ -50,7 +49,7 @@ TEST_F(GameFlow, AutostartFollowsGameOverButNotMatchOver) {
     while (true) {
         ++games;
         const bool matchOver = S().OpenPanel.Title.rfind("Match over", 0) == 0;
-        G().yesClick();
+        G().PanelYesClick();
         ASSERT_TRUE(H().Settle());
         if (matchOver) break;
         ASSERT_TRUE(S().Match.GameInProgress) << "game " << games;
@@ -65,7 +64,7 @@ TEST_F(GameFlow, AutostartFollowsGameOverButNotMatchOver) {
 TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatch) {
     S().Match.MatchLength = 5;
     PlayGameToTheEnd();
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_TRUE(S().Match.MatchInProgress);
     ASSERT_FALSE(S().Match.GameInProgress);
     const std::string streamBefore = Read("Games/dvn.gam");
@@ -74,7 +73,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatch) {
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::Concede);
     EXPECT_EQ(S().OpenPanel.Line1, "Do you want to concede");
     EXPECT_EQ(S().OpenPanel.Line2, "the current match?");
-    G().yesClick();
+    G().PanelYesClick();
     EXPECT_EQ(S().OpenPanel.Line1, "Player conceded the match");
     EXPECT_EQ(S().OpenPanel.ResultChar, '0');
     EXPECT_FALSE(S().Match.MatchInProgress);
@@ -90,7 +89,7 @@ TEST_F(GameFlow, TheComputersDoubleDroppedEndsTheGame) {
     PlayUpToTheComputersDouble();
     ASSERT_TRUE(S().Flags.MessageOpen);
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::ComputerDoubles);
-    G().noClick();
+    G().PanelNoClick();
     EXPECT_EQ(S().OpenPanel.Line1, "Player declined the double");
     EXPECT_EQ(S().Match.ComputerScore, 1u);
 }
@@ -120,7 +119,7 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
     EXPECT_EQ(Count(SoundClip::ErrorBuzz), 1);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "mine.gam"));
     PlayGameToTheEnd();
-    G().yesClick();
+    G().PanelYesClick();
     H().Dialogs.Answers.push_back(save);
     H().Dialogs.Answers.push_back({true, Folder() / "mine.txt", 2});
     G().SaveGameOrMatch();
@@ -164,12 +163,12 @@ TEST_F(GameFlow, AlternateStartsTheFirstGameWithEitherSide) {
     for (uint64_t seed = 1; seed <= Runs; ++seed) {
         std::filesystem::remove(Folder() / "users.txt"); // no match to resume
         HeadlessGame h(Folder(), seed);
-        LoadStoredData(h.G);
-        h.G.S.Settings.AlternateFirstMove = 1;
-        h.G.S.Settings.VoiceAlerts = 0;
+        h.G.LoadStoredData();
+        StateForSetup(h.G).Settings.AlternateFirstMove = 1;
+        StateForSetup(h.G).Settings.VoiceAlerts = 0;
         h.G.PlayClick();
-        ASSERT_EQ(h.G.S.Match.GameNumber, 1);
-        playerStarts += h.G.S.PlayerRolls == 1;
+        ASSERT_EQ(h.G.State().Match.GameNumber, 1);
+        playerStarts += h.G.State().PlayerRolls == 1;
     }
     EXPECT_GT(playerStarts, Runs / 5);
     EXPECT_LT(playerStarts, Runs - Runs / 5);
@@ -201,13 +200,13 @@ TEST_F(GameFlow, TheScoreSheetIsSavedAsItStands) {
     G().EndGameClick();
     ASSERT_TRUE(H().Settle());
     H().Dialogs.Answers.push_back(text);
-    G().yesClick();
+    G().PanelYesClick();
     G().SaveGameOrMatch();
     EXPECT_EQ(Read("sheet.txt"), Read("Games/dvn.txt"));
 }
 
 TEST_F(GameFlow, TheAboutPanelNamesTheProgramsVersion) {
-    ShowAboutPanel(G());
+    G().ShowAboutPanel();
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().OpenPanel.Line1, "Dorvanta 8.5"); // the top line
     EXPECT_EQ(S().OpenPanel.Line3, "by the Kestrune team");

@@ -49,7 +49,7 @@ TEST_F(Records, ATwoGameMatchHasOneHeaderAndASectionPerGame) {
     S().Match.MatchLength = 3;
     PlayGameToTheEnd();
     const std::string firstStream = Read("Games/last.gam");
-    G().yesClick();
+    G().PanelYesClick();
     if (!S().Match.MatchInProgress) GTEST_SKIP() << "the first game ended the match";
     PlayGameToTheEnd();
     const auto lines = Lines("Games/dvn.txt");
@@ -80,7 +80,7 @@ TEST_F(Records, TheLogIsWrittenOnlyWhenSwitchedOn) {
     PlayGameToTheEnd();
     EXPECT_FALSE(std::filesystem::exists(Folder() / "dvnlog.txt"));
     EXPECT_FALSE(Read("Games/dvn.gam").empty());
-    G().yesClick();
+    G().PanelYesClick();
     S().Settings.LogFile = 1;
     PlayGameToTheEnd();
     const auto log = Lines("dvnlog.txt");
@@ -106,7 +106,7 @@ TEST_F(Records, ADroppedDoubleEndsTheRecordWithANumberedDropsAndWinsLine) {
     cube.OnCube = true;
     G().BoardClicked(LeftButton, cube);
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::PlayerDoubles);
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().OpenPanel.Line1, "Computer declined the double");
     EXPECT_EQ(S().Match.PlayerScore, 1u);

@@ -38,16 +38,16 @@ TEST(ControllerFlags, StatesTheControllerReachesAreSound) {
         },
         [](ControllerFlags& f) {
             f.MessageCode = PanelCode::GameOver;
-        },                                               // the code of the panel closed last
-        [](ControllerFlags& f) { f.Timer3Enabled = 1; }, // "End game" counting its ticks
+        },                                                // the code of the panel closed last
+        [](ControllerFlags& f) { f.EndGameTimerOn = 1; }, // "End game" counting its ticks
         [](ControllerFlags& f) {
-            f.Timer3Enabled = 1;
+            f.EndGameTimerOn = 1;
             f.AutoFinish = 1;
             f.ExitAsked = 1;
         },
         [](ControllerFlags& f) {
             f.ReplayActive = 1;
-            f.Timer4Enabled = 1;
+            f.ReplayTimerOn = 1;
         },
     };
     for (std::size_t i = 0; i < std::size(sound); ++i) {
@@ -75,7 +75,7 @@ TEST(ControllerFlags, EachBrokenRuleIsNamed) {
         {[](ControllerFlags& f) { f.Busy = 0; },
          "a move queue is open while no turn is being processed"},
         {[](ControllerFlags& f) { f.MessageOpen = 1; }, "the open panel has no code"},
-        {[](ControllerFlags& f) { f.Timer4Enabled = 1; }, "a replay and its timer disagree"},
+        {[](ControllerFlags& f) { f.ReplayTimerOn = 1; }, "a replay and its timer disagree"},
         {[](ControllerFlags& f) { f.AutoFinish = 1; }, "\"End game\" plays without its timer"},
         {[](ControllerFlags& f) { f.ExitAsked = 1; },
          "an exit waits for \"End game\" that does not run"},

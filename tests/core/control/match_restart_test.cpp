@@ -26,7 +26,7 @@ TEST_F(MatchRestart, QuittingBetweenTwoGamesGoesOnWithTheSameMatch) {
     S().Match.MatchLength = 7;
     S().Settings.LogFile = 1;
     PlayGameToTheEnd();
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_TRUE(H().Settle());
     ASSERT_TRUE(S().Match.MatchInProgress);
     const TMatchState before = S().Match;
@@ -42,7 +42,7 @@ TEST_F(MatchRestart, QuittingBetweenTwoGamesGoesOnWithTheSameMatch) {
     G().LoadPosition();
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().OpenPanel.Line2, "finishing the current match.");
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_TRUE(H().Settle());
 
     PlayGameToTheEnd();
@@ -58,7 +58,7 @@ TEST_F(MatchRestart, QuittingBetweenTwoGamesGoesOnWithTheSameMatch) {
 TEST_F(MatchRestart, AResumedGameWritesNoLineTwice) {
     S().Match.MatchLength = 7;
     PlayGameToTheEnd();
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_TRUE(H().Settle());
     G().PlayClick();
     ASSERT_TRUE(H().Settle());
@@ -95,7 +95,7 @@ TEST_F(MatchRestart, AResumedGameWritesNoLineTwice) {
 
     // The game goes on to its end; the text record of the resumed game is kept.
     G().BoardEntered();
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_TRUE(H().Settle());
     G().EndGameClick();
     ASSERT_TRUE(H().Settle());

@@ -3,7 +3,6 @@
 // state after the answer is the one the panel promises.
 #include <tuple>
 
-#include "control/session.h"
 #include "game_fixture.h"
 #include "records/resume_text.h"
 
@@ -85,7 +84,7 @@ void PanelAnswers::Show(PanelCode code) {
         MatchGameRunning();
         G().EndGameClick();
         ASSERT_TRUE(H().Settle());
-        G().yesClick();
+        G().PanelYesClick();
         ASSERT_TRUE(H().Settle());
         ASSERT_TRUE(S().Match.MatchInProgress);
         G().LoadPosition();
@@ -112,10 +111,10 @@ void PanelAnswers::Show(PanelCode code) {
         ASSERT_TRUE(H().Settle());
         break;
     case PanelCode::About:
-        ShowAboutPanel(G());
+        G().ShowAboutPanel();
         break;
     case PanelCode::Information:
-        ShowInformationPanel(G(), 324);
+        G().ShowInformationPanel(324);
         break;
     case PanelCode::Concede:
         MatchGameRunning();
@@ -230,14 +229,14 @@ TEST_P(PanelAnswers, NeverLeaveTheProgramLocked) {
     movesBefore_ = S().MovesMade;
     playerRollsBefore_ = S().PlayerRolls;
     if (yes)
-        G().yesClick();
+        G().PanelYesClick();
     else
-        G().noClick();
+        G().PanelNoClick();
     ASSERT_TRUE(H().Settle());
     // Either the next question is asked or the program takes commands again.
     EXPECT_TRUE(S().Flags.MessageOpen || G().IsIdle()) << "busy " << int(S().Flags.Busy);
     if (!S().Flags.MessageOpen) {
-        EXPECT_FALSE(S().Flags.Timer3Enabled);
+        EXPECT_FALSE(S().Flags.EndGameTimerOn);
     }
     Check(code, yes);
 }
@@ -266,8 +265,8 @@ TEST_F(PanelWithoutButtons, AKeyChangesNothing) {
     H().Waiter.OnMessages = [&] {
         const ControllerFlags& f = S().Flags;
         if (!f.MessageOpen || S().OpenPanel.Buttons != PanelButtons::None) return;
-        G().yesClick();
-        G().noClick();
+        G().PanelYesClick();
+        G().PanelNoClick();
         ++answered;
         EXPECT_TRUE(f.MessageOpen);
         EXPECT_TRUE(f.Busy);

@@ -35,7 +35,7 @@ class PositionCommands : public test::GameFixture {
             ASSERT_TRUE(H().Settle());
         }
         ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
-        G().yesClick();
+        G().PanelYesClick();
         ASSERT_TRUE(H().Settle());
     }
     // A race near its end, the Player to move with 6-5, the cube at 2 with the Computer.
@@ -64,7 +64,7 @@ class PositionCommands : public test::GameFixture {
 TEST_F(PositionCommands, APositionSavedAfterMovesStoresTheStartOfTheTurn) {
     StartToPlayersRoll();
     const std::string start = PositionBytes(S().Snapshot, false, 0, 0);
-    G().smoveClick(); // the Player's checkers move
+    G().MoveClick(); // the Player's checkers move
     ASSERT_TRUE(H().Settle());
     ASSERT_GE(S().MovesMade, 2);
     Answer(Folder() / "Saved" / "turn.sav");
@@ -189,16 +189,16 @@ TEST_F(PositionCommands, LoadingDuringAGameAsksToResignFirst) {
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::ResignBeforePosition);
     EXPECT_EQ(H().View.Panel.Line2, "Do you want to resign?");
-    G().yesClick(); // the game is lost
+    G().PanelYesClick(); // the game is lost
     ASSERT_TRUE(H().Settle());
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
-    G().yesClick(); // the match goes on: only the notice
+    G().PanelYesClick(); // the match goes on: only the notice
     EXPECT_EQ(Dialogs(), 0u);
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::PositionAfterMatch);
     EXPECT_EQ(H().View.Panel.Line1, "You may load a position after");
     EXPECT_EQ(H().View.Panel.Line2, "finishing the current match.");
-    G().yesClick();
+    G().PanelYesClick();
     EXPECT_FALSE(S().Flags.MessageOpen);
     EXPECT_EQ(Dialogs(), 0u);
 }
@@ -206,11 +206,11 @@ TEST_F(PositionCommands, LoadingDuringAGameAsksToResignFirst) {
 TEST_F(PositionCommands, AfterAResignedSingleGameTheLoadGoesOn) {
     StartToPlayersRoll();
     G().LoadPosition();
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_TRUE(H().Settle());
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     Answer(RacePosition());
-    G().yesClick(); // the 1-point match is over: the dialog opens
+    G().PanelYesClick(); // the 1-point match is over: the dialog opens
     ASSERT_EQ(Dialogs(), 1u);
     EXPECT_EQ(S().Match.GameInProgress, 1);
     EXPECT_EQ(S().Board.PlayerOff, 10);
@@ -239,7 +239,7 @@ TEST_F(PositionCommands, ASavedGameReplaysToTheSameFinalPosition) {
 
     for (int i = 0; i < 10 && S().Flags.ReplayActive; ++i) {
         ASSERT_TRUE(H().Settle());
-        if (S().Flags.MessageOpen) G().yesClick();
+        if (S().Flags.MessageOpen) G().PanelYesClick();
     }
     ASSERT_EQ(S().Flags.ReplayActive, 0);
     for (int p = 1; p <= 24; ++p) {

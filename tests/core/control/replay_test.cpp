@@ -23,7 +23,7 @@ TEST_F(Replay, PerformsEachKindOfLineAndStopsAfterTheResult) {
     EXPECT_EQ(b.PointCount[24], 1);
     EXPECT_EQ(S().Match.CubeValue, 2);
     EXPECT_EQ(S().Match.CubeOwner, ComputerSide);
-    G().yesClick();
+    G().PanelYesClick();
     ASSERT_TRUE(H().Settle());
     EXPECT_FALSE(S().Flags.ReplayActive);
     EXPECT_FALSE(S().Match.GameInProgress);
@@ -52,7 +52,7 @@ TEST_F(Replay, LinesEndInCrLfLfOrCrAlone) {
             text += line + end;
         replay.G.StartReplay(text);
         ASSERT_TRUE(replay.Settle());
-        const TMainBoard& b = replay.G.S.Board;
+        const TMainBoard& b = replay.G.State().Board;
         EXPECT_EQ(b.PointCount[20], 2) << "line end " << int(end[0]) << " " << int(end[1]);
         EXPECT_EQ(b.PointCount[13], 6) << "line end " << int(end[0]) << " " << int(end[1]);
     }
@@ -74,17 +74,17 @@ TEST_F(Replay, RecordedGamesReplayToTheirFinalPositions) {
     do {
         PlayGameToTheEnd();
         games.emplace_back(Read("Games/last.gam"), S().Board);
-        G().yesClick();
+        G().PanelYesClick();
         ASSERT_TRUE(H().Settle());
     } while (S().Match.MatchInProgress);
     ASSERT_GE(games.size(), 2u);
     for (const auto& [stream, final] : games) {
         HeadlessGame replay(Folder(), 7);
-        replay.G.S.Settings.VoiceAlerts = 0;
+        StateForSetup(replay.G).Settings.VoiceAlerts = 0;
         replay.G.StartReplay(stream);
         ASSERT_TRUE(replay.Settle());
-        ASSERT_TRUE(replay.G.S.Flags.MessageOpen); // the result line
-        const TBoardState& b = replay.G.S.Board;
+        ASSERT_TRUE(replay.G.State().Flags.MessageOpen); // the result line
+        const TBoardState& b = replay.G.State().Board;
         for (int p = 1; p <= 24; ++p) {
             EXPECT_EQ(b.PointCount[p], final.PointCount[p]) << p;
             if (b.PointCount[p]) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "control/headless_game.h"
+#include "control/state_for_setup.h"
 #include "records/file_store.h"
 
 extern char** environ;
@@ -95,7 +96,7 @@ std::string SheetProblem(const std::string& text) {
 // Replayed by the game itself, the stream comes to its result without a refused move.
 std::string ReplayProblem(const std::string& stream, const fs::path& folder) {
     HeadlessGame replay(folder, 7);
-    replay.G.S.Settings.VoiceAlerts = 0;
+    StateForSetup(replay.G).Settings.VoiceAlerts = 0;
     replay.G.StartReplay(stream);
     for (int i = 0; i < 200000 && !replay.Quiet(); ++i) {
         const std::size_t before = replay.Sound.Played.size();
@@ -103,12 +104,12 @@ std::string ReplayProblem(const std::string& stream, const fs::path& folder) {
         for (std::size_t k = before; k < replay.Sound.Played.size(); ++k)
             // A turn that could not move is recorded as all zeros, which the replay buzzes at.
             if (replay.Sound.Played[k] == "ErrorBuzz" &&
-                replay.G.S.Replay.CurrentLine != "Moves 0-0, 0-0")
-                return "the replay refused \"" + replay.G.S.Replay.CurrentLine + "\"";
+                replay.G.State().Replay.CurrentLine() != "Moves 0-0, 0-0")
+                return "the replay refused \"" + replay.G.State().Replay.CurrentLine() + "\"";
     }
     if (!replay.Settle()) return "the replay did not settle";
-    const TMainBoard& b = replay.G.S.Board;
-    if (!replay.G.S.Flags.MessageOpen || replay.G.S.OpenPanel.Title != "Game over")
+    const TMainBoard& b = replay.G.State().Board;
+    if (!replay.G.State().Flags.MessageOpen || replay.G.State().OpenPanel.Title != "Game over")
         return "the replay did not reach the result";
     if (b.PlayerOff > 15 || b.ComputerOff > 15) return "more than 15 checkers off";
     return {};

@@ -3,7 +3,6 @@
 #include "../support/file_size_limit.h"
 #include <sys/stat.h>
 
-#include "control/session.h"
 #include "game_fixture.h"
 
 namespace dv::test {
@@ -25,7 +24,7 @@ TEST_F(StartUp, TemporaryFilesOfInterruptedSavesAreRemovedAndAPlayersOwnStay) {
         ASSERT_TRUE(WriteFileAtomically(Folder() / name, "mine"));
     // A FIFO at a temporary name of the settings: the start neither waits on it nor keeps it.
     ASSERT_EQ(::mkfifo((Folder() / "dorva.dat.q1w2e3.tmp").c_str(), 0600), 0);
-    LoadStoredData(G());
+    G().LoadStoredData();
     EXPECT_FALSE(std::filesystem::exists(
         std::filesystem::symlink_status(Folder() / "dorva.dat.q1w2e3.tmp")));
     for (const std::string& name : stale)
@@ -39,7 +38,7 @@ TEST_F(StartUp, TemporaryFilesOfInterruptedSavesAreRemovedAndAPlayersOwnStay) {
 TEST_F(StartUp, SavesThatFailDuringStartUpAreToldAtOnce) {
     {
         FileSizeLimit full(1);
-        LoadStoredData(G());
+        G().LoadStoredData();
     }
     ASSERT_EQ(H().Dialogs.Failures.size(), 2u);
     EXPECT_NE(H().Dialogs.Failures[0].find("\"dorva.dat\""), std::string::npos);

@@ -16,7 +16,7 @@ TEST_F(Turn, UnderusedDiceShowMessage4AndOkRestoresTheTurn) {
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::PlayAllDice);
     EXPECT_EQ(S().OpenPanel.Line1, "You have to play all the");
     EXPECT_EQ(S().OpenPanel.Line3, "Restoring position...");
-    G().yesClick();
+    G().PanelYesClick();
     EXPECT_EQ(S().Board.PointCount[1], 1);
     EXPECT_EQ(S().Board.PointCount[6], 0);
     EXPECT_EQ(S().Board.DiceLeft[1], 6);
@@ -59,7 +59,7 @@ TEST_F(Turn, BothSidesClosedOutDoNotPassForever) {
     G().EndGameClick();
     ASSERT_TRUE(H().Settle());
     EXPECT_FALSE(S().Flags.AutoFinish);
-    EXPECT_FALSE(S().Flags.Timer3Enabled);
+    EXPECT_FALSE(S().Flags.EndGameTimerOn);
 }
 
 TEST_F(Turn, AutomaticPlayerDiceRollAsSoonAsTheComputerHasLanded) {
@@ -122,7 +122,7 @@ TEST_F(EndGame, TheSpeedComesBackWhenThePlayersRollEndsTheGame) {
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(S().Settings.CheckerSpeed, 3);
-    EXPECT_FALSE(S().Flags.Timer3Enabled);
+    EXPECT_FALSE(S().Flags.EndGameTimerOn);
 }
 
 TEST_F(EndGame, PressedTwiceBeforeItStartsItKeepsTheSpeed) {
@@ -151,7 +151,7 @@ TEST_F(EndGame, ExitStopsItAfterThePlayUnderWay) {
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(exits_, 1);
     EXPECT_FALSE(S().Flags.AutoFinish);
-    EXPECT_FALSE(S().Flags.Timer3Enabled);
+    EXPECT_FALSE(S().Flags.EndGameTimerOn);
     EXPECT_EQ(S().Settings.CheckerSpeed, 1);
     EXPECT_TRUE(S().Match.GameInProgress);
 }
@@ -164,7 +164,7 @@ TEST_F(EndGame, ExitAskedAsTheGameEndsFollowsTheResultPanel) {
     ASSERT_TRUE(H().Settle());
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
     EXPECT_EQ(exits_, 0);
-    G().noClick(); // Escape on the result panel is its OK
+    G().PanelNoClick(); // Escape on the result panel is its OK
     EXPECT_EQ(exits_, 1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(EndGame, ExitAskedWhenTheGameCannotBeFinishedExitsAtOnce) {
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(exits_, 1);
     EXPECT_FALSE(S().Flags.ExitAsked);
-    EXPECT_FALSE(S().Flags.Timer3Enabled);
+    EXPECT_FALSE(S().Flags.EndGameTimerOn);
 }
 
 TEST_F(Turn, NoCommandActsBetweenTwoForcedMoves) {
@@ -207,7 +207,7 @@ TEST_F(Turn, NoCommandActsBetweenTwoForcedMoves) {
             G().PlayClick();
             EXPECT_FALSE(S().Flags.MessageOpen);
         }
-        G().Timer2Timer();
+        G().GameTimerTick();
     }
     EXPECT_GE(gaps, 2);
     ASSERT_TRUE(H().Settle());

@@ -13,7 +13,7 @@ TEST_F(WholeGame, EndGamePlaysAMatchToItsEnd) {
     do {
         PlayGameToTheEnd();
         ++games;
-        G().yesClick();
+        G().PanelYesClick();
         ASSERT_TRUE(H().Settle());
     } while (S().Match.MatchInProgress && games < 20);
     EXPECT_FALSE(S().Match.MatchInProgress);

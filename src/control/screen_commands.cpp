@@ -1,0 +1,81 @@
+// What the main window and its screens change in the game: the options, the players list, the
+// history, the statistics and the update check's question.
+#include "control/game.h"
+#include "control/settings_file.h"
+#include "records/grid_file.h"
+#include "records/history.h"
+#include "records/players.h"
+#include "records/statistics.h"
+
+namespace dv {
+
+void Game::ChangeOption(SettingsOption option, bool backwards) {
+    if (!CycleOption(option, S.Settings, backwards))
+        ClickOption(option, backwards, S.Settings, S.Match, S.Flags.PlayerPassed);
+}
+
+void Game::ToggleTitleBar() {
+    S.Settings.ShowTitleBar ^= 1;
+}
+
+OptionClick Game::PressOption(SettingsOption option, bool backwards) {
+    return ClickOption(option, backwards, S.Settings, S.Match, S.Flags.PlayerPassed);
+}
+
+void Game::RestoreDefaultSettings() {
+    LoadDefaultValues(S.Settings, S.Match);
+}
+
+void Game::SaveSettings() {
+    NoteSaved(WriteSettings(Paths().DataFolder, S.Settings, S.Match.MatchLength), SettingsFileName);
+}
+
+void Game::TidyPlayerNames() {
+    TidyNames(S.Players.Grid);
+}
+
+void Game::SelectPlayerRow(int row) {
+    if (row >= 1 && row <= MaxPlayers) S.Players.Grid.Row = row;
+}
+
+void Game::SetPlayerName(int row, const std::string& name) {
+    if (row >= 1 && row <= MaxPlayers) S.Players.Grid.Cell(ColName, row) = name;
+}
+
+void Game::ChooseSelectedPlayer() {
+    dv::ChooseSelectedPlayer(S.Players, S.Profile, S.Match, Paths().DataFolder, SystemGridRandom());
+}
+
+void Game::ResetPlayerData() {
+    dv::ResetPlayerData(S.Players);
+}
+
+void Game::UndoResetPlayerData() {
+    dv::UndoResetPlayerData(S.Players);
+}
+
+bool Game::ClearHistory() {
+    return dv::ClearHistory(S.History, Paths().DataFolder, SystemGridRandom());
+}
+
+void Game::UndoClearHistory() {
+    dv::UndoClearHistory(S.History, Paths().DataFolder, SystemGridRandom());
+}
+
+void Game::ClearStatistics() {
+    dv::ClearStatistics(S.Statistics);
+}
+
+void Game::UndoClearStatistics() {
+    dv::UndoClearStatistics(S.Statistics);
+}
+
+void Game::AskedForUpdate() {
+    S.Flags.UpdateAsked = 1;
+}
+
+int Game::DrawUpdateCheckNumber() {
+    return int(S.Dice.General.Integer(30));
+}
+
+} // namespace dv

@@ -1,0 +1,13 @@
+#pragma once
+// The one door to a game's state for headless drivers and tests: they set up positions,
+// settings and flags that no command of the game makes. The window and its screens never include
+// this; they read Game::State() and change the game through its commands.
+#include "control/game.h"
+
+namespace dv {
+
+inline GameState& StateForSetup(Game& game) {
+    return game.S;
+}
+
+} // namespace dv

@@ -1,5 +1,6 @@
 #include "control/game.h"
 
+#include "control/button_sounds.h"
 #include "control/drawing_guard.h"
 
 namespace dv {
@@ -38,7 +39,7 @@ bool Game::IdleWorkPending() const {
 }
 
 void Game::ClickSound() {
-    if (Play(SoundClip::Click)) Delay(Pause::AfterClick);
+    ButtonSounds{ports_.Sound, S.Settings, ports_.Wait}.Click();
 }
 
 void Game::ErrorClick(const Refusal& refusal) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the full-size windows of the game (settings, players, history, statistics) reach: the
 // game's state to read and its commands, the sound clips and the wait.
+#include "control/button_sounds.h"
 #include "control/game.h"
 #include "ports/sounds.h"
 #include "ports/waiter.h"
@@ -14,9 +15,7 @@ struct ScreenContext {
 
     const GameState& State() const { return G.State(); }
     // The click with its 30 ms wait, with Sound FX on.
-    void ClickSound() const {
-        if (Sound.Play(SoundClip::Click, State().Settings)) Wait.Delay(Pause::AfterClick);
-    }
+    void ClickSound() const { ButtonSounds{Sound, State().Settings, Wait}.Click(); }
     // The refusal buzz, with Sound FX on.
     void ErrorSound() const { Sound.Play(SoundClip::ErrorBuzz, State().Settings); }
 };

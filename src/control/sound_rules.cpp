@@ -1,5 +1,6 @@
 #include "control/sound_rules.h"
 
+#include "control/button_sounds.h"
 #include "control/spoken_dice.h"
 
 namespace dv {
@@ -9,8 +10,7 @@ void SayDie(Sounds& sounds, int value) {
 }
 
 void ClickOrVoice(Sounds& sounds, Waiter& waiter, const TSettings& settings, SoundClip voiceClip) {
-    if (!sounds.Play(voiceClip, settings) && sounds.Play(SoundClip::Click, settings))
-        waiter.Delay(Pause::AfterClick);
+    if (!sounds.Play(voiceClip, settings)) ButtonSounds{sounds, settings, waiter}.Click();
 }
 
 } // namespace dv

@@ -5,7 +5,10 @@
 namespace dv {
 
 enum class Pause : int {
+    None = 0,
     AfterClick = 30,             // a button's click (and the "End game" voice)
+    AfterButtonVoice = 30,       // a start button's voice, before its window opens
+    BeforeNetworkWait = 100,     // a voice, before the browser or a download holds the program
     AfterErrorBuzz = 100,        // a small window's refusal buzz
     AfterSpokenCommand = 100,    // "Double", "Move" before the command runs
     AfterUndoShown = 100,        // a list window's cleared data back, before Undo hides

@@ -96,7 +96,7 @@ class MainWindow : public QWidget {
     void GameButtonClicked(const QString& name);
     void ShowInfoPanel(int plate);
     void Click();
-    void Voice(SoundClip clip, int waitMs);
+    void Voice(SoundClip clip, Pause after = Pause::None);
     void OptionKey(QChar key);
     void fullsClick();
     void buton_exitClick(); // the exit buttons, key X and the close command, when idle

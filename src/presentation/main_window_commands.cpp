@@ -2,19 +2,20 @@
 // keys, each with the guards of its button.
 #include <QKeyEvent>
 
+#include "control/button_sounds.h"
 #include "presentation/main_window.h"
 
 namespace dv {
 
 void MainWindow::Click() {
-    if (sounds_.Play(SoundClip::Click, game_.State().Settings)) waiter_.Delay(Pause::AfterClick);
+    ButtonSounds{sounds_, game_.State().Settings, waiter_}.Click();
 }
 
-void MainWindow::Voice(SoundClip clip, int waitMs) {
+void MainWindow::Voice(SoundClip clip, Pause after) {
     if (!sounds_.Play(clip, game_.State().Settings))
         Click();
-    else if (waitMs)
-        waiter_.Delay(waitMs);
+    else if (after != Pause::None)
+        waiter_.Delay(after);
 }
 
 void MainWindow::ShowInfoPanel(int plate) {
@@ -28,30 +29,30 @@ void MainWindow::StartButtonClicked(const QString& name) {
         if (f) f();
     };
     if (name == "intro-website") {
-        Voice(SoundClip::VoiceWebsite, 100);
+        Voice(SoundClip::VoiceWebsite, Pause::BeforeNetworkWait);
         open(Open.Website);
     } else if (name == "intro-players") {
-        Voice(SoundClip::VoicePlayers, 0);
+        Voice(SoundClip::VoicePlayers);
         open(Open.Players);
     } else if (name == "intro-top20") {
-        Voice(SoundClip::VoiceTop20, 100);
+        Voice(SoundClip::VoiceTop20, Pause::BeforeNetworkWait);
         open(Open.Top20);
     } else if (name == "intro-editor") {
-        Voice(SoundClip::VoiceEditor, 0);
+        Voice(SoundClip::VoiceEditor);
         open(Open.Editor);
     } else if (name == "intro-play") {
-        Voice(SoundClip::VoicePlayBackgammon, 0);
+        Voice(SoundClip::VoicePlayBackgammon);
         if (Idle()) EnterBoard();
     } else if (name == "intro-statistics") {
-        Voice(SoundClip::VoiceStatistics, 30);
+        Voice(SoundClip::VoiceStatistics, Pause::AfterButtonVoice);
         if (Idle()) open(Open.Statistics);
     } else if (name == "intro-settings") {
         open(Open.Settings); // the settings screen plays its own sounds and checks the guard
     } else if (name == "intro-history") {
-        Voice(SoundClip::VoiceHistory, 30);
+        Voice(SoundClip::VoiceHistory, Pause::AfterButtonVoice);
         if (Idle()) open(Open.History);
     } else if (name == "intro-help") {
-        Voice(SoundClip::VoiceHelp, 30);
+        Voice(SoundClip::VoiceHelp, Pause::AfterButtonVoice);
         open(Open.Help);
     } else if (name == "intro-exit") {
         buton_exitClick();
@@ -70,13 +71,13 @@ void MainWindow::GameButtonClicked(const QString& name) {
     else if (name == "end-game")
         game_.EndGameClick();
     else if (name == "menu") {
-        Voice(SoundClip::VoiceMenu, 0);
+        Voice(SoundClip::VoiceMenu);
         if (Idle()) {
             waiter_.Delay(Pause::BeforeMenu);
             BackToStart();
         }
     } else if (name == "music") {
-        Voice(SoundClip::VoiceMusic, 30);
+        Voice(SoundClip::VoiceMusic, Pause::AfterButtonVoice);
         if (Open.Music) Open.Music();
     } else if (name == "minimize") {
         Click();

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "presentation/picture_list.h"
+#include "presentation/asset_table.h"
 #include "presentation/screen_pictures.h"
 
 namespace dv {
@@ -14,8 +14,8 @@ constexpr int kLightChecker = 134; // picture-list indexes of the small editor c
 constexpr int kDarkChecker = 135;
 
 QImage ListPicture(int index) {
-    PictureList pictures;
-    return pictures.At(index);
+    const PictureAsset* picture = FindPicture(index);
+    return picture ? LoadPicture(picture->file, WindowDensity()) : QImage();
 }
 
 } // namespace

@@ -31,6 +31,7 @@ void ScreenWindow::ShowOverMain() {
         setGeometry(QRect(main_ ? main_->pos() : QPoint(0, 0), kArea));
     }
     origin_ = QPoint((width() - kArea.width()) / 2, (height() - kArea.height()) / 2);
+    if (background_.isNull() && paintBackground_) background_ = paintBackground_();
     LayOut();
     show();
     raise();
@@ -71,6 +72,11 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
 void ScreenWindow::closeEvent(QCloseEvent* event) {
     event->ignore(); // the window is only ever hidden, by its own close button
     emit CloseRequested();
+}
+
+void ScreenWindow::hideEvent(QHideEvent* event) {
+    background_ = QImage();
+    QWidget::hideEvent(event);
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace dv {
 
@@ -15,7 +16,10 @@ class ScreenWindow : public QWidget {
   public:
     ScreenWindow(QWidget* mainWindow, const QString& caption);
 
-    void SetBackground(const QImage& background) { background_ = background; }
+    // What paints the background picture: it is painted when the window is shown and let go
+    // when it is hidden, so that a closed window holds no picture.
+    void SetBackground(std::function<QImage()> paint) { paintBackground_ = std::move(paint); }
+    bool HoldsBackground() const { return !background_.isNull(); }
     // Takes the main window's size and place, then shows and raises the window.
     void ShowOverMain();
     // Top-left corner of the 1024 x 768 area in window coordinates.
@@ -31,6 +35,7 @@ class ScreenWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -39,6 +44,7 @@ class ScreenWindow : public QWidget {
 
   private:
     QPointer<QWidget> main_;
+    std::function<QImage()> paintBackground_;
     QImage background_;
     QPoint origin_;
     bool fullScreen_ = false;

@@ -12,8 +12,9 @@ const BandTiles& GameScreenTiles() {
 
 void TileRect(QPainter& p, const QRect& r, const QImage& tile) {
     if (tile.isNull()) return;
-    for (int y = r.top(); y <= r.bottom(); y += tile.height())
-        for (int x = r.left(); x <= r.right(); x += tile.width())
+    const QSize step = tile.deviceIndependentSize().toSize();
+    for (int y = r.top(); y <= r.bottom(); y += step.height())
+        for (int x = r.left(); x <= r.right(); x += step.width())
             p.drawImage(QPoint(x, y), tile);
 }
 
@@ -21,7 +22,7 @@ void PaintBandBackground(QPainter& p, QSize size, int bandTop, const BandTiles& 
     constexpr int BandHeight = 768;
     TileRect(p, QRect(0, 0, size.width(), bandTop), tiles.Above);
     if (!tiles.Band.isNull())
-        for (int x = 0; x < size.width(); x += tiles.Band.width())
+        for (int x = 0; x < size.width(); x += int(tiles.Band.deviceIndependentSize().width()))
             p.drawImage(QPoint(x, bandTop), tiles.Band);
     TileRect(p, QRect(0, bandTop + BandHeight, size.width(), size.height() - bandTop - BandHeight),
              tiles.Below);

@@ -64,6 +64,10 @@ void ListScreen::ShowUndo(bool shown) {
     undo_->setVisible(shown);
 }
 
+const QWidget* ListScreen::CloseButton() const {
+    return close_;
+}
+
 void ListScreen::CloseClick() {
     if (!isVisible() || !MayClose()) return;
     c_.ClickSound();

@@ -370,12 +370,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
         if (!std::exchange(told, true)) qCInfo(ScreensLog, "start screen painted");
         return;
     }
-    // The band and its tiles at the area's scale, lined up with the area.
-    p.scale(AreaScale(), AreaScale());
-    const QSize window(int(std::ceil(width() / AreaScale())),
-                       int(std::ceil(height() / AreaScale())));
-    PaintBandBackground(p, window, int(areaOrigin_.y() / AreaScale()),
-                        {tiles_[1], tiles_[2], tiles_[0]});
+    PaintScaledBand(p, size(), areaOrigin_, AreaScale(), {tiles_[1], tiles_[2], tiles_[0]});
 }
 
 void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {

@@ -10,8 +10,8 @@
 
 namespace dv {
 
-// Device pixels per picture pixel on the main window (the area scale times the screen's device
-// pixel ratio) and on the full-size windows, which are shown unscaled (the screen's ratio).
+// Device pixels per picture pixel in the play area (the area scale times the screen's device
+// pixel ratio) and on the screen itself (its device pixel ratio).
 double AreaDensity();
 double WindowDensity();
 // A picture file under assets/ ("pictures/board-red.png") for a density: the double-size file
@@ -19,8 +19,8 @@ double WindowDensity();
 // there is neither. Its deviceIndependentSize() is always the size the game places it at.
 QImage LoadPicture(std::string_view file, double density);
 // A named picture ("background-music", "editor-board"); a null image when the name is unknown.
-QImage ScreenPicture(const QString& name, double density = WindowDensity());
+QImage ScreenPicture(const QString& name, double density = AreaDensity());
 // The four glyph states of a named round button ("ok", "music-play").
-RoundButton::Glyphs ScreenButton(const QString& name, double density = WindowDensity());
+RoundButton::Glyphs ScreenButton(const QString& name, double density = AreaDensity());
 
 } // namespace dv

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "presentation/scaled_page.h"
+
 namespace dv {
 
 // The frame every full-size window of the game shares (settings, statistics, history, players,
@@ -43,12 +45,16 @@ class ScreenWindow : public QWidget {
     virtual void LayOut() {}
 
   private:
+    // The area's background picture and the dark strips at its sides.
+    void PaintArea(QPainter& p, QPoint origin) const;
+
     QPointer<QWidget> main_;
     std::function<QImage()> paintBackground_;
     QImage background_;
     QPoint origin_;
     bool fullScreen_ = false;
     bool dragging_ = false;
+    ScaledPage page_;
     QPoint pressPoint_;
 };
 

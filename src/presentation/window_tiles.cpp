@@ -1,5 +1,7 @@
 #include "presentation/window_tiles.h"
 
+#include <cmath>
+
 #include "presentation/screen_pictures.h"
 
 namespace dv {
@@ -26,6 +28,16 @@ void PaintBandBackground(QPainter& p, QSize size, int bandTop, const BandTiles& 
             p.drawImage(QPoint(x, bandTop), tiles.Band);
     TileRect(p, QRect(0, bandTop + BandHeight, size.width(), size.height() - bandTop - BandHeight),
              tiles.Below);
+}
+
+void PaintScaledBand(QPainter& p, QSize window, QPoint areaOrigin, double scale,
+                     const BandTiles& tiles) {
+    p.save();
+    p.scale(scale, scale);
+    const QSize size(int(std::ceil(window.width() / scale)),
+                     int(std::ceil(window.height() / scale)));
+    PaintBandBackground(p, size, int(std::lround(areaOrigin.y() / scale)), tiles);
+    p.restore();
 }
 
 } // namespace dv

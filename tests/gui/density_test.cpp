@@ -150,7 +150,9 @@ TEST(Density, OnlyTheBoardShownIsDecoded) {
     PictureList& pictures = f.view.Pictures();
     EXPECT_TRUE(pictures.Holds(BackgroundPicture(5)));
     for (int board = 0; board < BoardTypeCount; ++board)
-        if (board != 5) EXPECT_FALSE(pictures.Holds(BackgroundPicture(board))) << board;
+        if (board != 5) {
+            EXPECT_FALSE(pictures.Holds(BackgroundPicture(board))) << board;
+        }
     f.settings.Board = 2;
     f.view.ApplyBoardType();
     EXPECT_TRUE(pictures.Holds(BackgroundPicture(2)));

@@ -13,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
 #include "platform/display_checks.h"
+#include "platform/large_blocks.h"
 #include "platform/program_files.h"
 #include "platform/qt_housekeeping.h"
 #include "platform/single_instance.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
         return GameOptions().EndsHere(app.arguments()).value_or(0);
     }
     dv::SayEachWarningOnce();
+    dv::ReturnLargeBlocksToSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrune.Dorvanta"));

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "presentation/picture_list.h"
+#include "presentation/asset_table.h"
 #include "presentation/screen_pictures.h"
 
 namespace dv {
@@ -14,22 +14,23 @@ constexpr int kLightChecker = 134; // picture-list indexes of the small editor c
 constexpr int kDarkChecker = 135;
 
 QImage ListPicture(int index) {
-    PictureList pictures;
-    return pictures.At(index);
+    const PictureAsset* picture = FindPicture(index);
+    return picture ? LoadPicture(picture->file, WindowDensity()) : QImage();
 }
 
 } // namespace
 
 EditorBoardView::EditorBoardView(TEditorPosition& position, TEditorSprites& sprites,
                                  QWidget* parent)
-    : QWidget(parent), position_(position), sprites_(sprites),
-      board_(ScreenPicture(QStringLiteral("editor-board"))), white_(ListPicture(kLightChecker)),
+    : QWidget(parent), position_(position), sprites_(sprites), white_(ListPicture(kLightChecker)),
       black_(ListPicture(kDarkChecker)) {
     setFixedSize(512, 384);
 }
 
 void EditorBoardView::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // The board's picture is held only while the editor is shown.
+    if (board_.isNull()) board_ = ScreenPicture(QStringLiteral("editor-board"));
     p.drawImage(0, 0, board_);
     for (const auto& s : sprites_.Sprites())
         p.drawImage(s.X, s.Y, s.Colour == EditColour::White ? white_ : black_);
@@ -57,6 +58,7 @@ void EditorBoardView::mouseReleaseEvent(QMouseEvent* event) {
 void EditorBoardView::hideEvent(QHideEvent* event) {
     // A checker still in hand when the window goes away goes back to its tray.
     if (sprites_.InHand()) EndDrag(QPoint(0, 0));
+    board_ = QImage();
     QWidget::hideEvent(event);
 }
 

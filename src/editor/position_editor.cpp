@@ -41,7 +41,7 @@ PositionEditor::PositionEditor(QWidget* mainWindow, EditorPorts ports)
                                                                            ports.Settings,
                                                                            ports.Wait},
       dialogs_(ports.Dialogs), savedFolder_(std::move(ports.SavedFolder)) {
-    SetBackground(BackgroundWithTitle());
+    SetBackground(BackgroundWithTitle);
     board_ = new EditorBoardView(position_, sprites_, this);
     connect(board_, &EditorBoardView::CheckerPlaced, this, &PositionEditor::cp);
     connect(board_, &EditorBoardView::DropRefused, this, [this] { sounds_.Buzz(); });

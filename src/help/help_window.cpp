@@ -39,7 +39,7 @@ class ManualView : public QTextBrowser {
 
 HelpWindow::HelpWindow(QWidget* mainWindow, const QString& manualPath)
     : ScreenWindow(mainWindow, QStringLiteral("Help")), manual_(LoadHelpDocument(manualPath)) {
-    SetBackground(ScreenPicture("background-settings"));
+    SetBackground([] { return ScreenPicture("background-settings"); });
     title_ = new QLabel(this);
     title_->setPixmap(QPixmap::fromImage(ScreenPicture("title-help")));
 

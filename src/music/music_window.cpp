@@ -56,7 +56,7 @@ MusicWindow::MusicWindow(QWidget* mainWindow, MusicPorts ports)
       player_(ports.Device), playlistFile_(std::move(ports.PlaylistFile)),
       songFolder_(SongFolder()), playGlyphs_(ScreenButton(QStringLiteral("music-play"))),
       stopGlyphs_(ScreenButton(QStringLiteral("music-stop"))) {
-    SetBackground(BackgroundWithTitle());
+    SetBackground(BackgroundWithTitle);
 
     grid_ = new PlaylistGrid(songs_, this);
     connect(grid_, &PlaylistGrid::RowClicked, this, &MusicWindow::RowClick);

@@ -4,11 +4,6 @@
 
 namespace dv {
 
-QString PictureResource(int index) {
-    const PictureAsset* p = FindPicture(index);
-    return p ? QString::fromStdString(AssetResourcePath(p->file)) : QString();
-}
-
 QString ClipResource(SoundClip clip) {
     const ClipAsset* c = FindClip(clip);
     return c ? QString::fromStdString(AssetResourcePath(c->file)) : QString();

@@ -299,6 +299,24 @@ const ClipAsset* FindClip(SoundClip clip) {
     return it == std::end(kClips) ? nullptr : &*it;
 }
 
+namespace {
+std::string_view Stem(std::string_view file) {
+    return file.substr(0, file.rfind('.'));
+}
+} // namespace
+
+bool IsLargePicture(int width, int height) {
+    return width * height >= 800 * 475;
+}
+
+std::string DoubleSizeFile(std::string_view file, bool large) {
+    return std::string(Stem(file)) + (large ? "@2x.jpg" : "@2x.png");
+}
+
+std::string DoubleSizeAlphaFile(std::string_view file) {
+    return std::string(Stem(file)) + "@2x-alpha.png";
+}
+
 std::string AssetResourcePath(std::string_view file) {
     return ":/assets/" + std::string(file);
 }

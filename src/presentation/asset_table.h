@@ -61,6 +61,15 @@ std::string ButtonFile(std::string_view name, GlyphState state); // "buttons/men
 std::span<const ClipAsset> ClipAssets();
 const ClipAsset* FindClip(SoundClip clip); // nullptr for a clip without a recording
 
+// The same picture painted at twice its size, for screens with two device pixels per pixel. A
+// small picture is one PNG ("pictures/cube-2.png" -> "pictures/cube-2@2x.png"). A large one
+// (a board, a window background: wood and grain, which PNG keeps poorly) is a JPEG of its
+// colours ("pictures/board-red@2x.jpg") and, where it has transparent parts, a grey PNG of its
+// alpha channel ("pictures/board-red@2x-alpha.png").
+bool IsLargePicture(int width, int height);
+std::string DoubleSizeFile(std::string_view file, bool large);
+std::string DoubleSizeAlphaFile(std::string_view file);
+
 // The sizes of the window icon in the resources, each as "icons/<size>.png".
 inline constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 

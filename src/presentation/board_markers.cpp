@@ -36,7 +36,8 @@ void BoardScene::DrawCountBadges() {
     const uint8_t sides[4] = {PlayerSide, ComputerSide, PlayerSide, ComputerSide};
     const QFont font = BoardFont(1056);
     static const struct {
-        QImage Light = ScreenPicture("count-light"), Dark = ScreenPicture("count-dark");
+        QImage Light = ScreenPicture("count-light", AreaDensity()),
+               Dark = ScreenPicture("count-dark", AreaDensity());
     } discs;
     for (int i = 0; i < 4; ++i) {
         const int l = FirstBadgeLayer + i;
@@ -70,7 +71,7 @@ bool BoardScene::DrawPointMarkers(bool sigur) {
 
     const QRgb highlight = HighlightColour(model_.Settings->Board);
     const QFont numberFont = BoardFont(960), starFont = BoardFont(1248, true);
-    static const QImage darkBadge = ScreenPicture("badge-dark");
+    static const QImage darkBadge = ScreenPicture("badge-dark", AreaDensity());
     for (int i = 0; i < 25; ++i) {
         const int l = FirstMarkerLayer + i, slot = i + 1;
         const BoardRect r = MarkerRect(Flat(), model_.Flip(), slot);

@@ -17,7 +17,11 @@ QImage BoardPicture(const QImage& surface, bool flatBoard) {
     QImage picture(PictureSize, QImage::Format_RGB888);
     picture.fill(Qt::black);
     QPainter p(&picture);
-    p.drawImage(0, 0, surface, 0, 0, PictureSize.width(), PictureSize.height());
+    // The surface's top-left part in area pixels, whatever the density it is composed at.
+    const double ratio = surface.devicePixelRatio();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 1);
+    p.drawImage(QRectF(QPointF(0, 0), PictureSize), surface,
+                QRectF(QPointF(0, 0), QSizeF(PictureSize) * ratio));
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(ArialTwelvePixels);

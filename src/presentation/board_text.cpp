@@ -42,7 +42,7 @@ QImage PlateWithText(const QImage& plate, QSize size, const QString& text, int y
     QImage img = plate.isNull() ? QImage(size, QImage::Format_ARGB32_Premultiplied)
                                 : plate.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (plate.isNull()) img.fill(Qt::transparent);
-    const int x = (img.width() - TextWidth(text, font)) / 2;
+    const int x = (int(img.deviceIndependentSize().width()) - TextWidth(text, font)) / 2;
     for (int i = 0; i < passes; ++i)
         DrawTextAt(img, text, x, y, colour, font);
     return img;

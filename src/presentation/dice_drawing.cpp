@@ -61,7 +61,8 @@ QImage DiceDrawing::Face(int layer, bool light, int value) const {
     QImage marked = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&marked);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF edge = QRectF(marked.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF edge =
+        QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(1.5, 1.5, -1.5, -1.5);
     p.setPen(QPen(QColor::fromRgba(ChosenDieGlow), 4));
     p.drawRoundedRect(edge, 7, 7);
     p.setPen(QPen(QColor::fromRgba(ChosenDieEdge), 2));

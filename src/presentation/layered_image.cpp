@@ -16,21 +16,35 @@ QImage KeyedOut(const QImage& picture, QRgb key) {
     return img;
 }
 
-LayeredImage::LayeredImage(QSize size)
-    : background_(size, QImage::Format_ARGB32_Premultiplied),
-      surface_(size, QImage::Format_ARGB32_Premultiplied) {
-    background_.fill(Qt::transparent);
-    dirty_ = QRegion(surface_.rect());
+QImage CopyOfPart(const QImage& picture, const QRect& part) {
+    const double ratio = picture.devicePixelRatio();
+    return picture.copy(
+        QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio)
+            .toRect());
+}
+
+LayeredImage::LayeredImage(QSize size) : size_(size) {
+    dirty_ = QRegion(QRect(QPoint(0, 0), size_));
+}
+
+void LayeredImage::SetDevicePixelRatio(double ratio) {
+    if (ratio <= 0 || ratio == ratio_) return;
+    ratio_ = ratio;
+    ReleaseSurface();
+}
+
+void LayeredImage::ReleaseSurface() {
+    surface_ = QImage();
+    TouchAll();
 }
 
 void LayeredImage::SetBackground(const QImage& picture) {
-    background_ = QImage(surface_.size(), QImage::Format_ARGB32_Premultiplied);
-    background_.fill(Qt::transparent);
-    if (!picture.isNull()) {
-        QPainter p(&background_);
-        p.drawImage(0, 0, picture);
-    }
-    Touch(surface_.rect());
+    background_ = picture;
+    TouchAll();
+}
+
+void LayeredImage::TouchAll() {
+    Touch(QRectF(QPointF(0, 0), size_));
 }
 
 int LayeredImage::AddLayer() {
@@ -114,7 +128,7 @@ void LayeredImage::Prepare(Layer& l) {
 }
 
 void LayeredImage::Touch(const QRectF& rect) {
-    if (!rect.isEmpty()) dirty_ += rect.toAlignedRect().intersected(surface_.rect());
+    if (!rect.isEmpty()) dirty_ += rect.toAlignedRect().intersected(QRect(QPoint(0, 0), size_));
     Changed();
 }
 
@@ -140,17 +154,37 @@ const QImage& LayeredImage::Surface() {
 }
 
 void LayeredImage::Compose() {
+    if (surface_.isNull()) {
+        surface_ = QImage((QSizeF(size_) * ratio_).toSize(), QImage::Format_ARGB32_Premultiplied);
+        surface_.setDevicePixelRatio(ratio_);
+        dirty_ = QRegion(QRect(QPoint(0, 0), size_));
+    }
     if (dirty_.isEmpty()) return;
+    const double ratio = ratio_;
     QPainter p(&surface_);
-    p.setClipRegion(dirty_);
+    // The clip in device pixels, each changed area rounded outwards, so that neighbouring
+    // changes never leave a seam at a fractional ratio.
+    QRegion deviceDirty;
+    for (const QRect& r : dirty_)
+        deviceDirty += QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
+                           .toAlignedRect();
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    p.setClipRegion(deviceDirty);
+    p.resetTransform();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, background_);
+    p.fillRect(QRect(QPoint(0, 0), size_), Qt::transparent);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 1);
+    if (!background_.isNull()) p.drawImage(QPointF(0, 0), background_);
     for (const Layer& l : layers_) {
         if (l.Alpha == 0 || l.Prepared.isNull() || l.Rect.isEmpty()) continue;
         if (!dirty_.intersects(l.Rect.toAlignedRect())) continue;
         p.setOpacity(l.Alpha / 255.0);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, l.Sampling == Resampling::Linear);
+        // A picture drawn at the surface's own density keeps its resampling; any other is
+        // resampled smoothly, since picking the nearest of its pixels would lose detail.
+        const bool sameDensity = l.Prepared.devicePixelRatio() == ratio;
+        p.setRenderHint(QPainter::SmoothPixmapTransform,
+                        l.Sampling == Resampling::Linear || !sameDensity);
         p.drawImage(l.Rect, l.Prepared, QRectF(l.Prepared.rect()));
     }
     dirty_ = QRegion();

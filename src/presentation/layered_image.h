@@ -3,6 +3,9 @@
 // lowest). Each layer stretches its picture into a floating-point rectangle with a master alpha,
 // optionally mirrored, resampled nearest or linear, and either alpha-blended or drawn with one
 // colour as transparent key. The composed surface is rebuilt only where something changed.
+// Sizes, rectangles and changed areas are in area pixels; the surface itself is composed at a
+// device pixel ratio (device pixels per area pixel), so that pictures made at a higher density
+// and text stay sharp on a dense or enlarged screen.
 #include <QImage>
 #include <QRectF>
 #include <QRegion>
@@ -17,12 +20,20 @@ enum class Resampling { Nearest, Linear };
 // A picture drawn with a transparent key colour: pixels of that colour become fully transparent,
 // every other pixel fully opaque.
 QImage KeyedOut(const QImage& picture, QRgb key);
+// A part of a picture, given in the pixels the picture is placed in (whatever its density).
+QImage CopyOfPart(const QImage& picture, const QRect& part);
 
 class LayeredImage {
   public:
     explicit LayeredImage(QSize size);
 
-    QSize Size() const { return surface_.size(); }
+    QSize Size() const { return size_; }
+    // Changing the ratio composes the whole surface again.
+    void SetDevicePixelRatio(double ratio);
+    double DevicePixelRatio() const { return ratio_; }
+    // Lets go of the composed surface (a hidden one); it is composed again when asked for.
+    void ReleaseSurface();
+    // Drawn at the top-left corner under every layer; an empty picture leaves it transparent.
     void SetBackground(const QImage& picture);
 
     // Adds a layer on top (empty picture, empty rectangle, alpha 255); returns its index.
@@ -53,7 +64,8 @@ class LayeredImage {
     // Composes what changed and shows it at once (through the repaint hook), even during an
     // update; the usual way after a finished change.
     void RepaintNow();
-    // The composed surface, brought up to date first.
+    // The composed surface, brought up to date first: Size() times the device pixel ratio in
+    // pixels, with that ratio set.
     const QImage& Surface();
     // Called with the changed area whenever the surface should be shown again: `now` is true for
     // RepaintNow (show before returning), false for an ordinary change outside an update.
@@ -74,7 +86,10 @@ class LayeredImage {
     void Touch(const QRectF& rect);
     void Changed();
     void Compose();
+    void TouchAll();
 
+    QSize size_;
+    double ratio_ = 1;
     QImage background_;
     QImage surface_;
     std::vector<Layer> layers_;

@@ -18,7 +18,9 @@ ListScreen::ListScreen(QWidget* mainWindow, const ScreenContext& context,
                        const ListScreenLook& look)
     : ScreenWindow(mainWindow, look.Caption), c_(context), look_(look) {
     const std::string pictures(look.Pictures);
-    SetBackground(ScreenPicture(QString::fromStdString("background-" + pictures)));
+    SetBackground([background = QString::fromStdString("background-" + pictures)] {
+        return ScreenPicture(background);
+    });
     title_ = TitlePicture(this, "title-" + pictures);
 
     close_ = new RoundButton(this);
@@ -60,6 +62,10 @@ void ListScreen::ShowList() {
 
 void ListScreen::ShowUndo(bool shown) {
     undo_->setVisible(shown);
+}
+
+const QWidget* ListScreen::CloseButton() const {
+    return close_;
 }
 
 void ListScreen::CloseClick() {

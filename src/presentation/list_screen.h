@@ -43,6 +43,7 @@ class ListScreen : public ScreenWindow {
     // Shows the window over the main window in its mode.
     void ShowList();
     void ShowUndo(bool shown);
+    const QWidget* CloseButton() const;
     // The action and Undo buttons, and what closing does before the window hides.
     virtual void ActionClick() = 0;
     virtual void UndoClick() = 0;

@@ -6,8 +6,10 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
 #include <utility>
 
+#include "presentation/area_scale.h"
 #include "presentation/board_text.h"
 #include "presentation/round_button.h"
 #include "presentation/screen_pictures.h"
@@ -18,8 +20,6 @@
 namespace dv {
 
 namespace {
-
-const QSize kArea(1024, 768);
 
 struct ButtonPlace {
     const char* Name; // glyph name
@@ -63,9 +63,8 @@ constexpr PlatePlace kPlates[] = {
     {637, 637, 967, 1, "White pips"},
 };
 
-QImage Tile(const char* name) {
-    return ScreenPicture(name);
-}
+// How far above the area the title bar stands over a flat board.
+constexpr int TitleAboveFlatBoard = 50;
 
 } // namespace
 
@@ -76,10 +75,6 @@ MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    tiles_[0] = Tile("tile-rosu");
-    tiles_[1] = Tile("tile-rosu50");
-    tiles_[2] = Tile("tile-lateral");
-    tiles_[3] = Tile("tile-intro-verde");
     BuildGameScreen();
     BuildStartScreen();
 
@@ -103,14 +98,14 @@ MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& 
     view_.OnPanelButtons = [this](PanelButtons buttons, int top) {
         yes_->setVisible(buttons != PanelButtons::None);
         no_->setVisible(buttons == PanelButtons::YesNo);
-        yes_->move(buttons == PanelButtons::Ok ? 432 : 390, top);
-        no_->move(478, top);
+        yes_->move(ToWindow(QPoint(buttons == PanelButtons::Ok ? 432 : 390, top)));
+        no_->move(ToWindow(QPoint(478, top)));
         if (buttons != PanelButtons::None) yes_->raise(), no_->raise();
     };
     view_.CursorOnBoard = [this]() -> std::optional<QPoint> {
         const QPoint at = board_->mapFromGlobal(QCursor::pos());
         if (!board_->rect().contains(at)) return std::nullopt;
-        return at;
+        return ToArea(at);
     };
     game_.OnExit = [this] { do_exit(); };
 }
@@ -176,7 +171,6 @@ void MainWindow::BuildGameScreen() {
 
     for (const ButtonPlace& b : kGameButtons) {
         auto* button = new RoundButton(this);
-        button->setGlyphs(ScreenButton(b.Name));
         const QString name = QString::fromLatin1(b.Name);
         connect(button, &QAbstractButton::clicked, this, [this, name] { GameButtonClicked(name); });
         const std::string tip = b.Tip;
@@ -184,9 +178,7 @@ void MainWindow::BuildGameScreen() {
         gameButtons_.push_back({name, button});
     }
     yes_ = new RoundButton(board_);
-    yes_->setGlyphs(ScreenButton("yes"));
     no_ = new RoundButton(board_);
-    no_->setGlyphs(ScreenButton("no"));
     yes_->hide();
     no_->hide();
     connect(yes_, &QAbstractButton::clicked, this, [this] {
@@ -204,16 +196,13 @@ void MainWindow::BuildGameScreen() {
 }
 
 void MainWindow::BuildStartScreen() {
-    startPicture_.SetBackground(view_.Pictures().At(22));
     startPicture_.AddLayer();
-    startPicture_.SetPicture(0, view_.Pictures().At(97));
     startPicture_.SetRect(0, QRectF(0, 0, 800, 475));
     startPicture_.SetAlpha(0, 0);
     finalul_ = new SurfaceWidget(startPicture_, QSize(800, 475), this);
     caption_ = new SurfaceWidget(view_.Status().Image323, QSize(800, 41), this);
     for (const ButtonPlace& b : kStartButtons) {
         auto* button = new RoundButton(this);
-        button->setGlyphs(ScreenButton(b.Name));
         const QString name = QString::fromLatin1(b.Name);
         connect(button, &QAbstractButton::clicked, this,
                 [this, name] { StartButtonClicked(name); });
@@ -228,50 +217,81 @@ void MainWindow::BuildStartScreen() {
 
 void MainWindow::FitWindowToScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desk = screen ? screen->geometry() : QRect(QPoint(0, 0), kArea);
+    const QRect desk = screen ? screen->geometry() : QRect(QPoint(0, 0), AreaSize);
     if (game_.State().Settings.Windowed) {
-        AreaLeft = 0;
-        BoardLeft = 49;
-        AreaTop = 0;
-        setGeometry(QRect(desk.center() - QPoint(kArea.width() / 2, kArea.height() / 2), kArea));
+        SetAreaScale(1);
+        areaOrigin_ = QPoint(0, 0);
+        setGeometry(
+            QRect(desk.center() - QPoint(AreaSize.width() / 2, AreaSize.height() / 2), AreaSize));
     } else {
+        SetAreaScale(FittingScale(desk.size()));
         setGeometry(desk);
-        AreaLeft = (desk.width() - 1024) / 2;
-        BoardLeft = (desk.width() - 926) / 2;
-        AreaTop = (desk.height() - 768) / 2;
+        const QSize shown = ToWindow(AreaSize);
+        areaOrigin_ =
+            QPoint((desk.width() - shown.width()) / 2, (desk.height() - shown.height()) / 2);
     }
+    TakeAreaScale();
+}
+
+void MainWindow::TakeAreaScale() {
+    const double density = AreaDensity();
+    tiles_[0] = ScreenPicture("tile-rosu", density);
+    tiles_[1] = ScreenPicture("tile-rosu50", density);
+    tiles_[2] = ScreenPicture("tile-lateral", density);
+    if (!leaving_) tiles_[3] = ScreenPicture("tile-intro-verde", WindowDensity());
+    if (!leaving_ && startScreen_) LoadStartPictures();
+    for (SurfaceWidget* w : plates_)
+        w->Rescale();
+    for (SurfaceWidget* w : {board_, clock_, bubble_, caption_, title_, finalul_})
+        w->Rescale();
+    for (const auto* list : {&gameButtons_, &startButtons_})
+        for (const Named& n : *list)
+            n.Button->setGlyphs(ScreenButton(n.Name, density), AreaScale());
+    yes_->setGlyphs(ScreenButton("yes", density), AreaScale());
+    no_->setGlyphs(ScreenButton("no", density), AreaScale());
+}
+
+void MainWindow::LoadStartPictures() {
+    startPicture_.SetBackground(view_.Pictures().At(22));
+    startPicture_.SetPicture(0, view_.Pictures().At(97));
+}
+
+QPoint MainWindow::AtArea(int x, int y) const {
+    return areaOrigin_ + ToWindow(QPoint(x, y));
 }
 
 void MainWindow::PlaceGameScreenParts() {
     const bool flat = FlatBoard(game_.State().Settings);
     const bool flip = game_.State().Settings.FlipSides != 0;
-    board_->move(BoardLeft, AreaTop);
-    clock_->move(BoardLeft + 114, AreaTop + 697);
-    bubble_->move(BoardLeft + 664, AreaTop + 697);
+    board_->move(AtArea(BoardLeft, 0));
+    clock_->move(AtArea(BoardLeft + 114, 697));
+    bubble_->move(AtArea(BoardLeft + 664, 697));
     for (size_t i = 0; i < gameButtons_.size(); ++i)
-        gameButtons_[i].Button->move(BoardLeft + kGameButtons[i].X, AreaTop + kGameButtons[i].Y);
+        gameButtons_[i].Button->move(AtArea(BoardLeft + kGameButtons[i].X, kGameButtons[i].Y));
     for (size_t i = 0; i < plates_.size(); ++i) {
         const PlatePlace& pp = kPlates[i];
         const int left = flat ? (flip ? 1 : 967) : (flip ? pp.Left3DFlip : pp.Left3D);
-        plates_[i]->move(AreaLeft + left, AreaTop + (flat ? pp.TopFlat : pp.Top3D));
+        plates_[i]->move(AtArea(left, flat ? pp.TopFlat : pp.Top3D));
     }
-    finalul_->move(BoardLeft + 63, AreaTop + 84);
-    caption_->move(BoardLeft + 63, AreaTop + 84 + 584);
+    finalul_->move(AtArea(BoardLeft + 63, 84));
+    caption_->move(AtArea(BoardLeft + 63, 84 + 584));
     if (game_.State().Settings.Windowed || !flat)
-        title_->move(BoardLeft + 63, AreaTop);
+        title_->move(AtArea(BoardLeft + 63, 0));
     else
-        title_->move(BoardLeft + 8, AreaTop - 50);
+        title_->move(AtArea(BoardLeft + 8, -TitleAboveFlatBoard));
 }
 
 void MainWindow::PlaceStartButtons() {
     for (size_t i = 0; i < startButtons_.size(); ++i)
-        startButtons_[i].Button->move(finalul_->x() + kStartButtons[i].X, finalul_->y() + 500);
+        startButtons_[i].Button->move(AtArea(BoardLeft + 63 + kStartButtons[i].X, 84 + 500));
 }
 
 void MainWindow::DrawTitleBar() {
     const TSettings& s = game_.State().Settings;
     const bool flat = FlatBoard(s);
-    const bool shown = startScreen_ ? false : s.ShowTitleBar && !(s.Windowed && flat);
+    // Over a flat board the bar stands above the area, in full screen only and where it fits.
+    const bool roomAbove = !s.Windowed && areaOrigin_.y() >= ToWindow(TitleAboveFlatBoard);
+    const bool shown = startScreen_ ? false : s.ShowTitleBar && !(flat && !roomAbove);
     title_->setVisible(shown);
     if (!shown) return;
     QImage bar = view_.Pictures().At(flat ? 155 : 156).copy();
@@ -352,11 +372,11 @@ void MainWindow::paintEvent(QPaintEvent*) {
         if (!std::exchange(told, true)) qCInfo(ScreensLog, "start screen painted");
         return;
     }
-    PaintBandBackground(p, size(), AreaTop, {tiles_[1], tiles_[2], tiles_[0]});
+    PaintScaledBand(p, size(), areaOrigin_, AreaScale(), {tiles_[1], tiles_[2], tiles_[0]});
 }
 
 void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {
-    if (yes_->isVisible() && yes_->geometry().contains(at)) return;
+    if (yes_->isVisible() && yes_->geometry().contains(ToWindow(at))) return;
     BoardHit hit;
     hit.Slot = view_.PointAt(at.x(), at.y());
     hit.OnCube = view_.CubeAt(at.x(), at.y());

@@ -74,8 +74,14 @@ class MainWindow : public QWidget {
     };
     void BuildGameScreen();
     void BuildStartScreen();
-    // [setsize]
+    // The window's size and the area's scale and place for the window mode. [setsize]
     void FitWindowToScreen();
+    // The pictures and surfaces of the window at the area's scale: loaded again at the density
+    // it asks for, the surfaces and buttons sized to it.
+    void TakeAreaScale();
+    void LoadStartPictures();
+    // A point of the play area in window pixels.
+    QPoint AtArea(int x, int y) const;
     // [p016]
     void PlaceGameScreenParts();
     // [setbut]
@@ -126,8 +132,10 @@ class MainWindow : public QWidget {
     int startTicks_ = 0;
     bool startScreen_ = true;
     bool leaving_ = false;
-    // The left edges of the play area and of the board, and the top of the area. [A_, B_, T_]
-    int AreaLeft = 0, BoardLeft = 49, AreaTop = 0;
+    // The play area's top-left corner in the window [A_, T_]; the board's left edge is
+    // BoardLeft area pixels to its right [B_].
+    QPoint areaOrigin_;
+    static constexpr int BoardLeft = 49;
     bool dragging_ = false;
     QPoint pressPoint_;
 };

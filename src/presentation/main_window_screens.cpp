@@ -70,6 +70,10 @@ void MainWindow::EnterBoard() {
     startScreen_ = false;
     ShowStartButtons(false);
     FadeStartPictureOut();
+    // The start picture is let go while the board is shown.
+    startPicture_.SetBackground(QImage());
+    startPicture_.SetPicture(0, QImage());
+    startPicture_.ReleaseSurface();
     PlaceGameScreenParts();
     ShowGameScreen(true);
     DrawTitleBar();
@@ -90,6 +94,7 @@ void MainWindow::BackToStart() {
     view_.FadeCheckersOut();
     ShowStartButtons(true);
     update();
+    LoadStartPictures();
     FadeStartPictureIn();
 }
 

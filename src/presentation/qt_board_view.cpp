@@ -50,6 +50,11 @@ void QtBoardView::BindModel(const SceneModel& model) {
     scene_.Bind(model);
 }
 
+void QtBoardView::ApplyBoardType() {
+    scene_.ApplyBoardType();
+    pictures_.ReleaseUnused();
+}
+
 void QtBoardView::DealBoard() {
     {
         SurfaceUpdate update(surface_);
@@ -157,7 +162,7 @@ void QtBoardView::ShowMessagePanel(const MessagePanel& panel) {
     const QPoint at = PanelPlace(scene_.Flat());
     const QImage img = DrawMessagePanel(pictures_, panel);
     surface_.SetPicture(panelLayer_, img);
-    surface_.SetRect(panelLayer_, QRectF(at, img.size()));
+    surface_.SetRect(panelLayer_, QRectF(at, img.deviceIndependentSize()));
     Repaint();
     if (OnPanelButtons) OnPanelButtons(panel.Buttons, PanelButtonTop(scene_.Flat()));
 }

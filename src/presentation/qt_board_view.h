@@ -61,8 +61,9 @@ class QtBoardView : public BoardView {
     int PointAt(int x, int y) const;
     bool CubeAt(int x, int y) const { return scene_.CubeAt(x, y); }
     int DieAt(int x, int y) const { return dv::DieAt(dice_.PlayerDieOrigin, x, y); }
-    // After a change of board type, Flip sides, checker type or inversion.
-    void ApplyBoardType() { scene_.ApplyBoardType(); }
+    // After a change of board type, Flip sides, checker type or inversion; the pictures of a
+    // board no longer shown are let go.
+    void ApplyBoardType();
     // The board redrawn after an option change, the dice as they were (values, dimming) on their
     // new places and faces: at once, or with the checkers and dice faded out and in (Flip sides).
     void RedrawForOptions(bool fade);

@@ -68,18 +68,21 @@ void RefusalSign::Shake(const std::vector<int>& layers) {
 
 void RefusalSign::ShowFrame(const QRectF& around) {
     const QRectF area = around.adjusted(-FrameMargin, -FrameMargin, FrameMargin, FrameMargin);
-    QImage frame(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    LayeredImage& s = scene_.Surface();
+    // Drawn at the surface's density, so that its lines stay sharp.
+    const double ratio = s.DevicePixelRatio();
+    QImage frame((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
     frame.fill(Qt::transparent);
     {
         QPainter p(&frame);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF inner = QRectF(frame.rect()).adjusted(2, 2, -2, -2);
+        const QRectF inner = QRectF(QPointF(0, 0), area.size()).adjusted(2, 2, -2, -2);
         p.setPen(QPen(QColor::fromRgba(FrameColour & 0x60FFFFFF), FrameWidth + 3));
         p.drawRoundedRect(inner, 8, 8);
         p.setPen(QPen(QColor::fromRgba(FrameColour), FrameWidth));
         p.drawRoundedRect(inner, 8, 8);
     }
-    LayeredImage& s = scene_.Surface();
     s.SetPicture(RefusalLayer, frame);
     s.SetRect(RefusalLayer, area);
     s.SetAlpha(RefusalLayer, 255);

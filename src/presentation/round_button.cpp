@@ -10,14 +10,17 @@ RoundButton::RoundButton(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void RoundButton::setGlyphs(const Glyphs& glyphs) {
+void RoundButton::setGlyphs(const Glyphs& glyphs, double scale) {
     glyphs_ = glyphs;
-    if (!glyphs_.normal.isNull()) setFixedSize(glyphs_.normal.size());
+    scale_ = scale;
+    if (!glyphs_.normal.isNull()) setFixedSize(sizeHint());
     update();
 }
 
 QSize RoundButton::sizeHint() const {
-    return glyphs_.normal.isNull() ? QSize(50, 50) : glyphs_.normal.size();
+    const QSizeF size =
+        glyphs_.normal.isNull() ? QSizeF(50, 50) : glyphs_.normal.deviceIndependentSize();
+    return (size * scale_).toSize();
 }
 
 void RoundButton::paintEvent(QPaintEvent*) {

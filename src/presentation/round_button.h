@@ -5,7 +5,8 @@
 namespace dv {
 
 // A round image button with four glyph states (normal, hover, pressed, disabled). It reports
-// clicks and the mouse entering it (for the hover texts); it has no frame and no focus.
+// clicks and the mouse entering it (for the hover texts); it has no frame and no focus. Its size
+// is its pictures' size times a scale (the main window's buttons take the area scale).
 class RoundButton : public QAbstractButton {
     Q_OBJECT
   public:
@@ -14,7 +15,7 @@ class RoundButton : public QAbstractButton {
     };
 
     explicit RoundButton(QWidget* parent = nullptr);
-    void setGlyphs(const Glyphs& glyphs);
+    void setGlyphs(const Glyphs& glyphs, double scale = 1);
     QSize sizeHint() const override;
 
   signals:
@@ -28,6 +29,7 @@ class RoundButton : public QAbstractButton {
 
   private:
     Glyphs glyphs_;
+    double scale_ = 1;
     bool inside_ = false;
 };
 

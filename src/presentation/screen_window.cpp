@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "presentation/area_scale.h"
 #include "presentation/window_tiles.h"
 
 namespace dv {
@@ -16,7 +17,8 @@ const QSize kArea(1024, 768);
 } // namespace
 
 ScreenWindow::ScreenWindow(QWidget* mainWindow, const QString& caption)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), main_(mainWindow) {
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), main_(mainWindow),
+      page_(this, [this](QPainter& p) { PaintArea(p, QPoint(0, 0)); }) {
     setWindowTitle(caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -30,7 +32,13 @@ void ScreenWindow::ShowOverMain() {
     } else {
         setGeometry(QRect(main_ ? main_->pos() : QPoint(0, 0), kArea));
     }
-    origin_ = QPoint((width() - kArea.width()) / 2, (height() - kArea.height()) / 2);
+    // In full screen the area is enlarged like the main screen's; the controls are then placed
+    // on the enlarged page, from its corner.
+    page_.Apply(fullScreen_ ? AreaScale() : 1);
+    origin_ = page_.Scaled()
+                  ? QPoint(0, 0)
+                  : QPoint((width() - kArea.width()) / 2, (height() - kArea.height()) / 2);
+    if (background_.isNull() && paintBackground_) background_ = paintBackground_();
     LayOut();
     show();
     raise();
@@ -41,8 +49,18 @@ void ScreenWindow::ShowOverMain() {
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Around the area (in full screen) the game screen's own background.
+    if (page_.Scaled()) {
+        const QSize shown = ToWindow(kArea);
+        const QPoint corner((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+        PaintScaledBand(p, size(), corner, AreaScale(), GameScreenTiles());
+        return;
+    }
     PaintBandBackground(p, size(), origin_.y(), GameScreenTiles());
-    const QRect area(origin_, kArea);
+    PaintArea(p, origin_);
+}
+
+void ScreenWindow::PaintArea(QPainter& p, QPoint origin) const {
+    const QRect area(origin, kArea);
     if (!background_.isNull()) p.drawImage(area, background_);
     // Dark bevelled strips close the picture off at both sides.
     for (int side = 0; side < 2; ++side) {
@@ -71,6 +89,11 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
 void ScreenWindow::closeEvent(QCloseEvent* event) {
     event->ignore(); // the window is only ever hidden, by its own close button
     emit CloseRequested();
+}
+
+void ScreenWindow::hideEvent(QHideEvent* event) {
+    background_ = QImage();
+    QWidget::hideEvent(event);
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+
+#include "presentation/scaled_page.h"
 
 namespace dv {
 
@@ -15,7 +18,10 @@ class ScreenWindow : public QWidget {
   public:
     ScreenWindow(QWidget* mainWindow, const QString& caption);
 
-    void SetBackground(const QImage& background) { background_ = background; }
+    // What paints the background picture: it is painted when the window is shown and let go
+    // when it is hidden, so that a closed window holds no picture.
+    void SetBackground(std::function<QImage()> paint) { paintBackground_ = std::move(paint); }
+    bool HoldsBackground() const { return !background_.isNull(); }
     // Takes the main window's size and place, then shows and raises the window.
     void ShowOverMain();
     // Top-left corner of the 1024 x 768 area in window coordinates.
@@ -31,6 +37,7 @@ class ScreenWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -38,11 +45,16 @@ class ScreenWindow : public QWidget {
     virtual void LayOut() {}
 
   private:
+    // The area's background picture and the dark strips at its sides.
+    void PaintArea(QPainter& p, QPoint origin) const;
+
     QPointer<QWidget> main_;
+    std::function<QImage()> paintBackground_;
     QImage background_;
     QPoint origin_;
     bool fullScreen_ = false;
     bool dragging_ = false;
+    ScaledPage page_;
     QPoint pressPoint_;
 };
 

@@ -56,7 +56,7 @@ void StatusTexts::ShowCaption(const QString& text) {
     caption_ = text;
     const QImage& backdrop = pictures_.At(CaptionBackdropPicture);
     QImage img = backdrop.isNull() ? QImage(800, 41, QImage::Format_ARGB32_Premultiplied)
-                                   : backdrop.copy(0, 0, 800, 41);
+                                   : CopyOfPart(backdrop, QRect(0, 0, 800, 41));
     if (backdrop.isNull()) img.fill(Qt::transparent);
     const QFont font = BoardFont(1248);
     const int x = (800 - TextWidth(text, font)) / 2;

@@ -17,5 +17,9 @@ const BandTiles& GameScreenTiles();
 void TileRect(QPainter& p, const QRect& r, const QImage& tile);
 // Paints a window of size with the band starting at bandTop.
 void PaintBandBackground(QPainter& p, QSize size, int bandTop, const BandTiles& tiles);
+// The same around an area shown at `scale` with its top-left corner at areaOrigin: the band and
+// its tiles enlarged with the area and lined up with it.
+void PaintScaledBand(QPainter& p, QSize window, QPoint areaOrigin, double scale,
+                     const BandTiles& tiles);
 
 } // namespace dv

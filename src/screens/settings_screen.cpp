@@ -102,7 +102,7 @@ std::string OptionValueText(SettingsOption option, const TSettings& s, const TMa
 
 SettingsScreen::SettingsScreen(QWidget* mainWindow, const ScreenContext& context)
     : ScreenWindow(mainWindow, QStringLiteral("Settings")), c_(context) {
-    SetBackground(ScreenPicture("background-settings"));
+    SetBackground([] { return ScreenPicture("background-settings"); });
     title_ = TitlePicture(this, "title-settings");
 
     const RoundButton::Glyphs option = ScreenButton("option");

@@ -69,7 +69,7 @@ Top20Screen::Top20Screen(QWidget* mainWindow, const ScreenContext& context, Http
 void Top20Screen::LayOut() {
     ListScreen::LayOut();
     const QRect list = Grid()->geometry();
-    const QWidget* close = findChild<QWidget*>(QStringLiteral("close"));
+    const QWidget* close = CloseButton();
     status_->setGeometry(list.left(), close->geometry().bottom() + 1 + StatusGap, list.width(),
                          StatusHeight);
 }

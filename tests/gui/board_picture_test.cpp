@@ -48,3 +48,17 @@ TEST(BoardPicture, TheJpegCarriesTheProductNameWhereTheBoardTypeWantsIt) {
 TEST(BoardPicture, AFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(SaveBoardPicture(PlainSurface(), true, "/nonexistent-folder/board.jpg"));
 }
+
+// A surface composed at a higher density gives the same picture: the board at its own size.
+TEST(BoardPicture, ADenserSurfaceGivesTheSamePicture) {
+    const QImage plain = PlainSurface();
+    for (double ratio : {1.5, 2.0}) {
+        QImage dense = plain.scaled((QSizeF(plain.size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+        dense.setDevicePixelRatio(ratio);
+        const QImage picture = BoardPicture(dense, true);
+        ASSERT_EQ(picture.size(), QSize(920, 674)) << ratio;
+        EXPECT_LT(MeanDifference(picture, plain, QRect(400, 300, 100, 100)), 2.0) << ratio;
+        EXPECT_LT(MeanDifference(picture, plain, QRect(800, 600, 100, 60)), 2.0) << ratio;
+    }
+}

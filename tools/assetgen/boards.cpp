@@ -2,6 +2,7 @@
 
 #include "board_style.h"
 #include "field.h"
+#include "paint_scale.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,7 +16,7 @@ namespace {
 const QColor kSurround(Qt::transparent);
 
 QImage Canvas(int w, int h, QColor fill) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img = ScaledImage(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(fill);
     return img;
 }
@@ -139,7 +140,7 @@ QPolygonF Quad(const Edge& l, const Edge& r, double top, double bottom) {
 // Draws `src` warped onto the quad (top-left, top-right, bottom-right, bottom-left).
 void DrawWarped(QPainter& p, const QImage& src, const QPolygonF& quad) {
     QTransform t;
-    QPolygonF from(QRectF(0, 0, src.width(), src.height()));
+    QPolygonF from(LogicalRect(src));
     from.removeLast();
     if (!QTransform::quadToQuad(from, quad, t)) return;
     p.save();
@@ -178,7 +179,7 @@ void WellOutline(QPainter& p, const QPolygonF& q, const QColor& inlay) {
 QImage TrayFloor(const BoardStyle& st, int h, uint32_t seed) {
     QImage img = st.tray.Render(80, h, seed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
-    InsetShadow(p, QRectF(img.rect()), 1.1);
+    InsetShadow(p, LogicalRect(img), 1.1);
     return img;
 }
 

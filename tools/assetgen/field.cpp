@@ -1,5 +1,7 @@
 #include "field.h"
 
+#include "paint_scale.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -70,8 +72,8 @@ QImage RenderField(const BoardStyle& style, const FieldLayout& L, uint32_t seed)
     QRadialGradient vignette(QPointF(L.width / 2.0, L.height / 2.0), L.height * 0.75);
     vignette.setColorAt(0, QColor(255, 255, 255, 10));
     vignette.setColorAt(1, QColor(0, 0, 0, 60));
-    p.fillRect(img.rect(), vignette);
-    InsetShadow(p, QRectF(img.rect()), L.shadow);
+    p.fillRect(LogicalRect(img), vignette);
+    InsetShadow(p, LogicalRect(img), L.shadow);
     return img;
 }
 

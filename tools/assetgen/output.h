@@ -16,8 +16,9 @@ std::vector<PictureFile> AllPictureFiles();
 
 // Saves a picture as PNG without any metadata, so that equal pictures give equal bytes.
 bool SavePng(const QImage& img, const QString& path);
-// Paints every picture file of the asset table (those whose path contains `only`, if given)
-// and checks its size against the table.
+// Paints every picture file of the asset table (those whose path contains `only`, if given),
+// once at its size and once at twice its size (the "@2x" file), and checks both sizes against
+// the table.
 bool WritePictures(const QString& root, const QString& only);
 // assets/assets.qrc listing every file of the table under the prefix /assets, and the icon.
 bool WriteResourceFile(const QString& root);

@@ -1,5 +1,6 @@
 #include "pieces.h"
 
+#include "paint_scale.h"
 #include "texture.h"
 
 #include <QConicalGradient>
@@ -58,7 +59,7 @@ CheckerLook LookOf(CheckerSet set, bool light) {
 }
 
 QImage Canvas(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img = ScaledImage(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }

@@ -1,5 +1,6 @@
 #include "plates.h"
 
+#include "paint_scale.h"
 #include "texture.h"
 #include "ui_paint.h"
 
@@ -152,14 +153,17 @@ QImage TitleBar(bool board3D) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // brushed copper, so that the black title text reads well
-    QImage brushed(900, 41, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 41; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(brushed.scanLine(y));
+    QImage brushed = ScaledImage(900, 41, QImage::Format_ARGB32_Premultiplied);
+    const double step = 1.0 / PaintScale();
+    for (int row = 0; row < brushed.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(brushed.scanLine(row));
+        const double y = row * step;
         double v = 1.0 - 0.35 * std::abs(y - 14) / 27.0;
-        for (int x = 0; x < 900; ++x) {
+        for (int col = 0; col < brushed.width(); ++col) {
+            const double x = col * step;
             double n = 1.0 + 0.06 * (Fbm(x * 0.004, y * 0.9, 77, 3) - 0.5) +
                        0.03 * (ValueNoise(x * 0.8, y * 3.0, 78) - 0.5);
-            line[x] = Shade(QColor(0xd4, 0x8a, 0x62), v * n).rgb();
+            line[col] = Shade(QColor(0xd4, 0x8a, 0x62), v * n).rgb();
         }
     }
     QPainterPath bar;
@@ -175,7 +179,7 @@ QImage TitleBar(bool board3D) {
         QLinearGradient fade(790, 0, 880, 0);
         fade.setColorAt(0, QColor(0, 0, 0, 255));
         fade.setColorAt(1, QColor(0, 0, 0, 0));
-        p.fillRect(img.rect(), fade);
+        p.fillRect(LogicalRect(img), fade);
     }
     return img;
 }
@@ -218,7 +222,7 @@ QImage MessagePanel() {
 }
 
 QImage PanelIcon(Glyph glyph, QColor colour) {
-    QImage img(50, 50, QImage::Format_ARGB32_Premultiplied);
+    QImage img = ScaledImage(50, 50, QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(0x27, 0x27, 0x27));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "boards.h"
+#include "paint_scale.h"
 #include "pieces.h"
 #include "preview_geometry.h"
 #include "texture.h"
@@ -17,14 +18,14 @@ const QColor kDeep(0x1a, 0x18, 0x17);
 // Dark grain with a soft light from above and darker corners.
 QImage DarkScene(int w, int h, uint32_t seed) {
     QImage tile = GrainTile(128, 128, kDeep, 0.16, seed);
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img = ScaledImage(w, h, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
-    p.fillRect(img.rect(), QBrush(tile));
+    p.fillRect(LogicalRect(img), QBrush(tile));
     QRadialGradient light(QPointF(w * 0.5, h * 0.2), std::max(w, h) * 0.8);
     light.setColorAt(0, QColor(255, 235, 210, 22));
     light.setColorAt(0.6, QColor(0, 0, 0, 0));
     light.setColorAt(1, QColor(0, 0, 0, 130));
-    p.fillRect(img.rect(), light);
+    p.fillRect(LogicalRect(img), light);
     return img;
 }
 
@@ -54,15 +55,15 @@ QImage BackgroundTile(Tile t) {
     case Tile::Lateral: {
         // repeats across the band beside the board: grain, darker towards top and bottom
         QImage tile = GrainTile(128, 128, QColor(0x1e, 0x1b, 0x19), 0.18, 203);
-        QImage img(128, 768, QImage::Format_RGB32);
+        QImage img = ScaledImage(128, 768, QImage::Format_RGB32);
         QPainter p(&img);
-        p.fillRect(img.rect(), QBrush(tile));
+        p.fillRect(LogicalRect(img), QBrush(tile));
         QLinearGradient g(0, 0, 0, 768);
         g.setColorAt(0, QColor(0, 0, 0, 70));
         g.setColorAt(0.3, QColor(0, 0, 0, 0));
         g.setColorAt(0.7, QColor(0, 0, 0, 0));
         g.setColorAt(1, QColor(0, 0, 0, 90));
-        p.fillRect(img.rect(), g);
+        p.fillRect(LogicalRect(img), g);
         return img;
     }
     }
@@ -108,13 +109,15 @@ QImage StartPicture() {
         b.drawImage(DieRect(true, true, 1), Die3D(6, true).mirrored(true, false));
         b.drawImage(DieRect(true, true, 2), Die3D(3, true).mirrored(true, false));
     }
-    QImage part = board.copy(0, 40, 926, 650)
-                      .scaled(420, 295, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int s = PaintScale();
+    QImage part = board.copy(0, 40 * s, 926 * s, 650 * s)
+                      .scaled(420 * s, 295 * s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    part.setDevicePixelRatio(s);
     QImage shadow = part;
     {
         QPainter sp(&shadow);
         sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        sp.fillRect(shadow.rect(), QColor(0, 0, 0, 60));
+        sp.fillRect(LogicalRect(shadow), QColor(0, 0, 0, 60));
     }
     for (int i = 1; i <= 6; ++i)
         p.drawImage(QPointF(362 + i * 0.6, 118 + i * 1.2), shadow);

@@ -1,5 +1,7 @@
 #include "texture.h"
 
+#include "paint_scale.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -83,11 +85,13 @@ QColor Shade(const QColor& c, double f) {
 }
 
 QImage WoodTexture(int w, int h, const WoodLook& look, uint32_t seed) {
-    QImage img(w, h, QImage::Format_RGB32);
-    const double ring = look.ringScale / 100.0;
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
+    QImage img = ScaledImage(w, h, QImage::Format_RGB32);
+    const double ring = look.ringScale / 100.0, step = 1.0 / PaintScale();
+    for (int row = 0; row < img.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(row));
+        const double y = row * step;
+        for (int col = 0; col < img.width(); ++col) {
+            const double x = col * step;
             // Rings: bands across the grain, bent by slow noise along it.
             double warp = Fbm(x * 0.004, y * 0.02, seed, 4) * 9.0;
             double r = (y + warp * 12.0) * ring;
@@ -100,37 +104,40 @@ QImage WoodTexture(int w, int h, const WoodLook& look, uint32_t seed) {
                        0.25 * (Fbm(x * 0.002, y * 0.006, seed + 29, 2) - 0.5);
             t = std::clamp(t + 0.25, 0.0, 1.0);
             QColor c = Mix(look.light, look.dark, t);
-            line[x] = c.rgb();
+            line[col] = c.rgb();
         }
     }
     return img;
 }
 
 QImage FeltTexture(int w, int h, const QColor& colour, uint32_t seed) {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img = ScaledImage(w, h, QImage::Format_RGB32);
     Rng rng(seed);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
+    const double step = 1.0 / PaintScale();
+    for (int row = 0; row < img.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(row));
+        const double y = row * step;
+        for (int col = 0; col < img.width(); ++col) {
+            const double x = col * step;
             double mottle = Fbm(x * 0.01, y * 0.01, seed, 3) - 0.5;
             double fuzz = Fbm(x * 0.45, y * 0.45, seed + 3, 2) - 0.5;
             double grain = rng.Uniform() - 0.5;
             double f = 1.0 + 0.10 * mottle + 0.10 * fuzz + 0.035 * grain;
-            line[x] = QColor(Clamp255(colour.red() * f), Clamp255(colour.green() * f),
-                             Clamp255(colour.blue() * f))
-                          .rgb();
+            line[col] = QColor(Clamp255(colour.red() * f), Clamp255(colour.green() * f),
+                               Clamp255(colour.blue() * f))
+                            .rgb();
         }
     }
     return img;
 }
 
 QImage GrainTile(int w, int h, const QColor& colour, double strength, uint32_t seed) {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img = ScaledImage(w, h, QImage::Format_RGB32);
     const int period = 16; // lattice cells across the tile: the noise wraps at the edges
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            double u = double(x) / w * period, v = double(y) / h * period;
+        for (int x = 0; x < img.width(); ++x) {
+            double u = double(x) / img.width() * period, v = double(y) / img.height() * period;
             double n = Fbm(u, v, seed, 3, period) - 0.5;
             double fine = Fbm(u * 4, v * 4, seed + 5, 2, period * 4) - 0.5;
             double f = 1.0 + strength * (0.8 * n + 0.6 * fine);

@@ -1,5 +1,6 @@
 #include "ui_paint.h"
 
+#include "paint_scale.h"
 #include "texture.h"
 
 #include <QLinearGradient>
@@ -8,7 +9,7 @@
 namespace ag {
 
 QImage Transparent(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img = ScaledImage(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }

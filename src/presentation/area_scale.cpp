@@ -19,9 +19,9 @@ void SetAreaScale(double scale) {
     areaScale = scale > 0 ? scale : 1;
 }
 
-double FittingScale(QSize screen) {
+double FittingScale(QSize screen, int bandAbove) {
     const double fit = std::min(double(screen.width()) / AreaSize.width(),
-                                double(screen.height()) / AreaSize.height());
+                                double(screen.height()) / (AreaSize.height() + bandAbove));
     return std::max(1.0, fit);
 }
 

@@ -16,8 +16,9 @@ inline constexpr QSize AreaSize(1024, 768);
 // Window pixels per area pixel (1 until a full screen sets it).
 double AreaScale();
 void SetAreaScale(double scale);
-// The factor that fits the area into a screen of `screen` pixels, never below 1.
-double FittingScale(QSize screen);
+// The factor that fits the area, with a band of `bandAbove` area pixels above it, into a screen
+// of `screen` pixels, never below 1.
+double FittingScale(QSize screen, int bandAbove = 0);
 
 // Area lengths, points, sizes and rectangles in window pixels.
 int ToWindow(int areaLength);

@@ -224,12 +224,15 @@ void MainWindow::FitWindowToScreen() {
         setGeometry(
             QRect(desk.center() - QPoint(AreaSize.width() / 2, AreaSize.height() / 2), AreaSize));
     } else {
-        SetAreaScale(FittingScale(desk.size()));
+        // The area and the flat board's title bar above it are centred together.
+        const int band = TitleBandAbove();
+        SetAreaScale(FittingScale(desk.size(), band));
         setGeometry(desk);
-        const QSize shown = ToWindow(AreaSize);
-        areaOrigin_ =
-            QPoint((desk.width() - shown.width()) / 2, (desk.height() - shown.height()) / 2);
+        const QSize shown = ToWindow(AreaSize + QSize(0, band));
+        areaOrigin_ = QPoint((desk.width() - shown.width()) / 2,
+                             (desk.height() - shown.height()) / 2 + ToWindow(band));
     }
+    fittedBand_ = TitleBandAbove();
     TakeAreaScale();
 }
 
@@ -254,6 +257,11 @@ void MainWindow::TakeAreaScale() {
 void MainWindow::LoadStartPictures() {
     startPicture_.SetBackground(view_.Pictures().At(22));
     startPicture_.SetPicture(0, view_.Pictures().At(97));
+}
+
+int MainWindow::TitleBandAbove() const {
+    const TSettings& s = game_.State().Settings;
+    return !s.Windowed && s.ShowTitleBar && FlatBoard(s) ? TitleAboveFlatBoard : 0;
 }
 
 QPoint MainWindow::AtArea(int x, int y) const {

@@ -82,6 +82,9 @@ class MainWindow : public QWidget {
     void LoadStartPictures();
     // A point of the play area in window pixels.
     QPoint AtArea(int x, int y) const;
+    // The area pixels a full screen keeps above the area for the flat board's title bar (0 when
+    // it does not show there).
+    int TitleBandAbove() const;
     // [p016]
     void PlaceGameScreenParts();
     // [setbut]
@@ -135,6 +138,7 @@ class MainWindow : public QWidget {
     // The play area's top-left corner in the window [A_, T_]; the board's left edge is
     // BoardLeft area pixels to its right [B_].
     QPoint areaOrigin_;
+    int fittedBand_ = 0; // the title band the area was last fitted with
     static constexpr int BoardLeft = 49;
     bool dragging_ = false;
     QPoint pressPoint_;

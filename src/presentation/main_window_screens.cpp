@@ -139,7 +139,7 @@ void MainWindow::do_exit() {
 }
 
 void MainWindow::ApplyOptions(bool windowModeChanged, bool fadeBoard) {
-    if (windowModeChanged) FitWindowToScreen();
+    if (windowModeChanged || TitleBandAbove() != fittedBand_) FitWindowToScreen();
     PlaceGameScreenParts();
     view_.ApplyBoardType();
     if (startScreen_) {

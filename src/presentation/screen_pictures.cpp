@@ -22,13 +22,27 @@ double WindowDensity() {
 }
 
 namespace {
+// The picture with the grey levels of mask as its alpha. (QImage::setAlphaChannel is not used:
+// the Qt of Debian 12 leaves such a picture opaque.)
+QImage WithAlpha(const QImage& picture, const QImage& mask) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const uchar* alpha = mask.constScanLine(y);
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = (line[x] & 0x00ffffffu) | (QRgb(alpha[x]) << 24);
+    }
+    return out;
+}
+
 // The double-size picture of a file, or a null image.
 QImage DoubleSizePicture(std::string_view file) {
     QImage twice(ResourcePath(DoubleSizeFile(file, false)));
     if (!twice.isNull()) return twice;
     twice = QImage(ResourcePath(DoubleSizeFile(file, true)));
-    const QImage alpha(ResourcePath(DoubleSizeAlphaFile(file)));
-    if (!twice.isNull() && alpha.size() == twice.size()) twice.setAlphaChannel(alpha);
+    const QImage mask =
+        QImage(ResourcePath(DoubleSizeAlphaFile(file))).convertToFormat(QImage::Format_Grayscale8);
+    if (!twice.isNull() && mask.size() == twice.size()) twice = WithAlpha(twice, mask);
     return twice;
 }
 } // namespace

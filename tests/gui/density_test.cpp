@@ -48,13 +48,17 @@ TEST(Density, EveryPictureHasADoubleSizeFileChosenAboveOneDevicePixel) {
 }
 
 TEST(Density, LargePicturesKeepTheirTransparentPartsAtDoubleSize) {
-    // The 3D board stands on nothing: its corner is transparent, its middle opaque.
-    const PictureAsset* board = FindPicture(BackgroundPicture(0));
-    ASSERT_NE(board, nullptr);
-    ASSERT_TRUE(IsLargePicture(board->width, board->height));
-    const QImage once = LoadPicture(board->file, 1), twice = LoadPicture(board->file, 2);
-    for (QPoint at : {QPoint(2, 2), QPoint(500, 380)})
-        EXPECT_NEAR(qAlpha(twice.pixel(at * 2)), qAlpha(once.pixel(at)), 8) << at.x();
+    // Every board stands on nothing: the 3D board's corners and the strip right of the flat
+    // board's frame are transparent, its middle opaque, at both sizes alike.
+    for (int board = 0; board < 10; ++board) {
+        const PictureAsset* picture = FindPicture(BackgroundPicture(board));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(IsLargePicture(picture->width, picture->height));
+        const QImage once = LoadPicture(picture->file, 1), twice = LoadPicture(picture->file, 2);
+        for (QPoint at : {QPoint(2, 2), QPoint(500, 380), QPoint(923, 300), QPoint(1010, 700)})
+            EXPECT_NEAR(qAlpha(twice.pixel(at * 2)), qAlpha(once.pixel(at)), 8)
+                << picture->file << " at " << at.x() << "," << at.y();
+    }
 }
 
 TEST(Density, APictureWithoutADoubleSizeFileIsLoadedAtItsSize) {
@@ -126,20 +130,32 @@ TEST(Density, AClickHitsTheSameCheckerAtEveryAreaScale) {
     }
 }
 
+// The flat board's title bar stands 50 area pixels above the area: with it the area and the
+// bar fit together.
 TEST(Density, TheFullScreenScaleFitsTheAreaAndNeverShrinksIt) {
     const struct {
         QSize Screen;
+        int Band;
         double Scale;
     } cases[] = {
-        {{1024, 768}, 1},     {{800, 600}, 1},       {{1920, 1080}, 1080.0 / 768},
-        {{1280, 1024}, 1.25}, {{2560, 1440}, 1.875}, {{3840, 2160}, 2160.0 / 768},
+        {{1024, 768}, 0, 1},
+        {{800, 600}, 0, 1},
+        {{1920, 1080}, 0, 1080.0 / 768},
+        {{1280, 1024}, 0, 1.25},
+        {{2560, 1440}, 0, 1.875},
+        {{3840, 2160}, 0, 2160.0 / 768},
+        {{1920, 1080}, 50, 1080.0 / 818},
+        {{1280, 1024}, 50, 1.25},
+        {{3840, 2160}, 50, 2160.0 / 818},
+        {{1024, 768}, 50, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(FittingScale(c.Screen), c.Scale) << c.Screen.width();
+        EXPECT_DOUBLE_EQ(FittingScale(c.Screen, c.Band), c.Scale)
+            << c.Screen.width() << " " << c.Band;
         AreaScaleFor area(c.Scale);
-        const QSize shown = ToWindow(AreaSize);
+        const QSize shown = ToWindow(AreaSize + QSize(0, c.Band));
         EXPECT_LE(shown.width(), std::max(c.Screen.width(), 1024));
-        EXPECT_LE(shown.height(), std::max(c.Screen.height(), 768));
+        EXPECT_LE(shown.height(), std::max(c.Screen.height(), 768 + c.Band));
     }
 }
 

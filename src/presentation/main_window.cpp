@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -229,8 +230,10 @@ void MainWindow::FitWindowToScreen() {
         SetAreaScale(FittingScale(desk.size(), band));
         setGeometry(desk);
         const QSize shown = ToWindow(AreaSize + QSize(0, band));
-        areaOrigin_ = QPoint((desk.width() - shown.width()) / 2,
-                             (desk.height() - shown.height()) / 2 + ToWindow(band));
+        // On a screen too small for both the area stays whole and the bar gives way.
+        const int top = std::min((desk.height() - shown.height()) / 2 + ToWindow(band),
+                                 desk.height() - ToWindow(AreaSize).height());
+        areaOrigin_ = QPoint((desk.width() - shown.width()) / 2, std::max(0, top));
     }
     fittedBand_ = TitleBandAbove();
     TakeAreaScale();

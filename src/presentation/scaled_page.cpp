@@ -46,7 +46,8 @@ void ScaledPage::Apply(double scale) {
         view_->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                               QPainter::TextAntialiasing);
         view_->setStyleSheet(QStringLiteral("background: transparent"));
-        view_->setFocusPolicy(Qt::NoFocus);
+        // The view takes the keys and hands them to the control with the focus on the page.
+        view_->setFocusPolicy(Qt::StrongFocus);
     }
     if (scaled != scaled_) {
         if (scaled)

@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -7,6 +10,21 @@
 #include "presentation/scaled_page.h"
 
 using namespace dv;
+
+namespace {
+QSize ToWindowSize(double scale) {
+    return QSize(int(1024 * scale), int(768 * scale));
+}
+
+// A window that notes the keys no control took (a full-size window closes on Escape).
+class KeyWindow : public QWidget {
+  public:
+    QList<int> Keys;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override { Keys.append(event->key()); }
+};
+} // namespace
 
 // In full screen a window's controls go onto the enlarged page at their area places, keep
 // whether they were shown, take clicks at their enlarged places, and come back at scale 1.
@@ -42,4 +60,30 @@ TEST(ScaledPage, ControlsMoveOntoTheEnlargedPageAndBack) {
     EXPECT_FALSE(button->isHidden());
     EXPECT_TRUE(hidden->isHidden());
     EXPECT_FALSE(view->isVisible());
+}
+
+// Keys typed in full screen reach the control that has the focus on the enlarged page (a name
+// typed into a list, Page Down in the help text), and the rest the window, as in a window.
+TEST(ScaledPage, KeysReachTheFocusedControlOnTheEnlargedPage) {
+    for (double scale : {1.0, 1.5}) {
+        KeyWindow window;
+        window.resize(ToWindowSize(scale));
+        auto* other = new QLineEdit(&window);
+        other->setGeometry(100, 10, 200, 24);
+        auto* edit = new QLineEdit(&window);
+        edit->setGeometry(100, 50, 200, 24);
+        ScaledPage page(&window, [](QPainter&) {});
+        page.Apply(scale);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        for (char c : std::string("Ann"))
+            QTest::keyClick(window.windowHandle(), c);
+        EXPECT_EQ(edit->text(), QStringLiteral("Ann")) << scale;
+        EXPECT_TRUE(other->text().isEmpty()) << scale;
+        // Keys the control does not take go on to the window.
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(window.Keys, QList<int>{Qt::Key_Escape}) << scale;
+    }
 }

@@ -50,10 +50,21 @@ void ScaledPage::Apply(double scale) {
         view_->setFocusPolicy(Qt::StrongFocus);
     }
     if (scaled != scaled_) {
-        if (scaled)
+        if (scaled) {
             MoveControls(window_, page_);
-        else
+            // The window's focus goes to the view, which hands the keys to the control that
+            // had it (a focus proxy on the page would not be reached through the window).
+            QWidget* control = window_->focusProxy();
+            if (control && page_->isAncestorOf(control)) {
+                focusControl_ = control;
+                window_->setFocusProxy(view_);
+                control->setFocus();
+            }
+        } else {
             MoveControls(page_, window_);
+            if (focusControl_) window_->setFocusProxy(focusControl_);
+            focusControl_ = nullptr;
+        }
         scaled_ = scaled;
     }
     if (!view_) return;

@@ -3,6 +3,7 @@
 // screen: the window's controls are moved onto a page of the area's size, which a graphics view
 // fills the window with, scaled by the area scale and centred; mouse and keys reach the controls
 // through it. At scale 1 the controls stay on the window itself.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -29,6 +30,7 @@ class ScaledPage {
     QGraphicsView* view_ = nullptr;
     std::function<void(QPainter&)> paintArea_;
     bool scaled_ = false;
+    QPointer<QWidget> focusControl_; // the window's focus proxy while it is on the page
 };
 
 } // namespace dv

@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include "presentation/scaled_page.h"
@@ -85,5 +87,32 @@ TEST(ScaledPage, KeysReachTheFocusedControlOnTheEnlargedPage) {
         // Keys the control does not take go on to the window.
         QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
         EXPECT_EQ(window.Keys, QList<int>{Qt::Key_Escape}) << scale;
+    }
+}
+
+// A window that passes its focus to a control (the help window to its text) keeps doing so on
+// the enlarged page: Page Down typed at the window scrolls the text, at scale 1 and above.
+TEST(ScaledPage, TheWindowsFocusStillReachesItsFocusControlOnThePage) {
+    for (double scale : {1.0, 1.5}) {
+        QWidget window;
+        window.setFocusPolicy(Qt::StrongFocus);
+        window.resize(ToWindowSize(scale));
+        auto* text = new QTextBrowser(&window);
+        text->setGeometry(100, 50, 600, 400);
+        QString lines;
+        for (int i = 0; i < 300; ++i)
+            lines += QStringLiteral("line %1\n").arg(i);
+        text->setPlainText(lines);
+        window.setFocusProxy(text);
+        ScaledPage page(&window, [](QPainter&) {});
+        page.Apply(scale);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.setFocus();
+        QTest::keyClick(window.windowHandle(), Qt::Key_PageDown);
+        EXPECT_GT(text->verticalScrollBar()->value(), 0) << scale;
+        page.Apply(1);
+        EXPECT_EQ(window.focusProxy(), text) << scale;
     }
 }

@@ -10,8 +10,7 @@
 namespace dv {
 
 void Game::ChangeOption(SettingsOption option, bool backwards) {
-    if (!CycleOption(option, S.Settings, backwards))
-        ClickOption(option, backwards, S.Settings, S.Match, S.Flags.PlayerPassed);
+    if (!CycleOption(option, S.Settings, backwards)) PressOption(option, backwards);
 }
 
 void Game::ToggleTitleBar() {

@@ -219,14 +219,14 @@ void MainWindow::BuildStartScreen() {
 void MainWindow::FitWindowToScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->geometry() : QRect(QPoint(0, 0), AreaSize);
+    // The area and the flat board's title bar above it (full screen only) are centred together.
+    const int band = TitleBandAbove();
     if (game_.State().Settings.Windowed) {
         SetAreaScale(1);
         areaOrigin_ = QPoint(0, 0);
         setGeometry(
             QRect(desk.center() - QPoint(AreaSize.width() / 2, AreaSize.height() / 2), AreaSize));
     } else {
-        // The area and the flat board's title bar above it are centred together.
-        const int band = TitleBandAbove();
         SetAreaScale(FittingScale(desk.size(), band));
         setGeometry(desk);
         const QSize shown = ToWindow(AreaSize + QSize(0, band));
@@ -235,7 +235,7 @@ void MainWindow::FitWindowToScreen() {
                                  desk.height() - ToWindow(AreaSize).height());
         areaOrigin_ = QPoint((desk.width() - shown.width()) / 2, std::max(0, top));
     }
-    fittedBand_ = TitleBandAbove();
+    fittedBand_ = band;
     TakeAreaScale();
 }
 

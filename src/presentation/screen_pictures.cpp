@@ -14,7 +14,7 @@ QString ResourcePath(std::string_view file) {
 } // namespace
 
 double AreaDensity() {
-    return AreaScale() * WindowDensity();
+    return DevicePixelsPerAreaPixel(nullptr);
 }
 
 double WindowDensity() {

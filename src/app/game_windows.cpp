@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "ai/built_in_network.h"
 #include "control/addresses.h"
 #include "editor/position_editor.h"
 #include "engine/play_walk.h"
@@ -34,18 +35,6 @@ GameWindows::GameWindows(const DataPaths& paths, uint64_t seed)
 
 GameWindows::~GameWindows() = default;
 
-const TNeuralWeights* GameWindows::StrongNetworks(std::string& error) {
-    if (!strongWeightsRead_) {
-        strongWeightsRead_ = true;
-        auto weights = std::make_unique<TNeuralWeights>();
-        const std::string file = (paths_.ProgramFolder / "dorvanta.dvnn").string();
-        if (LoadNeuralWeights(file, *weights, strongWeightsError_))
-            strongWeights_ = std::move(weights);
-    }
-    error = strongWeightsError_;
-    return strongWeights_.get();
-}
-
 void GameWindows::InMainMode(ScreenWindow& window) {
     window.SetFullScreen(!game_.State().Settings.Windowed);
 }
@@ -55,7 +44,7 @@ void GameWindows::WireScreens() {
     const ScreenContext context{game_, sounds_, waiter_};
     settings_ = std::make_unique<SettingsScreen>(main, context);
     statistics_ = std::make_unique<StatisticsScreen>(
-        main, context, [this](std::string& error) { return StrongNetworks(error); });
+        main, context, [](std::string& error) { return SharedNetworks(&error); });
     history_ = std::make_unique<HistoryScreen>(main, context);
     players_ = std::make_unique<PlayersScreen>(main, context);
     name_ = std::make_unique<NameWindow>(main, context);
@@ -71,7 +60,7 @@ void GameWindows::WireScreens() {
         LoadOrMakeInstallationSecret(paths_.DataFolder), NationCode());
     update_ = new UpdateWindow(main, context, http_);
     hint_ = new HintPanel(
-        main, context, [this](std::string& error) { return StrongNetworks(error); },
+        main, context, [](std::string& error) { return SharedNetworks(&error); },
         [](const TBoardState& before, const TPlay& play) {
             return PlayNotation(before, play, true);
         });

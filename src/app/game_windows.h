@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 
-#include "ai/neural_weights.h"
 #include "control/game.h"
 #include "help/help_window.h"
 #include "music/music_window.h"
@@ -90,13 +89,6 @@ class GameWindows {
     std::unique_ptr<Top20Screen> top20_;
     UpdateWindow* update_ = nullptr; // a child of the main window
     HintPanel* hint_ = nullptr;      // a child of the main window, over the board
-    // The Strong level's weights for the hint and the statistics, read once from the program
-    // folder's
-    // "dorvanta.dvnn"; null with the reason kept when they cannot be used.
-    const TNeuralWeights* StrongNetworks(std::string& error);
-    std::unique_ptr<TNeuralWeights> strongWeights_;
-    std::string strongWeightsError_;
-    bool strongWeightsRead_ = false;
 };
 
 } // namespace dv

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/json.h"
-#include "cli/judgement_report.h"
+#include "cli/judge_options.h"
 #include "engine/forced_moves.h"
 #include "engine/play_list.h"
 
@@ -26,7 +26,7 @@ std::string LegalPlaysJson(PlayList& list, const TTurnSnapshot& snap, bool playe
 
 } // namespace
 
-std::string AnalysisReport(const AnalysisInput& in) {
+std::string AnalysisReport(const AnalysisInput& in, const NeuralJudge* judge) {
     auto list = std::make_unique<PlayList>();
     const bool player = in.PlayerToMove();
     JsonObject report;
@@ -35,23 +35,47 @@ std::string AnalysisReport(const AnalysisInput& in) {
     report.Text("forced", player && AnalyseForcedMoves(*list, in.Snap, forced)
                               ? FormatPlayPairs(forced)
                               : std::string());
-    AddJudgement(report, in, *list);
+    if (judge)
+        AddJudgement(report, in, *list, *judge);
+    else
+        AddJudgement(report, in, *list);
     return report.Str();
 }
 
-std::string AnalyseLine(const std::string& line) {
+std::string AnalyseLine(const std::string& line, const NeuralJudge* judge) {
     AnalysisInput in;
     std::string error;
     if (!ParseAnalysisLine(line, in, error)) return JsonObject().Text("error", error).Str();
-    return AnalysisReport(in);
+    return AnalysisReport(in, judge);
 }
 
-int RunAnalyse(std::istream& in, std::ostream& out) {
+int RunAnalyseCommand(int argc, char** argv, std::istream& in, std::ostream& out,
+                      std::ostream& err) {
+    JudgeOptions o;
+    o.Level = ComputerLevel::Classic;
+    // argv[0] is "dorvanta-cli", argv[1] "analyse"; its output is always JSON.
+    for (int i = 2; i < argc; ++i)
+        if (!ReadJudgeOption(argc, argv, i, o) || o.Json) {
+            err << "usage: dorvanta-cli analyse [--level L] [--weights FILE] < positions\n";
+            return 2;
+        }
+    if (const int status = CheckJudgeLevel("analyse", o, false, err)) return status;
+    if (!IsNeuralLevel(o.Level)) return RunAnalyse(in, out);
+    std::unique_ptr<TNeuralWeights> own;
+    const TNeuralWeights* weights = JudgeNetworks("analyse", o, own, err);
+    if (!weights) return 1;
+    // The Beginner's noise is the same for every run: its seed is fixed.
+    auto computer = std::make_unique<NeuralComputer>(*weights, 1);
+    const NeuralJudge judge{*computer, o.Level};
+    return RunAnalyse(in, out, &judge);
+}
+
+int RunAnalyse(std::istream& in, std::ostream& out, const NeuralJudge* judge) {
     std::string line;
     for (int number = 1;; ++number) {
         switch (ReadBoundedLine(in, line, kMaxAnalyseLine)) {
         case LineRead::Line:
-            out << AnalyseLine(line) << '\n';
+            out << AnalyseLine(line, judge) << '\n';
             break;
         case LineRead::End:
             return 0;

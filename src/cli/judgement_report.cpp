@@ -4,6 +4,7 @@
 #include "ai/cube_decisions.h"
 #include "ai/play_choice.h"
 #include "ai/race_odds.h"
+#include "control/computer_levels.h"
 
 namespace dv {
 
@@ -27,6 +28,37 @@ std::string OddsJson(const TRaceOdds& o) {
         .Raw("cge", JsonNumber(o.ComputerGameEquity))
         .Raw("pce", JsonNumber(o.PlayerCubeEquity))
         .Raw("cce", JsonNumber(o.ComputerCubeEquity))
+        .Str();
+}
+
+// The match and the options as the line gives them, for the neural levels' cube.
+TMatchState MatchStateOf(const AnalysisInput& in) {
+    TMatchState m;
+    m.MatchLength = static_cast<uint32_t>(in.MatchLength);
+    m.PlayerScore = static_cast<uint32_t>(in.PlayerScore);
+    m.ComputerScore = static_cast<uint32_t>(in.ComputerScore);
+    m.GameNumber = 1;
+    m.CubeValue = in.Snap.CubeValue;
+    m.CubeOwner = in.Snap.CubeOwner;
+    m.PlayerTurn = in.Snap.PlayerTurn;
+    m.MatchInProgress = in.InMatch ? 1 : 0;
+    return m;
+}
+
+TSettings SettingsOf(const AnalysisInput& in) {
+    TSettings s;
+    s.DoublingCube = in.Snap.DoublingCube;
+    s.JacobyRule = in.Jacoby ? 1 : 0;
+    return s;
+}
+
+std::string ChancesJson(const TGameChances& c) {
+    return JsonObject()
+        .Raw("win", JsonNumber(c.Win))
+        .Raw("winGammon", JsonNumber(c.WinGammon))
+        .Raw("winBackgammon", JsonNumber(c.WinBackgammon))
+        .Raw("loseGammon", JsonNumber(c.LoseGammon))
+        .Raw("loseBackgammon", JsonNumber(c.LoseBackgammon))
         .Str();
 }
 
@@ -71,6 +103,38 @@ void AddJudgement(JsonObject& report, const AnalysisInput& in, PlayList& list) {
     report.Raw(
         "take",
         JsonObject().Raw("win", JsonNumber(e.CubeWinChance)).Raw("takes", Bool(takes)).Str());
+}
+
+void AddJudgement(JsonObject& report, const AnalysisInput& in, PlayList& list,
+                  const NeuralJudge& judge) {
+    const TMatchState m = MatchStateOf(in);
+    const TSettings s = SettingsOf(in);
+    const uint8_t mover = in.PlayerToMove() ? PlayerSide : ComputerSide;
+    NeuralComputer& c = judge.Computer;
+    report.Text("level", std::string(ComputerLevelName(judge.Level)));
+    const TPlay choice = c.ChoosePlay(list, in.Board, in.Board.Dice1, in.Board.Dice2, mover,
+                                      CubeSituationFor(m, s, mover), judge.Level);
+    report.Text("choice", PlayIsEmpty(choice) ? std::string() : FormatPlayPairs(choice));
+
+    TRaceOdds odds;
+    MainBoardRaceOdds(in.Board, MatchContextOf(in), odds);
+    report.Raw("odds", OddsJson(odds));
+    report.Raw("chances", ChancesJson(c.ChancesOnRoll(list, in.Board, mover, judge.Level)));
+
+    const TCubeSituation computer = CubeSituationFor(m, s, ComputerSide);
+    const TCubeDecision d =
+        DecideDouble(c.ChancesOnRoll(list, in.Board, ComputerSide, judge.Level), computer);
+    report.Raw("double", JsonObject()
+                             .Raw("offers", Bool(c.Doubles(list, in.Board, ComputerSide, computer,
+                                                           judge.Level)))
+                             .Raw("noDouble", JsonNumber(d.NoDouble))
+                             .Raw("doubleTake", JsonNumber(d.DoubleTake))
+                             .Raw("doublePass", JsonNumber(d.DoublePass))
+                             .Str());
+    report.Raw("take",
+               JsonObject()
+                   .Raw("takes", Bool(c.Takes(list, in.Board, ComputerSide, computer, judge.Level)))
+                   .Str());
 }
 
 } // namespace dv

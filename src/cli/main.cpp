@@ -21,9 +21,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dorvanta-cli analyse   < positions\n"
-    "       dorvanta-cli hint FILE.sav [--all [--level L] [--json] --weights FILE]\n"
-    "       dorvanta-cli review FILE.gam|FILE.txt [--level L] [--json] --weights FILE\n"
+    "usage: dorvanta-cli analyse [--level L] [--weights FILE] < positions\n"
+    "       dorvanta-cli hint FILE.sav [--all [--level L] [--json] [--weights FILE]]\n"
+    "       dorvanta-cli review FILE.gam|FILE.txt [--level L] [--json] [--weights FILE]\n"
     "       dorvanta-cli position-id FILE.sav | --to-sav ID OUT.sav [--dice D1D2]\n"
     "       dorvanta-cli verify-dice RECORD SEED\n"
     "       dorvanta-cli bench\n"
@@ -48,15 +48,19 @@ constexpr const char* kCommands =
     "              doubling cube in use (0|1);\n"
     "            then optional tokens, each at most once: match=N (1..64), pscore=N and\n"
     "            cscore=N (each below the match length), jacoby=0|1, inmatch=0|1.\n"
+    "            It judges as the Classic Computer; --level beginner|strong|master judges\n"
+    "            by that level instead and adds its chances and cubeful equities.\n"
     "  hint      The Computer's choice for the side to move in a position file; with --all\n"
-    "            every distinct legal play ranked by the Strong evaluator (the weights file\n"
-    "            given), with equity, difference and chances (--json: an object whose\n"
-    "            \"plays\" array holds one entry per play, best first).\n"
+    "            every distinct legal play ranked by the Strong evaluator, with equity,\n"
+    "            difference and chances (--json: an object whose \"plays\" array holds one\n"
+    "            entry per play, best first).\n"
     "  review    Judges every checker play of a game stream (.gam) or a match record\n"
-    "            (.txt) by the Strong evaluator (the weights file given): each side's\n"
+    "            (.txt) by the Strong evaluator: each side's\n"
     "            error rate in mEMG per unforced move, the plays marked doubtful (from\n"
     "            40 mEMG lost), error (80) or blunder (160) with the best play beside\n"
     "            them, and the match's performance (--json: one object).\n"
+    "            hint, review and analyse judge by the networks built into the program;\n"
+    "            --weights FILE judges by the networks of that file instead.\n"
     "  position-id  Prints the Position ID and Match ID of a position file; with --to-sav\n"
     "            writes the position of an ID (\"POSITION:MATCH\", or a Position ID with the\n"
     "            Player on roll) as a position file, the roll from the Match ID or --dice.\n"
@@ -102,7 +106,8 @@ int main(int argc, char** argv) {
         std::cout << "dorvanta-cli " << dv::kProgramVersion << '\n';
         return 0;
     }
-    if (std::strcmp(command, "analyse") == 0) return dv::RunAnalyse(std::cin, std::cout);
+    if (std::strcmp(command, "analyse") == 0)
+        return dv::RunAnalyseCommand(argc, argv, std::cin, std::cout, std::cerr);
     if (std::strcmp(command, "hint") == 0 && argc == 3)
         return dv::RunHint(argv[2], std::cout, std::cerr);
     if (std::strcmp(command, "hint") == 0 && argc > 3)

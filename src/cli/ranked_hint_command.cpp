@@ -11,8 +11,8 @@
 #include "ai/hint_ranking.h"
 #include "ai/play_reasons.h"
 #include "cli/json.h"
+#include "cli/judge_options.h"
 #include "cli/position_file_reader.h"
-#include "cli/strong_weights.h"
 #include "engine/play_walk.h"
 
 namespace dv {
@@ -20,13 +20,10 @@ namespace dv {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dorvanta-cli hint FILE.sav --all [--level Classic|Strong] [--json] --weights FILE\n";
+    "usage: dorvanta-cli hint FILE.sav --all [--level Classic|Strong] [--json] [--weights FILE]\n";
 
-struct Options {
+struct Options : JudgeOptions {
     const char* file = nullptr;
-    const char* weights = nullptr;
-    std::string level = "Strong";
-    bool json = false;
     bool all = false;
 };
 
@@ -34,14 +31,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     // argv[0] is "dorvanta-cli", argv[1] "hint".
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
+        if (ReadJudgeOption(argc, argv, i, o)) continue;
         if (a == "--all")
             o.all = true;
-        else if (a == "--json")
-            o.json = true;
-        else if (a == "--level" && i + 1 < argc)
-            o.level = argv[++i];
-        else if (a == "--weights" && i + 1 < argc)
-            o.weights = argv[++i];
         else if (!o.file && a.rfind("--", 0) != 0)
             o.file = argv[i];
         else
@@ -81,9 +73,10 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << kUsage;
         return 2;
     }
-    auto weights = std::make_unique<TNeuralWeights>();
-    if (const int status = LoadStrongWeights("hint", o.level, o.weights, *weights, err))
-        return status;
+    if (const int status = CheckJudgeLevel("hint", o, true, err)) return status;
+    std::unique_ptr<TNeuralWeights> own;
+    const TNeuralWeights* weights = JudgeNetworks("hint", o, own, err);
+    if (!weights) return 1;
     std::string error;
     AnalysisInput in;
     if (!ReadPositionFile(o.file, in, error)) {
@@ -112,7 +105,7 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const std::string side = player ? "Player" : "Computer";
     const std::string dice = std::to_string(in.Board.Dice1) + "-" + std::to_string(in.Board.Dice2);
     std::vector<std::string> plays;
-    if (!o.json)
+    if (!o.Json)
         out << side << " to move with " << dice << ", ranked by the Strong evaluator (cubeless "
             << "equity in points per game):\n";
     for (size_t i = 0; i < ranked.size(); ++i) {
@@ -120,7 +113,7 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
         const std::string notation = notationOf(h);
         const std::string why =
             i == 0 ? "" : WhyLine(notationOf(ranked[0]), facts[0], notation, facts[i], before);
-        if (o.json) {
+        if (o.Json) {
             JsonObject entry;
             entry.Text("notation", notation)
                 .Raw("equity", JsonNumber(h.Equity))
@@ -138,11 +131,11 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
             << ChancesText(h.Chances) << '\n';
         if (!why.empty()) out << "       " << why << '\n';
     }
-    if (o.json)
+    if (o.Json)
         out << JsonObject()
                    .Text("side", side)
                    .Text("dice", dice)
-                   .Text("level", o.level)
+                   .Text("level", std::string(ComputerLevelName(o.Level)))
                    .Text("evaluator", "Strong")
                    .Raw("plays", JsonArray(plays))
                    .Str()

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/json.h"
-#include "cli/strong_weights.h"
+#include "cli/judge_options.h"
 #include "records/file_store.h"
 #include "records/match_review.h"
 
@@ -18,26 +18,18 @@ namespace dv {
 namespace {
 
 constexpr const char* kUsage = "usage: dorvanta-cli review FILE.gam|FILE.txt [--level "
-                               "Classic|Strong] [--json] --weights FILE\n";
+                               "Classic|Strong] [--json] [--weights FILE]\n";
 
-struct Options {
+struct Options : JudgeOptions {
     const char* file = nullptr;
-    const char* weights = nullptr;
-    std::string level = "Strong";
-    bool json = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
     // argv[0] is "dorvanta-cli", argv[1] "review".
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--json")
-            o.json = true;
-        else if (a == "--level" && i + 1 < argc)
-            o.level = argv[++i];
-        else if (a == "--weights" && i + 1 < argc)
-            o.weights = argv[++i];
-        else if (!o.file && a.rfind("--", 0) != 0)
+        if (ReadJudgeOption(argc, argv, i, o)) continue;
+        if (!o.file && a.rfind("--", 0) != 0)
             o.file = argv[i];
         else
             return false;
@@ -94,7 +86,7 @@ void WriteJson(const TMatchReview& r, const Options& o, std::ostream& out) {
     }
     out << JsonObject()
                .Text("file", o.file)
-               .Text("level", o.level)
+               .Text("level", std::string(ComputerLevelName(o.Level)))
                .Text("evaluator", "Strong")
                .Text("unit", "mEMG")
                .Raw("matchLength", JsonNumber(r.MatchLength))
@@ -167,9 +159,10 @@ int RunReview(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << kUsage;
         return 2;
     }
-    auto weights = std::make_unique<TNeuralWeights>();
-    if (const int status = LoadStrongWeights("review", o.level, o.weights, *weights, err))
-        return status;
+    if (const int status = CheckJudgeLevel("review", o, true, err)) return status;
+    std::unique_ptr<TNeuralWeights> own;
+    const TNeuralWeights* weights = JudgeNetworks("review", o, own, err);
+    if (!weights) return 1;
     std::string error;
     std::string text;
     if (!ReadWholeFile(o.file, text, 16 << 20)) {
@@ -183,7 +176,7 @@ int RunReview(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     const NeuralEvaluator evaluator(*weights);
     const TMatchReview review = ReviewMatch(evaluator, match);
-    if (o.json)
+    if (o.Json)
         WriteJson(review, o, out);
     else
         WriteText(review, o, out);

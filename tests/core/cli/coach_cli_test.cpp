@@ -77,6 +77,11 @@ TEST_F(CoachCli, TheRankedHintListsEveryDistinctPlayBestFirstInTextAndJson) {
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_NE(text.out.find("  1. " + best), std::string::npos) << text.out;
     EXPECT_NE(text.out.find(std::to_string(ranked.size()) + ". "), std::string::npos);
+
+    // Without --weights the networks built into the program rank the same plays.
+    const CommandOutcome builtIn = Hint({sav, "--all"});
+    ASSERT_EQ(builtIn.status, 0) << builtIn.err;
+    EXPECT_NE(builtIn.out.find(std::to_string(ranked.size()) + ". "), std::string::npos);
 }
 
 TEST_F(CoachCli, TheRankedHintRefusesWhatItCannotUse) {
@@ -90,7 +95,6 @@ TEST_F(CoachCli, TheRankedHintRefusesWhatItCannotUse) {
         {{sav, "--json", "--weights", w}, 2, "usage"}, // no --all
         {{sav, "--all", "--weights"}, 2, "usage"},
         {{sav, "--all", "--weights", w, "--level", "Grandmaster"}, 2, "Classic or Strong"},
-        {{sav, "--all"}, 1, "--weights FILE"},
         {{sav, "--all", "--weights", (dir / "bad.dvnn").string()}, 1, "bad.dvnn"},
         {{(dir / "missing.sav").string(), "--all", "--weights", w}, 1, "cannot read"},
     };

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "cli/analyse_command.h"
 #include "cli/bench_command.h"
@@ -124,4 +126,48 @@ TEST(BenchCommand, SignatureOfEveryChoiceAndOddsIsPinned) {
     EXPECT_EQ(r.OtherRolls.Positions, 408 - 69);
     for (const TBenchTimes& t : {r.Doubles, r.OtherRolls})
         EXPECT_LE(t.MedianUs, t.WorstUs);
+}
+
+TEST(AnalyseJudgement, ANeuralLevelJudgesByItsOwnPlayAndCube) {
+    // The Computer to move 6-5 from the start, cube in use, money play.
+    const std::string line = std::string(kStart) + "6 5 0 0 0 0 0 1 0 1 inmatch=0";
+    const auto run = [](std::vector<std::string> args, const std::string& input) {
+        args.insert(args.begin(), {"dorvanta-cli", "analyse"});
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int status =
+            RunAnalyseCommand(static_cast<int>(argv.size()), argv.data(), in, out, err);
+        return std::tuple{status, out.str(), err.str()};
+    };
+    const auto [status, out, err] = run({"--level", "strong"}, line + "\n");
+    ASSERT_EQ(status, 0) << err;
+    EXPECT_EQ(out.rfind("{\"plays\":", 0), 0u) << out;
+    EXPECT_NE(out.find("\"level\":\"Strong\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"chances\":{\"win\":"), std::string::npos) << out;
+    // No one doubles at the start: no double is worth more than doubling, and a double would
+    // be taken.
+    EXPECT_NE(out.find("\"offers\":false,\"noDouble\":"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"take\":{\"takes\":true}"), std::string::npos) << out;
+    // Without --level the Classic Computer's report, unchanged.
+    EXPECT_EQ(std::get<1>(run({}, line + "\n")), AnalyseLine(line) + "\n");
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    } refused[] = {
+        {{"--level", "grandmaster"}, 2, "Beginner, Classic, Strong or Master"},
+        {{"--json"}, 2, "usage"},
+        {{"--level"}, 2, "usage"},
+        {{"--level", "master", "--weights", "/nonexistent/w.dvnn"}, 1, "/nonexistent/w.dvnn"},
+    };
+    for (const auto& c : refused) {
+        const auto [s, o, e] = run(c.args, line + "\n");
+        EXPECT_EQ(s, c.status) << c.says;
+        EXPECT_NE(e.find(c.says), std::string::npos) << e;
+        EXPECT_EQ(o, "");
+    }
 }

@@ -66,6 +66,11 @@ TEST_F(ReviewCli, TheReportMarksTheBlunderWithTheBestPlayInTextAndJson) {
     EXPECT_NE(j.find("\"size\":\"blunder\""), std::string::npos);
     EXPECT_NE(j.find("\"cubeJudged\":false"), std::string::npos);
     EXPECT_EQ(j.find('\n'), j.size() - 1); // one line
+
+    // Without --weights the networks built into the program judge.
+    const CommandOutcome builtIn = Review({(dir / "miss.gam").string()});
+    ASSERT_EQ(builtIn.status, 0) << builtIn.err;
+    EXPECT_NE(builtIn.out.find("Review of "), std::string::npos);
 }
 
 TEST_F(ReviewCli, WhatItCannotUseIsRefusedWithAMessageAndNothingOnTheReport) {
@@ -81,7 +86,6 @@ TEST_F(ReviewCli, WhatItCannotUseIsRefusedWithAMessageAndNothingOnTheReport) {
         {{gam, "--weights"}, 2, "usage"},
         {{gam, gam, "--weights", weights}, 2, "usage"},
         {{gam, "--weights", weights, "--level", "Grandmaster"}, 2, "Classic or Strong"},
-        {{gam}, 1, "--weights FILE"},
         {{gam, "--weights", (dir / "bad.dvnn").string()}, 1, "bad.dvnn"},
         {{(dir / "missing.gam").string(), "--weights", weights}, 1, "cannot read"},
         {{(dir / "cut.gam").string(), "--weights", weights}, 1, "cut.gam: line 3: not a legal"},

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering the board: the current player's unfinished match resumed at start-up, the game
 // screen's first steps, and the position the editor hands over.
-#include <algorithm>
-#include <iterator>
 #include <system_error>
 
 #include "control/drawing_guard.h"
@@ -24,19 +22,9 @@ void Game::RestoreUnfinishedMatch() {
     WriteLog("Game resumed at: " + NowText());
     KeepTheMatchsLength();
     m.MatchInProgress = 1;
-    S.GameStartTime = ports_.Time.Now();
-    S.MatchStartTime = S.GameStartTime;
-    m.GameInProgress = 1;
-    m.CubeRefused = 0;
-    m.ComputerResigned = 0;
     m.PlayerResigned = 0;
-    S.Flags.PlayerPassed = 0;
-    S.Flags.ComputerPassed = 0;
-    S.PlayerRolls = 1;
-    S.ComputerRolls = 1;
-    ResetGameDiceFigures();
-    RecomputePhasesAndPips();
-    std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
+    ResetForNewGame(1);
+    S.MatchStartTime = S.GameStartTime;
     ResumeRecords();
     S.Flags.ResumePending = 1;
 }

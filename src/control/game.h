@@ -303,7 +303,13 @@ class Game {
     void StartPlayerTurn();
     void StartComputerTurnRoll();
     void StartPlayerTurnRoll();
-    void SetUpGameStart();
+    // Every game start: the game under way with no cube refused, no resignation of the
+    // Computer and no pass, its clock started, both sides' rolls set to rollsSoFar (0 before
+    // the opening roll, 1 for a game that begins with its dice), the game's dice figures
+    // cleared, the phases and pips of the board as it stands, no point marks.
+    void ResetForNewGame(uint16_t rollsSoFar);
+    // A game from the initial position with the cube in the middle, dealt on the board.
+    void SetUpGameStart(uint16_t rollsSoFar);
     void WhoStarts();
     void RollTheDice(bool withSound, bool opening);
     void CountTheRoll();

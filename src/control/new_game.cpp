@@ -42,10 +42,7 @@ void Game::NewGame() {
         StartVerifiableDice();
     }
     BeginGame(m);
-    f.PlayerPassed = 0;
-    f.ComputerPassed = 0;
-    S.GameStartTime = ports_.Time.Now();
-    SetUpGameStart();
+    SetUpGameStart(0);
     // The records start before the opening roll, which marks them for the resume data.
     records_.StartGame(S.Record, m.GameNumber == 1);
     WhoStarts();
@@ -59,21 +56,29 @@ void Game::NewGame() {
         QueuePlayersForcedMoves();
 }
 
-void Game::SetUpGameStart() {
+void Game::ResetForNewGame(uint16_t rollsSoFar) {
+    TMatchState& m = S.Match;
+    m.GameInProgress = 1;
+    m.CubeRefused = 0;
+    m.ComputerResigned = 0;
+    S.Flags.PlayerPassed = 0;
+    S.Flags.ComputerPassed = 0;
+    S.GameStartTime = ports_.Time.Now();
+    S.PlayerRolls = rollsSoFar;
+    S.ComputerRolls = rollsSoFar;
+    ResetGameDiceFigures();
+    RecomputePhasesAndPips();
+    std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
+}
+
+void Game::SetUpGameStart(uint16_t rollsSoFar) {
     TMatchState& m = S.Match;
     SetInitialPosition(S.Board);
     m.CubeValue = 1;
     m.CubeOwner = 0;
-    m.GameInProgress = 1;
-    m.CubeRefused = 0;
-    m.ComputerResigned = 0;
-    S.PlayerRolls = 0;
-    S.ComputerRolls = 0;
-    ResetGameDiceFigures();
     TakeSnapshot(S.Snapshot, S.Board, m.CubeValue, m.PlayerTurn, m.CubeOwner,
                  S.Settings.DoublingCube);
-    RecomputePhasesAndPips();
-    std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
+    ResetForNewGame(rollsSoFar);
     DrawingGuard drawing(S.Flags);
     ports_.View.SetGameButtons();
     ports_.View.DealBoard();

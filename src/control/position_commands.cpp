@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Save position" and "Load position": the position on show saved as a position file (or the
 // board as a picture), and a position file played as a single game outside any match.
-#include <algorithm>
-#include <iterator>
-
 #include "control/drawing_guard.h"
 #include "control/game.h"
 #include "control/game_result.h"
@@ -80,18 +77,8 @@ bool Game::PlayPositionFile(const std::filesystem::path& file) {
         return false;
     }
     m.MatchInProgress = 0;
-    m.GameInProgress = 1;
-    m.CubeRefused = 0;
-    m.ComputerResigned = 0;
     m.PlayerResigned = 0;
-    f.PlayerPassed = 0;
-    f.ComputerPassed = 0;
-    S.GameStartTime = ports_.Time.Now();
-    S.PlayerRolls = 1;
-    S.ComputerRolls = 1;
-    ResetGameDiceFigures();
-    RecomputePhasesAndPips();
-    std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
+    ResetForNewGame(1);
     {
         DrawingGuard drawing(f);
         ports_.View.SetGameButtons();

@@ -34,16 +34,11 @@ void Game::StartReplay(const std::string& fileText) {
     TMatchState& m = S.Match;
     f.AutoFinish = 0;
     m.MatchInProgress = 0;
-    S.GameStartTime = ports_.Time.Now();
-    f.PlayerPassed = 0;
-    f.ComputerPassed = 0;
-    SetUpGameStart();
+    SetUpGameStart(1);
     {
         DrawingGuard drawing(f);
         ports_.View.RedrawBoard(true);
     }
-    S.PlayerRolls = 1;
-    S.ComputerRolls = 1;
     f.ReplayActive = 1;
     f.ReplayTimerOn = 1;
 }

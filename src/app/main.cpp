@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "ai/shared_bear_off_tables.h"
 #include "app/game_windows.h"
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
@@ -21,6 +22,7 @@
 #include "presentation/app_icon.h"
 #include "presentation/app_style.h"
 #include "program_version.h"
+#include "records/bear_off_cache.h"
 #include "records/file_store.h"
 
 namespace {
@@ -112,6 +114,8 @@ int main(int argc, char* argv[]) {
 
     const QString files = dv::ProgramFilesFolder(QApplication::applicationDirPath());
     const dv::DataPaths paths{folder.toStdString(), files.toStdString()};
+    dv::SetBearOffTablesSource(
+        [file = paths.File(dv::BearOffCacheName)] { return dv::CachedBearOffTables(file); });
     dv::GameWindows game(paths, QRandomGenerator::global()->generate64());
     game.OnQuit = [] { QApplication::quit(); };
     // A second start (the menu entry clicked again) shows this copy: the main window, and over

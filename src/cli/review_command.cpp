@@ -61,7 +61,35 @@ std::string SideJson(const TSideReview& s, const std::string& name) {
         .Raw("blunders", JsonNumber(s.Blunders))
         .Raw("loss", JsonNumber(s.TotalLoss))
         .Raw("errorRate", JsonNumber(s.ErrorRate()))
+        .Raw("cubeDecisions", JsonNumber(s.CubeDecisions))
+        .Raw("cubeDoubtful", JsonNumber(s.CubeDoubtful))
+        .Raw("cubeErrors", JsonNumber(s.CubeErrors))
+        .Raw("cubeBlunders", JsonNumber(s.CubeBlunders))
+        .Raw("cubeLoss", JsonNumber(s.CubeLoss))
+        .Raw("cubeErrorRate", JsonNumber(s.CubeErrorRate()))
+        .Raw("overallErrorRate", JsonNumber(s.OverallErrorRate()))
         .Str();
+}
+
+std::string CubeJson(const TReviewedCube& c) {
+    return JsonObject()
+        .Raw("game", JsonNumber(c.Game))
+        .Raw("line", JsonNumber(c.Line))
+        .Text("side", c.Player ? "player" : "computer")
+        .Text("action", CubeActionName(c.Action))
+        .Text("best", CubeActionName(c.Best))
+        .Raw("cube", JsonNumber(c.Cube.Value))
+        .Raw("noDouble", JsonNumber(c.NoDouble))
+        .Raw("doubleTake", JsonNumber(c.DoubleTake))
+        .Raw("doublePass", JsonNumber(c.DoublePass))
+        .Raw("loss", JsonNumber(1000.0 * c.Loss))
+        .Text("size", ErrorSizeName(c.Size))
+        .Str();
+}
+
+const std::string& NameOf(const TMatchReview& r, bool player) {
+    static const std::string computer = "Computer";
+    return player ? r.PlayerName : computer;
 }
 
 void WriteJson(const TMatchReview& r, const Options& o, std::ostream& out) {
@@ -84,6 +112,9 @@ void WriteJson(const TMatchReview& r, const Options& o, std::ostream& out) {
                              .Raw("choices", JsonNumber(p.Choices))
                              .Str());
     }
+    std::vector<std::string> cubes;
+    for (const TReviewedCube& c : r.Cubes)
+        if (c.Size != ErrorSize::None) cubes.push_back(CubeJson(c));
     out << JsonObject()
                .Text("file", o.file)
                .Text("level", std::string(ComputerLevelName(o.Level)))
@@ -101,8 +132,9 @@ void WriteJson(const TMatchReview& r, const Options& o, std::ostream& out) {
                .Raw("computer", SideJson(r.Computer, "Computer"))
                .Raw("playerEdgePerGame", JsonNumber(r.PlayerEdgePerGame()))
                .Raw("cubeActions", JsonNumber(r.CubeActions))
-               .Raw("cubeJudged", "false")
+               .Raw("cubeJudged", "true")
                .Raw("marked", JsonArray(marked))
+               .Raw("markedCube", JsonArray(cubes))
                .Str()
         << '\n';
 }
@@ -110,15 +142,16 @@ void WriteJson(const TMatchReview& r, const Options& o, std::ostream& out) {
 void WriteText(const TMatchReview& r, const Options& o, std::ostream& out) {
     out << "Review of " << o.file << ": " << r.Games << (r.Games == 1 ? " game" : " games");
     if (r.MatchLength) out << " of a " << r.MatchLength << " point match";
-    out << ", every checker play judged by the Strong evaluator.\n"
-        << "Losses in mEMG (thousandths of a point per game, cubeless); marks: doubtful from "
+    out << ", every checker play and cube decision judged by the Strong evaluator.\n"
+        << "Losses in mEMG (thousandths of a point per game at a cube of 1: cubeless for the "
+           "plays, cubeful for the cube); marks: doubtful from "
         << Fixed(1000 * DoubtfulLoss, "%.0f") << ", error from " << Fixed(1000 * ErrorLoss, "%.0f")
         << ", blunder from " << Fixed(1000 * BlunderLoss, "%.0f") << ".\n\n";
     const std::string player = r.PlayerName.substr(0, 12);
-    out << std::string(40, ' ') << player << std::string(14 - player.size(), ' ') << "Computer\n";
+    out << std::string(44, ' ') << player << std::string(14 - player.size(), ' ') << "Computer\n";
     auto row = [&out](const char* label, const std::string& a, const std::string& b) {
         const std::string l = label;
-        out << "  " << l << std::string(38 - l.size(), ' ') << a
+        out << "  " << l << std::string(42 - l.size(), ' ') << a
             << std::string(a.size() < 14 ? 14 - a.size() : 1, ' ') << b << '\n';
     };
     const TSideReview &p = r.Player, &c = r.Computer;
@@ -130,25 +163,47 @@ void WriteText(const TMatchReview& r, const Options& o, std::ostream& out) {
     row("Equity lost (points)", Fixed(p.TotalLoss, "%.3f"), Fixed(c.TotalLoss, "%.3f"));
     row("Error rate (mEMG per unforced move)", Fixed(p.ErrorRate(), "%.1f"),
         Fixed(c.ErrorRate(), "%.1f"));
+    row("Cube decisions", std::to_string(p.CubeDecisions), std::to_string(c.CubeDecisions));
+    row("Cube doubtful", std::to_string(p.CubeDoubtful), std::to_string(c.CubeDoubtful));
+    row("Cube errors", std::to_string(p.CubeErrors), std::to_string(c.CubeErrors));
+    row("Cube blunders", std::to_string(p.CubeBlunders), std::to_string(c.CubeBlunders));
+    row("Cube equity lost (points)", Fixed(p.CubeLoss, "%.3f"), Fixed(c.CubeLoss, "%.3f"));
+    row("Cube error rate (mEMG per decision)", Fixed(p.CubeErrorRate(), "%.1f"),
+        Fixed(c.CubeErrorRate(), "%.1f"));
+    row("Overall error rate (mEMG per decision)", Fixed(p.OverallErrorRate(), "%.1f"),
+        Fixed(c.OverallErrorRate(), "%.1f"));
     const double edge = r.PlayerEdgePerGame();
-    out << "\nPerformance: " << r.PlayerName << "'s checker play was "
+    out << "\nPerformance: " << r.PlayerName << "'s play was "
         << Fixed(edge < 0 ? -edge : edge, "%.3f") << " points per game "
         << (edge < 0 ? "worse" : "better") << " than the Computer's.\n";
-    out << "Cube actions: " << r.CubeActions
-        << ", not judged (the evaluator gives no cube figures yet).\n";
+    out << "Doubles offered: " << r.CubeActions << ".\n";
     bool any = false;
     for (const TReviewedPlay& m : r.Plays) {
         if (m.Size == ErrorSize::None) continue;
         if (!any) out << "\nMarked plays:\n";
         any = true;
         out << "  Game " << m.Game << ", turn " << m.Turn << " (line " << m.Line << "), "
-            << (m.Player ? r.PlayerName : std::string("Computer")) << " " << Dice(m) << ": "
-            << ErrorSizeName(m.Size) << ", " << Fixed(1000 * m.Loss, "%.0f") << " mEMG lost\n"
+            << NameOf(r, m.Player) << " " << Dice(m) << ": " << ErrorSizeName(m.Size) << ", "
+            << Fixed(1000 * m.Loss, "%.0f") << " mEMG lost\n"
             << "    played " << OrNoMove(m.Played) << "  (" << Fixed(m.PlayedEquity, "%+.3f")
             << ", " << m.Rank << " of " << m.Choices << ")\n"
             << "    best   " << OrNoMove(m.Best) << "  (" << Fixed(m.BestEquity, "%+.3f") << ")\n";
     }
     if (!any) out << "\nNo play is marked.\n";
+    any = false;
+    for (const TReviewedCube& m : r.Cubes) {
+        if (m.Size == ErrorSize::None) continue;
+        if (!any) out << "\nMarked cube decisions:\n";
+        any = true;
+        out << "  Game " << m.Game << " (line " << m.Line << "), " << NameOf(r, m.Player) << " at "
+            << m.Cube.Value << ": " << CubeActionName(m.Action) << ", " << ErrorSizeName(m.Size)
+            << ", " << Fixed(1000 * m.Loss, "%.0f") << " mEMG lost; best " << CubeActionName(m.Best)
+            << "\n"
+            << "    " << NameOf(r, m.Roller) << "'s equity: no double "
+            << Fixed(m.NoDouble, "%+.3f") << ", double-take " << Fixed(m.DoubleTake, "%+.3f")
+            << ", double-pass " << Fixed(m.DoublePass, "%+.3f") << "\n";
+    }
+    if (!any) out << "\nNo cube decision is marked.\n";
 }
 
 } // namespace

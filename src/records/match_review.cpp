@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/match_review.h"
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
+#include "ai/cube_theory.h"
 #include "ai/hint_ranking.h"
 #include "ai/play_outcomes.h"
 #include "engine/play_walk.h"
@@ -30,7 +33,90 @@ const char* ErrorSizeName(ErrorSize size) {
     return "";
 }
 
+const char* CubeActionName(CubeAction a) {
+    switch (a) {
+    case CubeAction::Double:
+        return "double";
+    case CubeAction::Take:
+        return "take";
+    case CubeAction::Pass:
+        return "pass";
+    case CubeAction::NoDouble:
+        break;
+    }
+    return "no double";
+}
+
 namespace {
+
+// The game as side saw it with the cube as given.
+TCubeSituation SituationOf(const TRecordedMatch& m, const TRecordedGame& g,
+                           const TRecordedCube& cube, bool player) {
+    TCubeSituation s;
+    s.Match = m.MatchLength > 0;
+    const int length = static_cast<int>(m.MatchLength);
+    s.Away = length - (player ? g.PlayerScore : g.ComputerScore);
+    s.OtherAway = length - (player ? g.ComputerScore : g.PlayerScore);
+    if (s.Match && (s.Away == 1 || s.OtherAway == 1))
+        s.Stage = g.Crawford ? MatchStage::CrawfordGame : MatchStage::PostCrawford;
+    s.CubeInUse = s.Stage != MatchStage::CrawfordGame;
+    s.Cube = cube.Value;
+    s.Holder = cube.Value == 1             ? CubeHolder::Centred
+               : cube.PlayerOwns == player ? CubeHolder::Side
+                                           : CubeHolder::Other;
+    return s;
+}
+
+// The cube decisions around one roll: the roller's equities in EMG and what each action loses.
+struct CubeFigures {
+    double NoDouble = 0, DoubleTake = 0, DoublePass = 0;
+    double Doubled() const { return std::min(DoubleTake, DoublePass); }
+    double Best() const { return std::max(NoDouble, Doubled()); }
+    float LossOf(CubeAction a) const {
+        switch (a) {
+        case CubeAction::NoDouble:
+            return static_cast<float>(Best() - NoDouble);
+        case CubeAction::Double:
+            return static_cast<float>(Best() - Doubled());
+        case CubeAction::Take:
+            return static_cast<float>(DoubleTake - Doubled());
+        case CubeAction::Pass:
+            break;
+        }
+        return static_cast<float>(DoublePass - Doubled());
+    }
+};
+
+CubeFigures FiguresOf(const NeuralEvaluator& e, const TBoardState& position, bool roller,
+                      const TCubeSituation& s) {
+    TSideView v;
+    ViewFor(position, roller ? PlayerSide : ComputerSide, v);
+    const TCubeDecision d = DecideDouble(e.Evaluate(v), s);
+    // The worth of winning rather than losing the cube's points, halved: one point at a cube of 1.
+    double point = (ResultValue(s, s.Cube) - ResultValue(s, -s.Cube)) / 2;
+    if (!(point > 0)) point = 1; // a record's score that leaves nothing to win
+    return {d.NoDouble / point, d.DoubleTake / point, d.DoublePass / point};
+}
+
+TReviewedCube CubeReviewOf(const CubeFigures& f, CubeAction action, CubeAction best) {
+    TReviewedCube c;
+    c.Action = action;
+    c.Best = best;
+    c.NoDouble = f.NoDouble;
+    c.DoubleTake = f.DoubleTake;
+    c.DoublePass = f.DoublePass;
+    c.Loss = std::max(0.0f, f.LossOf(action));
+    c.Size = ErrorSizeOf(c.Loss);
+    return c;
+}
+
+void CountCube(TSideReview& side, const TReviewedCube& c) {
+    ++side.CubeDecisions;
+    side.CubeLoss += c.Loss;
+    side.CubeDoubtful += c.Size == ErrorSize::Doubtful;
+    side.CubeErrors += c.Size == ErrorSize::Error;
+    side.CubeBlunders += c.Size == ErrorSize::Blunder;
+}
 
 void Count(TSideReview& side, const TReviewedPlay& p) {
     ++side.Moves;
@@ -52,24 +138,64 @@ TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
     review.Games = static_cast<int>(match.Games.size());
     int total = 0, done = 0;
     for (const TRecordedGame& g : match.Games)
-        total += static_cast<int>(g.Turns.size());
+        total += static_cast<int>(g.Turns.size() + g.Doubles.size());
     auto plays = std::make_unique<PlayList>();
     auto outcomes = std::make_unique<PlayOutcomes>();
     std::vector<THintPlay> ranked;
     for (std::size_t game = 0; game < match.Games.size(); ++game) {
         const TRecordedGame& g = match.Games[game];
-        review.CubeActions += g.CubeActions;
+        const int gameNumber = static_cast<int>(game) + 1;
+        review.CubeActions += static_cast<int>(g.Doubles.size());
+        const auto keep = [&](TReviewedCube c, bool decider, bool roller, int line, int order,
+                              const TBoardState& position, const TRecordedCube& cube) {
+            c.Game = gameNumber;
+            c.Line = line;
+            c.Order = order;
+            c.Player = decider;
+            c.Roller = roller;
+            c.Position = position;
+            c.Cube = cube;
+            CountCube(decider ? review.Player : review.Computer, c);
+            review.Cubes.push_back(c);
+        };
+        for (const TRecordedDouble& d : g.Doubles) {
+            const CubeFigures f =
+                FiguresOf(e, d.Position, d.Player, SituationOf(match, g, d.Before, d.Player));
+            const CubeAction doubled =
+                f.NoDouble >= f.Doubled() ? CubeAction::NoDouble : CubeAction::Double;
+            keep(CubeReviewOf(f, CubeAction::Double, doubled), d.Player, d.Player, d.Line, d.Order,
+                 d.Position, d.Before);
+            if (d.AnswerLine != 0) {
+                const CubeAction answer =
+                    f.DoubleTake <= f.DoublePass ? CubeAction::Take : CubeAction::Pass;
+                keep(CubeReviewOf(f, d.Taken ? CubeAction::Take : CubeAction::Pass, answer),
+                     !d.Player, d.Player, d.AnswerLine, d.Order, d.Position, d.Before);
+            }
+            if (progress) progress(++done, total);
+        }
         for (std::size_t t = 0; t < g.Turns.size(); ++t) {
             const TRecordedTurn& turn = g.Turns[t];
+            const TCubeSituation s = SituationOf(match, g, turn.Cube, turn.Player);
+            if (!turn.First && !turn.Doubled && SideMayDouble(s)) {
+                const CubeFigures f = FiguresOf(e, turn.Before, turn.Player, s);
+                const bool close =
+                    f.LossOf(CubeAction::NoDouble) > 0 || f.LossOf(CubeAction::Double) < ErrorLoss;
+                if (close)
+                    keep(CubeReviewOf(f, CubeAction::NoDouble,
+                                      f.NoDouble >= f.Doubled() ? CubeAction::NoDouble
+                                                                : CubeAction::Double),
+                         turn.Player, turn.Player, turn.Line, turn.Order, turn.Before, turn.Cube);
+            }
             outcomes->Generate(*plays, turn.Before, turn.Dice1, turn.Dice2, turn.Player);
             RankPlays(e, *outcomes, turn.Player ? PlayerSide : ComputerSide, ranked);
             std::size_t made = 0;
             while (made + 1 < ranked.size() && !SamePosition(ranked[made].After, turn.After))
                 ++made;
             TReviewedPlay p;
-            p.Game = static_cast<int>(game) + 1;
+            p.Game = gameNumber;
             p.Turn = static_cast<int>(t) + 1;
             p.Line = turn.Line;
+            p.Order = turn.Order;
             p.Player = turn.Player;
             p.Dice1 = turn.Dice1;
             p.Dice2 = turn.Dice2;
@@ -89,7 +215,34 @@ TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
             if (progress) progress(++done, total);
         }
     }
+    // The decisions of each game in the order they were made.
+    std::stable_sort(review.Cubes.begin(), review.Cubes.end(),
+                     [](const TReviewedCube& a, const TReviewedCube& b) {
+                         return std::tie(a.Game, a.Order) < std::tie(b.Game, b.Order);
+                     });
     return review;
+}
+
+std::vector<TReviewStep> ReviewSteps(const TMatchReview& r) {
+    // (game, order, kind): a cube decision before the roll of its order, a play after.
+    std::vector<std::tuple<int, int, int, TReviewStep>> keyed;
+    for (std::size_t i = 0; i < r.Cubes.size(); ++i) {
+        const TReviewedCube& c = r.Cubes[i];
+        keyed.push_back({c.Game,
+                         c.Order,
+                         c.Action == CubeAction::Take || c.Action == CubeAction::Pass,
+                         {true, static_cast<int>(i)}});
+    }
+    for (std::size_t i = 0; i < r.Plays.size(); ++i)
+        keyed.push_back({r.Plays[i].Game, r.Plays[i].Order, 2, {false, static_cast<int>(i)}});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a), std::get<2>(a)) <
+               std::tie(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+    });
+    std::vector<TReviewStep> steps;
+    for (const auto& k : keyed)
+        steps.push_back(std::get<3>(k));
+    return steps;
 }
 
 } // namespace dv

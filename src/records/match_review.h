@@ -2,11 +2,17 @@
 #pragma once
 // The review of a recorded match: every checker play of both sides ranked among the roll's
 // legal plays by the evaluator, the equity the play made gave away against the best, each play
-// that gave away enough marked by size, and for each side the error rate per unforced move.
+// that gave away enough marked by size, and for each side the error rate per unforced move;
+// every cube decision of both sides (double or no double, take or pass) judged the same way by
+// the cubeful equities of the neural levels' cube, and each side's error rate per decision.
 //
-// Equities are cubeless, in points per game at a cube of 1 (1 mEMG = 0.001 of a point). A play
-// loses "doubtful" from 40 mEMG, an "error" from 80 and a "blunder" from 160. Cube actions are
-// counted, not judged: the evaluator gives no cube figures yet.
+// Checker plays are judged by cubeless equities in points per game at a cube of 1 (1 mEMG =
+// 0.001 of a point), cube decisions by cubeful ones: in points outside a match, in match winning
+// chances inside one, turned into points at a cube of 1 (EMG) by the worth of winning rather
+// than losing the cube's points. A decision loses "doubtful" from 40 mEMG, an "error" from 80
+// and a "blunder" from 160. Not doubling counts as a decision when it is an error, or when
+// doubling would have cost less than an error; the record's cube is taken to be in use, with
+// the Crawford rule.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,9 +34,10 @@ ErrorSize ErrorSizeOf(float loss);
 const char* ErrorSizeName(ErrorSize size); // "", "doubtful", "error", "blunder"
 
 struct TReviewedPlay {
-    int Game = 0; // 1 first
-    int Turn = 0; // the turn's place in its game, 1 first
-    int Line = 0; // the record's line
+    int Game = 0;  // 1 first
+    int Turn = 0;  // the turn's place in its game, 1 first
+    int Line = 0;  // the record's line
+    int Order = 0; // the entry's place in its game, as TRecordedTurn::Order
     bool Player = false;
     uint8_t Dice1 = 0, Dice2 = 0;
     TBoardState Before;
@@ -43,30 +50,70 @@ struct TReviewedPlay {
     ErrorSize Size = ErrorSize::None;
 };
 
+enum class CubeAction : uint8_t { NoDouble, Double, Take, Pass };
+const char* CubeActionName(CubeAction a); // "no double", "double", "take", "pass"
+
+struct TReviewedCube {
+    int Game = 0;        // 1 first
+    int Line = 0;        // the record's line of the action (of the roll after a no double)
+    int Order = 0;       // the entry's place in its game, as TRecordedTurn::Order
+    bool Player = false; // the side that decided
+    bool Roller = false; // the side on roll, true for the Player
+    CubeAction Action = CubeAction::NoDouble, Best = CubeAction::NoDouble;
+    TBoardState Position; // before the roller's roll
+    TRecordedCube Cube;   // before the double
+    // The roller's cubeful equities in EMG.
+    double NoDouble = 0, DoubleTake = 0, DoublePass = 0;
+    float Loss = 0; // EMG, 0 or more
+    ErrorSize Size = ErrorSize::None;
+};
+
 struct TSideReview {
     int Moves = 0;
     int Unforced = 0;
     double TotalLoss = 0; // points
     int Doubtful = 0, Errors = 0, Blunders = 0;
+    int CubeDecisions = 0;
+    double CubeLoss = 0; // points
+    int CubeDoubtful = 0, CubeErrors = 0, CubeBlunders = 0;
     // mEMG per unforced move (0 without one).
     double ErrorRate() const { return Unforced ? 1000.0 * TotalLoss / Unforced : 0.0; }
+    // mEMG per cube decision (0 without one).
+    double CubeErrorRate() const { return CubeDecisions ? 1000.0 * CubeLoss / CubeDecisions : 0.0; }
+    // mEMG per decision of either kind.
+    double OverallErrorRate() const {
+        const int n = Unforced + CubeDecisions;
+        return n ? 1000.0 * (TotalLoss + CubeLoss) / n : 0.0;
+    }
 };
 
 struct TMatchReview {
     std::string PlayerName;
     uint32_t MatchLength = 0;
     int Games = 0;
-    int CubeActions = 0;
+    int CubeActions = 0; // doubles offered
     std::vector<TReviewedPlay> Plays;
+    std::vector<TReviewedCube> Cubes; // the decisions counted, in the match's order
     TSideReview Player, Computer;
-    // The match's performance: points per game the Player's checker play was better than the
-    // Computer's (the Computer's loss minus the Player's, per game).
+    // The match's performance: points per game the Player's play (checkers and cube) was better
+    // than the Computer's (the Computer's loss minus the Player's, per game).
     double PlayerEdgePerGame() const {
-        return Games ? (Computer.TotalLoss - Player.TotalLoss) / Games : 0.0;
+        return Games
+                   ? (Computer.TotalLoss + Computer.CubeLoss - Player.TotalLoss - Player.CubeLoss) /
+                         Games
+                   : 0.0;
     }
 };
 
-// Reviews every turn of match; progress(done, total) is told after each turn when given.
+// Every decision of a review in the match's order: a cube decision (an index into Cubes) or a
+// checker play (into Plays). A no double comes before its roll, an answer after its double.
+struct TReviewStep {
+    bool Cube = false;
+    int Index = 0;
+};
+std::vector<TReviewStep> ReviewSteps(const TMatchReview& r);
+
+// Reviews every turn and double of match; progress(done, total) is told after each when given.
 TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
                          const std::function<void(int, int)>& progress = {});
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ai/play_outcomes.h"
+#include "model/match_state.h"
 #include "records/game_stream_reader.h"
 
 namespace dv {
@@ -13,6 +14,7 @@ namespace dv {
 namespace {
 
 constexpr std::size_t RecordColumnWidth = 28; // the text record's column, as it writes it
+constexpr unsigned long MaxRecordedMatchLength = 64;
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -95,8 +97,11 @@ bool ReadGameStream(const std::vector<std::string>& lines, TRecordedMatch& match
     TRecordedGame game;
     TBoardState board;
     SetInitialPosition(board);
+    TRecordedCube cube;
+    int order = 0;
     bool turnSeen = false, player = false;
-    uint8_t dice1 = 0, dice2 = 0; // the roll not yet played
+    bool doubled = false, doubler = false; // the last double, not yet followed by its roll
+    uint8_t dice1 = 0, dice2 = 0;          // the roll not yet played
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const int number = static_cast<int>(n) + 1;
         if (Trimmed(lines[n]).empty()) break; // an empty line ends the stream
@@ -106,6 +111,7 @@ bool ReadGameStream(const std::vector<std::string>& lines, TRecordedMatch& match
             turnSeen = true;
             player = read.PlayerTurn;
             dice1 = dice2 = 0;
+            doubled = doubled && doubler == player;
             break;
         case StreamLineKind::Dice:
             if (!turnSeen) return error = LineError(number, "a roll before any turn"), false;
@@ -131,14 +137,24 @@ bool ReadGameStream(const std::vector<std::string>& lines, TRecordedMatch& match
                                                      "-" + std::to_string(dice2) + " for " +
                                                      SideName(player)),
                        false;
-            game.Turns.push_back({player, dice1, dice2, board, after, number});
+            game.Turns.push_back({player, dice1, dice2, board, after, number, ++order, cube,
+                                  doubled && doubler == player, game.Turns.empty()});
             board = after;
             dice1 = dice2 = 0;
+            doubled = false;
             break;
         }
-        case StreamLineKind::Double:
-            ++game.CubeActions;
+        case StreamLineKind::Double: {
+            doubler = !read.PlayerTakes;
+            if (dice1 != 0 || doubled || cube.Value >= MaxCubeValue)
+                return error = LineError(number, "a double out of turn"), false;
+            if (cube.Value > 1 && cube.PlayerOwns != doubler)
+                return error = LineError(number, "a double with the other side's cube"), false;
+            game.Doubles.push_back({doubler, read.Accepted, board, cube, number, number, ++order});
+            doubled = true;
+            if (read.Accepted) cube = {2 * cube.Value, !doubler};
             break;
+        }
         case StreamLineKind::Result:
             n = lines.size(); // the game is over: nothing after it counts
             break;
@@ -208,13 +224,20 @@ class TextRecordReader {
         const std::string line = Trimmed(raw);
         if (line.empty()) return true;
         if (line.size() > 12 && line.compare(line.size() - 12, 12, " point match") == 0) {
-            match_.MatchLength = static_cast<uint32_t>(std::strtoul(line.c_str(), nullptr, 10));
+            const unsigned long length = std::strtoul(line.c_str(), nullptr, 10);
+            if (length > MaxRecordedMatchLength)
+                return Fail(number, "a match longer than " +
+                                        std::to_string(MaxRecordedMatchLength) + " points");
+            match_.MatchLength = static_cast<uint32_t>(length);
             return true;
         }
         if (line.rfind("Game ", 0) == 0) {
             match_.Games.emplace_back();
             SetInitialPosition(board_);
             over_ = false;
+            cube_ = {};
+            order_ = 0;
+            pending_ = Pending::None;
             return true;
         }
         if (line.rfind("Computer : ", 0) == 0) return ReadScores(line, number);
@@ -236,6 +259,17 @@ class TextRecordReader {
         const std::string name = Trimmed(line.substr(11, colon - 11));
         const std::size_t space = name.find(' ');
         if (space != std::string::npos) match_.PlayerName = Trimmed(name.substr(space));
+        if (match_.Games.empty()) return Fail(number, "the scores before the first game");
+        TRecordedGame& game = match_.Games.back();
+        game.ComputerScore = static_cast<int>(std::strtoul(line.c_str() + 11, nullptr, 10));
+        game.PlayerScore = static_cast<int>(std::strtoul(line.c_str() + colon + 3, nullptr, 10));
+        const int length = static_cast<int>(match_.MatchLength);
+        if (length > 0 && (game.ComputerScore >= length || game.PlayerScore >= length))
+            return Fail(number, "a score of the match's length or more");
+        const int away = length - 1;
+        const bool oneAway = away > 0 && (game.ComputerScore == away || game.PlayerScore == away);
+        game.Crawford = oneAway && !oneAwaySeen_;
+        oneAwaySeen_ = oneAwaySeen_ || oneAway;
         return true;
     }
 
@@ -258,10 +292,28 @@ class TextRecordReader {
 
     bool ReadEntry(const std::vector<std::string>& t, bool player, int number) {
         if (t.empty()) return true;
-        if (t[0] == "Doubles") return ++match_.Games.back().CubeActions, true;
-        if (t[0] == "Takes" || t[0] == "Drops") return true;
+        TRecordedGame& game = match_.Games.back();
+        if (t[0] == "Doubles") {
+            if (pending_ != Pending::None || cube_.Value >= MaxCubeValue ||
+                (cube_.Value > 1 && cube_.PlayerOwns != player))
+                return Fail(number, "a double out of turn");
+            game.Doubles.push_back({player, false, board_, cube_, number, 0, ++order_});
+            pending_ = Pending::Answer;
+            return true;
+        }
+        if (t[0] == "Takes" || t[0] == "Drops") {
+            if (pending_ != Pending::Answer || game.Doubles.back().Player == player)
+                return Fail(number, "\"" + t[0] + "\" without a double to answer");
+            TRecordedDouble& d = game.Doubles.back();
+            d.Taken = t[0] == "Takes";
+            d.AnswerLine = number;
+            if (d.Taken) cube_ = {2 * cube_.Value, player};
+            pending_ = d.Taken ? Pending::Roll : Pending::None;
+            return true;
+        }
         if (t[0] == "Wins") return over_ = true, true;
         if (!IsDiceEntry(t[0])) return Fail(number, "\"" + t[0] + "\" cannot be read");
+        if (pending_ == Pending::Answer) return Fail(number, "a roll before the double's answer");
         const uint8_t high = static_cast<uint8_t>(t[0][0] - '0');
         const uint8_t low = static_cast<uint8_t>(t[0][1] - '0');
         TBoardState after = board_;
@@ -276,16 +328,26 @@ class TextRecordReader {
         if (!checker_.Legal(board_, high, low, player, after))
             return Fail(number,
                         "\"" + t[0] + play + "\" is not a legal play for " + SideName(player));
-        match_.Games.back().Turns.push_back({player, high, low, board_, after, number});
+        const bool doubled = pending_ == Pending::Roll;
+        pending_ = Pending::None;
+        game.Turns.push_back({player, high, low, board_, after, number, ++order_, cube_, doubled,
+                              game.Turns.empty()});
         board_ = after;
         return true;
     }
+
+    // What the last double waits for: its answer, then the doubler's roll.
+    enum class Pending : uint8_t { None, Answer, Roll };
 
     TRecordedMatch& match_;
     std::string& error_;
     PlayChecker checker_;
     TBoardState board_;
     bool over_ = false;
+    TRecordedCube cube_;
+    int order_ = 0;
+    Pending pending_ = Pending::None;
+    bool oneAwaySeen_ = false;
 };
 
 } // namespace

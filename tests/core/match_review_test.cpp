@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ai/play_outcomes.h"
 #include "records/match_review.h"
@@ -51,6 +52,60 @@ TEST(MatchReview, AMissedHitIsMarkedABlunderWithTheHitAsTheBestPlayInBothRecordF
     EXPECT_EQ(Reviewed(test::MissedHitRecord).MatchLength, 3u);
 }
 
+TEST(MatchReview, EveryCubeDecisionIsJudgedByTheCubefulEquitiesAndCountedForItsSide) {
+    // With no checker on the bar the side on roll wins 98 %: the Computer's double is right and
+    // Ann's take a blunder; then Ann, on roll with her cube at 2 in the same kind of position,
+    // should redouble and only rolls.
+    const std::string record = "5 point match\n\n"
+                               " Game 1\n"
+                               " Computer : 0                    Ann : 0\n"
+                               "  1)                             64: 24/18 13/9\n"
+                               "  2)  Doubles => 2                Takes\n"
+                               "  3) 62: 24/18 13/11             31: 8/5 6/5\n";
+    const TMatchReview r = Reviewed(record);
+    ASSERT_EQ(r.Cubes.size(), 3u);
+    const TReviewedCube &offer = r.Cubes[0], &take = r.Cubes[1], &roll = r.Cubes[2];
+    EXPECT_FALSE(offer.Player);
+    EXPECT_EQ(offer.Action, CubeAction::Double);
+    EXPECT_EQ(offer.Best, CubeAction::Double);
+    EXPECT_EQ(offer.Size, ErrorSize::None);
+    EXPECT_GT(offer.DoubleTake, offer.DoublePass); // the double-take is worth more than a pass
+    EXPECT_TRUE(take.Player);
+    EXPECT_EQ(take.Action, CubeAction::Take);
+    EXPECT_EQ(take.Best, CubeAction::Pass);
+    EXPECT_EQ(take.Size, ErrorSize::Blunder);
+    EXPECT_NEAR(take.Loss, take.DoubleTake - take.DoublePass, 1e-5);
+    EXPECT_EQ(take.Line, 6);
+    EXPECT_TRUE(roll.Player);
+    EXPECT_EQ(roll.Action, CubeAction::NoDouble);
+    EXPECT_EQ(roll.Best, CubeAction::Double);
+    EXPECT_EQ(roll.Cube.Value, 2);
+    EXPECT_TRUE(roll.Cube.PlayerOwns);
+    EXPECT_GT(roll.Loss, 0.0f);
+
+    EXPECT_EQ(r.Computer.CubeDecisions, 1);
+    EXPECT_EQ(r.Player.CubeDecisions, 2);
+    EXPECT_EQ(r.Player.CubeBlunders, 1);
+    EXPECT_NEAR(r.Player.CubeErrorRate(), 1000.0 * (take.Loss + roll.Loss) / 2, 1e-3);
+    // In the match's order: the opening, the double, its answer, the Computer's roll, Ann's
+    // no double, her roll.
+    const std::vector<TReviewStep> steps = ReviewSteps(r);
+    ASSERT_EQ(steps.size(), 6u);
+    const bool cube[] = {false, true, true, false, true, false};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].Cube, cube[i]) << i;
+    EXPECT_EQ(steps[2].Index, 1);
+
+    // A take without a double, and a roll before the double's answer, are refused.
+    TRecordedMatch m;
+    std::string error;
+    const std::string head = "5 point match\n\n Game 1\n Computer : 0                    Ann : 0\n";
+    EXPECT_FALSE(ReadRecordedMatch(head + "  1)  Takes\n", m, error));
+    EXPECT_NE(error.find("line 5: \"Takes\" without a double"), std::string::npos) << error;
+    EXPECT_FALSE(ReadRecordedMatch(head + "  1)  Doubles => 2\n  2) 31: 8/5 6/5\n", m, error));
+    EXPECT_NE(error.find("line 6: a roll before the double's answer"), std::string::npos) << error;
+}
+
 TEST(MatchReview, ErrorSizesStartAtTheirThresholds) {
     const struct {
         float loss;
@@ -76,7 +131,7 @@ TEST(MatchReview, ABlockedTurnAndAForcedMoveCountAsMovesButNotAsUnforcedOnes) {
     entered.ComputerBar = 0;
     entered.PointCount[24] = 1, entered.PointOwner[24] = ComputerSide;
     TRecordedMatch match;
-    match.Games.push_back({{{false, 6, 6, b, b, 1}, {false, 1, 1, b, entered, 2}}, 0});
+    match.Games.push_back({{{false, 6, 6, b, b, 1}, {false, 1, 1, b, entered, 2}}});
     const TNeuralWeights weights = test::HittingWeights();
     const TMatchReview r = ReviewMatch(NeuralEvaluator(weights), match);
     ASSERT_EQ(r.Plays.size(), 2u);
@@ -144,7 +199,10 @@ TEST(RecordedMatch, TheTextRecordFollowsGamesCubeActionsAndEitherColumnLeftEmpty
     EXPECT_EQ(m.PlayerName, "Ann Lee");
     ASSERT_EQ(m.Games.size(), 2u);
     EXPECT_EQ(m.Games[0].Turns.size(), 2u);
-    EXPECT_EQ(m.Games[0].CubeActions, 1);
+    ASSERT_EQ(m.Games[0].Doubles.size(), 1u);
+    EXPECT_TRUE(m.Games[0].Doubles[0].Player);
+    EXPECT_TRUE(m.Games[0].Doubles[0].Taken);
+    EXPECT_EQ(m.Games[0].Doubles[0].AnswerLine, 7);
     EXPECT_EQ(m.Games[0].Turns[1].After.PlayerBar, 1); // 13/7 hit the blot
     ASSERT_EQ(m.Games[1].Turns.size(), 2u);
     EXPECT_FALSE(m.Games[1].Turns[0].Player);

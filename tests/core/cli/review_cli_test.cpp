@@ -45,7 +45,7 @@ TEST_F(ReviewCli, TheReportMarksTheBlunderWithTheBestPlayInTextAndJson) {
         << text.out;
     EXPECT_NE(text.out.find("played 24/18 13/11"), std::string::npos);
     EXPECT_NE(text.out.find("best   13/7*"), std::string::npos);
-    EXPECT_NE(text.out.find("Ann's checker play was 0.9"), std::string::npos);
+    EXPECT_NE(text.out.find("Ann's play was 0.9"), std::string::npos);
     EXPECT_NE(text.out.find(" better than the Computer's"), std::string::npos);
 
     const CommandOutcome json =
@@ -56,7 +56,7 @@ TEST_F(ReviewCli, TheReportMarksTheBlunderWithTheBestPlayInTextAndJson) {
               std::string::npos)
         << j;
     EXPECT_NE(j.find("\"player\":{\"name\":\"Player\",\"moves\":1,\"unforced\":1,\"doubtful\":0,"
-                     "\"errors\":0,\"blunders\":0,\"loss\":0,\"errorRate\":0}"),
+                     "\"errors\":0,\"blunders\":0,\"loss\":0,\"errorRate\":0,"),
               std::string::npos)
         << j;
     EXPECT_NE(j.find("\"marked\":[{\"game\":1,\"turn\":2,\"line\":6,\"side\":\"computer\","
@@ -64,7 +64,7 @@ TEST_F(ReviewCli, TheReportMarksTheBlunderWithTheBestPlayInTextAndJson) {
               std::string::npos)
         << j;
     EXPECT_NE(j.find("\"size\":\"blunder\""), std::string::npos);
-    EXPECT_NE(j.find("\"cubeJudged\":false"), std::string::npos);
+    EXPECT_NE(j.find("\"cubeJudged\":true"), std::string::npos);
     EXPECT_EQ(j.find('\n'), j.size() - 1); // one line
 
     // Without --weights the networks built into the program judge.

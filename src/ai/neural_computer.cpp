@@ -104,7 +104,7 @@ int NeuralComputer::Choose(PlayList& plays, const TBoardState& board, int die1, 
     if (level != ComputerLevel::Master) return best;
 
     // The second look: the best few by cubeless equity, in first-found order among equals.
-    std::array<int, PlayOutcomes::Capacity> order;
+    std::array<int, PlayOutcomes::Capacity> order{};
     for (int i = 0; i < n; ++i)
         order[i] = i;
     const int kept = std::min(n, MasterCandidates);

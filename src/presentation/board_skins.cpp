@@ -6,15 +6,8 @@
 namespace dv {
 
 namespace {
-struct BoardType {
-    const char* Name;
-    int Background;
-};
-const BoardType Boards[BoardTypeCount] = {
-    {"wood 2 - 3D", 137}, {"blue", 68},   {"blue - 3D", 111}, {"wood 1", 138},
-    {"wood 1 - 3D", 139}, {"red", 110},   {"red - 3D", 67},   {"wood 2", 2},
-    {"wood 3 - 3D", 96},  {"wood 3", 95},
-};
+// The background picture of each board type (named by the labels of the "Select board" option).
+const int Backgrounds[BoardTypeCount] = {137, 68, 111, 138, 139, 110, 67, 2, 96, 95};
 
 // Light / dark picture of each checker set, per use (flat checker, 3D checker, flat tray, 3D tray).
 const int CheckerPictures[4][4][2] = {
@@ -29,11 +22,8 @@ int ClampBoard(int board) {
 }
 } // namespace
 
-const char* BoardName(int board) {
-    return Boards[ClampBoard(board)].Name;
-}
 int BackgroundPicture(int board) {
-    return Boards[ClampBoard(board)].Background;
+    return Backgrounds[ClampBoard(board)];
 }
 
 bool IsLightSide(uint8_t side, bool checkerInversion) {

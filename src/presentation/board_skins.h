@@ -8,8 +8,8 @@ namespace dv {
 
 constexpr int BoardTypeCount = 10;
 
-// Name shown by the settings screen and background picture of board type 0..9.
-const char* BoardName(int board);
+// The background picture of board type 0..9 (the settings screen names them by the labels of
+// the "Select board" option).
 int BackgroundPicture(int board);
 
 // What a checker picture is used for.

@@ -15,11 +15,11 @@ SurfaceWidget::SurfaceWidget(LayeredImage& surface, QSize shown, QWidget* parent
     // Not opaque: plates, the title bar and the farewell picture have transparent parts, where
     // the window's background shows through.
     surface_.OnChanged = [this](const QRect& area, bool now) {
-        const QRect shown = ToWindow(area).adjusted(-1, -1, 1, 1);
+        const QRect changed = ToWindow(area).adjusted(-1, -1, 1, 1);
         if (now)
-            repaint(shown);
+            repaint(changed);
         else
-            update(shown);
+            update(changed);
     };
 }
 

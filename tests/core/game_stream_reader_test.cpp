@@ -98,7 +98,9 @@ TEST(GameStreamReader, ReadsTheMovePairsOrRefusesNumbersNoPlayHolds) {
         const TStreamLine read = ReadStreamLine(c.line);
         EXPECT_EQ(read.Kind, StreamLineKind::Moves) << c.line;
         EXPECT_EQ(read.PlayReadable, c.readable) << c.line;
-        if (c.readable) EXPECT_TRUE(read.Play == c.play) << c.line;
+        if (c.readable) {
+            EXPECT_TRUE(read.Play == c.play) << c.line;
+        }
     }
 }
 

@@ -172,7 +172,6 @@ TEST(PointAt, ThreeDBoardFollowsTheEdgeLines) {
 TEST(Skins, BackgroundsAndCheckerPictures) {
     EXPECT_EQ(BackgroundPicture(0), 137);
     EXPECT_EQ(BackgroundPicture(9), 95);
-    EXPECT_STREQ(BoardName(6), "red - 3D");
     EXPECT_EQ(CheckerPicture(PlayerSide, CheckerUse::FlatChecker, 0, false), 0);
     EXPECT_EQ(CheckerPicture(ComputerSide, CheckerUse::FlatChecker, 0, false), 1);
     EXPECT_EQ(CheckerPicture(PlayerSide, CheckerUse::Checker3D, 0, true), 73);

@@ -38,8 +38,9 @@ TEST(MatchEquity, TheTableHasTheShapeOfAMatch) {
         for (int b = 1; b <= 15; ++b) {
             const double e = MatchEquity(a, b, MatchStage::Normal);
             EXPECT_NEAR(e + MatchEquity(b, a, MatchStage::Normal), 1.0, 1e-12) << a << "," << b;
-            if (a > 2 && b > 1)
+            if (a > 2 && b > 1) {
                 EXPECT_LT(e, MatchEquity(a - 1, b, MatchStage::Normal)) << a << "," << b;
+            }
         }
     // The leader at 1-away is better off in the Crawford game (no cube) than after it.
     EXPECT_GT(MatchEquity(1, 4, MatchStage::CrawfordGame),

@@ -45,7 +45,7 @@ void GameWindows::WireScreens() {
     settings_ = std::make_unique<SettingsScreen>(main, context);
     statistics_ = std::make_unique<StatisticsScreen>(
         main, context, [](std::string& error) { return SharedNetworks(&error); });
-    history_ = std::make_unique<HistoryScreen>(main, context);
+    history_ = std::make_unique<HistoryScreen>(main, context, game_.History());
     players_ = std::make_unique<PlayersScreen>(main, context);
     name_ = std::make_unique<NameWindow>(main, context);
     editor_ = std::make_unique<PositionEditor>(

@@ -103,7 +103,7 @@ void Game::LoadRecords() {
     S.DiceTallies.AllTime = LoadDiceTally(folder);
     NoteSaved(LoadPlayers(folder, S.Players, S.Profile, S.Match, gridRandom_),
               std::string(PlayersFileName));
-    LoadHistory(folder, S.History);
+    history_.Load();
     std::string lengths;
     if (!ReadWholeFile(folder / MatchLengthsFileName, lengths, 1 << 16) ||
         !ReadMatchLengths(lengths, matchLengths_))

@@ -27,6 +27,7 @@
 #include "records/game_end_journal.h"
 #include "records/game_records.h"
 #include "records/grid_file.h"
+#include "records/history.h"
 #include "records/match_lengths.h"
 #include "records/record_marks.h"
 
@@ -197,6 +198,12 @@ class Game {
     // The settings and the statistics, written as the program ends.
     void WriteAtExit();
 
+    // --- The records' owners ------------------------------------------------------------------
+    // The history ("history.txt"), with the commands that change it; the history window
+    // receives it.
+    MatchHistory& History() { return history_; }
+    const MatchHistory& History() const { return history_; }
+
     // --- What the windows change ------------------------------------------------------------
     // The game is busy (nearly every command is refused) while the returned guard lives, as
     // while a request to a server runs or a window takes the options.
@@ -219,12 +226,8 @@ class Game {
     void SetPlayerName(int row, const std::string& name);
     // The players screen closes: the selected row becomes the current player.
     void ChooseSelectedPlayer();
-    void ResetPlayerData();     // "Reset data" of the selected player
-    void UndoResetPlayerData(); // its Undo
-    // "Clear history": the history kept aside for Undo, then emptied and saved; false when a
-    // save failed.
-    bool ClearHistory();
-    void UndoClearHistory();     // the history kept aside back, and saved
+    void ResetPlayerData();      // "Reset data" of the selected player
+    void UndoResetPlayerData();  // its Undo
     void ClearStatistics();      // "Clear statistics"
     void UndoClearStatistics();  // its Undo
     void ClearDiceTallies();     // "Clear dice" on the dice panel
@@ -387,6 +390,7 @@ class Game {
     GamePorts ports_;
     InputGate gate_{ports_.Wait};
     GameRecords records_;
+    MatchHistory history_;
     std::unique_ptr<PlayList> plays_; // the legal plays of the last search, reused
     uint64_t seed_;
     std::unique_ptr<NeuralComputer> neural_; // made at the first neural choice

@@ -12,9 +12,8 @@
 namespace dv {
 
 void Game::WriteWhatTheGameEndLeft(const TGameEndJournal& journal) {
-    if (journal.AddsHistoryRow && !HistoryStartsWith(S.History, journal.HistoryRow))
-        NoteSaved(hsave(S.History, journal.HistoryRow, ports_.Paths.DataFolder, gridRandom_),
-                  std::string(HistoryFileName));
+    if (journal.AddsHistoryRow && !history_.StartsWith(journal.HistoryRow))
+        NoteSaved(history_.Add(journal.HistoryRow, gridRandom_), std::string(HistoryFileName));
     S.Statistics.Counters = journal.Counters;
     StoreStatistics();
     if (!journal.LogLines.empty())

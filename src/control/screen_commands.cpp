@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window and its screens change in the game: the options, the players list, the
-// history, the statistics and the update check's question.
+// statistics and the update check's question.
 #include "control/game.h"
 #include "control/settings_file.h"
 #include "records/grid_file.h"
-#include "records/history.h"
 #include "records/players.h"
 #include "records/statistics.h"
 
@@ -52,14 +51,6 @@ void Game::ResetPlayerData() {
 
 void Game::UndoResetPlayerData() {
     dv::UndoResetPlayerData(S.Players);
-}
-
-bool Game::ClearHistory() {
-    return dv::ClearHistory(S.History, Paths().DataFolder, SystemGridRandom());
-}
-
-void Game::UndoClearHistory() {
-    dv::UndoClearHistory(S.History, Paths().DataFolder, SystemGridRandom());
 }
 
 void Game::ClearStatistics() {

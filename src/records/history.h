@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "records/grid.h"
 #include "records/grid_file.h"
@@ -56,6 +57,30 @@ bool ClearHistory(TGrid& history, const std::filesystem::path& folder, const Gri
 // "Undo": "history2.txt" back into the grid, which is written to "history.txt".
 bool UndoClearHistory(TGrid& history, const std::filesystem::path& folder,
                       const GridRandom& random);
+
+// The history the game keeps, owned here with the commands that change it: the grid read at
+// start-up, a finished match's row put on top, "Clear history" and its Undo, each written to
+// the data folder.
+class MatchHistory {
+  public:
+    explicit MatchHistory(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    const TGrid& Grid() const { return grid_; }
+    void Load() { LoadHistory(folder_, grid_); }
+    bool Add(const THistoryEntry& match, const GridRandom& random) {
+        return hsave(grid_, match, folder_, random);
+    }
+    bool Add(const THistoryRow& row, const GridRandom& random) {
+        return hsave(grid_, row, folder_, random);
+    }
+    bool StartsWith(const THistoryRow& row) const { return HistoryStartsWith(grid_, row); }
+    bool Clear(const GridRandom& random) { return ClearHistory(grid_, folder_, random); }
+    bool UndoClear(const GridRandom& random) { return UndoClearHistory(grid_, folder_, random); }
+
+  private:
+    std::filesystem::path folder_;
+    TGrid grid_{HistoryColumnCount, HistoryRowCount};
+};
 
 // True when a score cell ("3 - 1") shows the Player ahead: the row of a won match. A cell that
 // is not two whole numbers around " - " is not a won match.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/history_screen.h"
 
-#include "records/history.h"
+#include "records/grid_file.h"
 
 namespace dv {
 
@@ -21,9 +21,10 @@ ListScreenLook HistoryLook() {
 
 } // namespace
 
-HistoryScreen::HistoryScreen(QWidget* mainWindow, const ScreenContext& context)
-    : ListScreen(mainWindow, context, HistoryLook()) {
-    const TGrid& grid = context.State().History;
+HistoryScreen::HistoryScreen(QWidget* mainWindow, const ScreenContext& context,
+                             MatchHistory& history)
+    : ListScreen(mainWindow, context, HistoryLook()), history_(history) {
+    const TGrid& grid = history.Grid();
     SetList(grid, [&grid](int row, int col) {
         const bool won = row > 0 && HistoryRowWon(grid.Cell(2, row));
         return ListCellStyle(row, col, false, won ? WonMatchColour : CopperHighlight,
@@ -40,13 +41,13 @@ bool HistoryScreen::Open() {
 
 void HistoryScreen::ActionClick() {
     c_.ClickSound();
-    if (c_.G.ClearHistory()) ShowUndo(true);
+    if (history_.Clear(SystemGridRandom())) ShowUndo(true);
     Grid()->Model()->Refresh();
 }
 
 void HistoryScreen::UndoClick() {
     c_.ClickSound();
-    c_.G.UndoClearHistory();
+    history_.UndoClear(SystemGridRandom());
     Grid()->Model()->Refresh();
     c_.Wait.Delay(Pause::AfterUndoShown);
     ShowUndo(false);

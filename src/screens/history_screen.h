@@ -3,13 +3,14 @@
 // The history screen (TForm4, "History"): the 22 most recent matches, newest first, the
 // matches the Player won in light yellow; "Clear history" keeps the old list for Undo.
 #include "presentation/list_screen.h"
+#include "records/history.h"
 
 namespace dv {
 
 class HistoryScreen : public ListScreen {
     Q_OBJECT
   public:
-    HistoryScreen(QWidget* mainWindow, const ScreenContext& context);
+    HistoryScreen(QWidget* mainWindow, const ScreenContext& context, MatchHistory& history);
 
     // The history button and key H: shown only when the game is idle; false when refused.
     bool Open();
@@ -17,6 +18,9 @@ class HistoryScreen : public ListScreen {
   protected:
     void ActionClick() override; // SpeedButtonRound25: "Clear history"
     void UndoClick() override;   // SpeedButtonRound1: "Undo"
+
+  private:
+    MatchHistory& history_;
 };
 
 } // namespace dv

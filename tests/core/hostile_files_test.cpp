@@ -105,7 +105,7 @@ TEST_P(HostileFiles, StoredRecordsStartAgainFromTheDefaultsAndTheDamagedFileIsKe
             EXPECT_EQ(S().Statistics.Counters, TStatistics{});
         } else {
             for (int row = 1; row < HistoryRowCount; ++row)
-                EXPECT_EQ(S().History.Cell(1, row), "");
+                EXPECT_EQ(G().History().Grid().Cell(1, row), "");
         }
         ExpectKept(Folder() / name, GetParam(), damagedSize);
 
@@ -215,7 +215,7 @@ TEST_P(HostileFiles, TheDiceTableIsMadeWhenRndBinCannotFillIt) {
 
 TEST_P(HostileFiles, UndoOfAClearedHistoryFromADamagedCopyLeavesAnEmptyHistory) {
     ASSERT_TRUE(PlayAGame());
-    TGrid history = S().History;
+    TGrid history = G().History().Grid();
     ASSERT_TRUE(ClearHistory(history, Folder(), SystemGridRandom()));
     if (!Damaged("history2.txt")) GTEST_SKIP() << "this damage cannot be made here";
     UndoClearHistory(history, Folder(), SystemGridRandom());

@@ -15,10 +15,10 @@ namespace {
 class HistoryScreenTest : public test::ScreenFixture {
   protected:
     HistoryScreenTest() {
-        S().History = EmptyHistory();
-        AddMatch("Ann", 3, 1); // row 2: won
-        AddMatch("Ann", 1, 3); // row 1: lost
-        screen = std::make_unique<HistoryScreen>(Main(), Context());
+        H().G.History().Load(); // an empty data folder: an empty history
+        AddMatch("Ann", 3, 1);  // row 2: won
+        AddMatch("Ann", 1, 3);  // row 1: lost
+        screen = std::make_unique<HistoryScreen>(Main(), Context(), H().G.History());
     }
     void AddMatch(const char* name, uint32_t player, uint32_t computer) {
         THistoryEntry e;
@@ -27,7 +27,7 @@ class HistoryScreenTest : public test::ScreenFixture {
         e.ComputerScore = computer;
         e.MatchLength = 3;
         e.Rating = 1500;
-        ASSERT_TRUE(hsave(S().History, e, Folder(), SystemGridRandom()));
+        ASSERT_TRUE(H().G.History().Add(e, SystemGridRandom()));
     }
     GridTable* Grid() { return screen->findChild<GridTable*>(QStringLiteral("history-grid")); }
     RoundButton* Button(const char* name) {
@@ -72,8 +72,8 @@ TEST_F(HistoryScreenTest, RefusedUnlessIdle) {
 TEST_F(HistoryScreenTest, ClearHistoryKeepsTheOldListForUndo) {
     ASSERT_TRUE(screen->Open());
     Press(Button("clearhistory"));
-    EXPECT_EQ(S().History.Cell(1, 1), "");
-    EXPECT_EQ(S().History.Cell(0, 1), "1");
+    EXPECT_EQ(H().G.History().Grid().Cell(1, 1), "");
+    EXPECT_EQ(H().G.History().Grid().Cell(0, 1), "1");
     ASSERT_TRUE(Button("undo")->isVisible());
     TGrid stored;
     ASSERT_TRUE(LSG(stored, Folder() / "history.txt"));
@@ -83,7 +83,7 @@ TEST_F(HistoryScreenTest, ClearHistoryKeepsTheOldListForUndo) {
 
     Press(Button("undo"));
     EXPECT_FALSE(Button("undo")->isVisible());
-    EXPECT_EQ(S().History.Cell(2, 1), "1 - 3");
+    EXPECT_EQ(H().G.History().Grid().Cell(2, 1), "1 - 3");
     ASSERT_TRUE(LSG(stored, Folder() / "history.txt"));
     EXPECT_EQ(stored.Cell(2, 2), "3 - 1");
 }

@@ -158,7 +158,7 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
         EXPECT_EQ(s.Settings.Board, 2);
     } else {
         EXPECT_EQ(s.Statistics.Counters.GamesPlayed, 1);
-        EXPECT_EQ(s.History.Cell(3, 1), "1");
+        EXPECT_EQ(game.G().History().Grid().Cell(3, 1), "1");
     }
 
     // A game from Play to the acknowledged result, the timers driven as the window drives

@@ -46,15 +46,15 @@ TEST(LongNames, TheWidestNameFitsWhereverItsPlaceIsWideEnough) {
 class LongNamesInHistory : public test::ScreenFixture {};
 
 TEST_F(LongNamesInHistory, ACutNameShowsWholeAsItsTooltip) {
-    S().History = EmptyHistory();
+    H().G.History().Load(); // an empty data folder: an empty history
     for (const QString& name : {Widest, QStringLiteral("Ann")}) {
         THistoryEntry e;
         e.Name = name.toStdString();
         e.MatchLength = 3;
         e.Rating = 1500;
-        ASSERT_TRUE(hsave(S().History, e, Folder(), SystemGridRandom()));
+        ASSERT_TRUE(H().G.History().Add(e, SystemGridRandom()));
     }
-    HistoryScreen screen(Main(), Context());
+    HistoryScreen screen(Main(), Context(), H().G.History());
     screen.show();
     auto* grid = screen.findChild<GridTable*>(QStringLiteral("history-grid"));
     ASSERT_NE(grid, nullptr);

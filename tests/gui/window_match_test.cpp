@@ -100,7 +100,7 @@ TEST_F(WindowMatch, AThreePointMatchPlayedByClicksEndsInMatchOverAndIsRecorded) 
     EXPECT_NE(n.Profile.Rating, InitialRating);
     EXPECT_EQ(n.Profile.Experience, 3u);
     EXPECT_TRUE(n.Profile.ResumeData.empty());
-    EXPECT_EQ(n.History.Cells, S().History.Cells);
-    EXPECT_EQ(n.History.Cell(1, 1), S().Profile.Name);
-    EXPECT_EQ(n.History.Cell(3, 1), "3");
+    EXPECT_EQ(next.G.History().Grid().Cells, G().History().Grid().Cells);
+    EXPECT_EQ(next.G.History().Grid().Cell(1, 1), S().Profile.Name);
+    EXPECT_EQ(next.G.History().Grid().Cell(3, 1), "3");
 }

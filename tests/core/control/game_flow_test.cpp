@@ -95,7 +95,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatchAndCountsNoGame) {
     EXPECT_EQ(LoadStatistics(Folder()), after);
     EXPECT_EQ(S().PlayerDice.MatchDiceAverage, diceBefore.MatchDiceAverage);
     const std::string score = std::to_string(playerScore) + " - 5";
-    EXPECT_EQ(S().History.Cell(2, 1), score);
+    EXPECT_EQ(G().History().Grid().Cell(2, 1), score);
     int gameLines = 0, matchLines = 0;
     for (const std::string& line : Lines("dvnlog.txt")) {
         gameLines += line.rfind("Game finished at: ", 0) == 0;

@@ -131,7 +131,7 @@ TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing)
     S().Settings.JacobyRule = 1;
     S().Settings.CrawfordRule = 1;
     const uint8_t cubeBefore = S().Settings.DoublingCube; // the position turns the cube on
-    const TGrid history = S().History;
+    const TGrid history = G().History().Grid();
     Answer(RacePosition());
     G().LoadPosition();
     const FileDialogRequest& r = H().Dialogs.Requests.back();
@@ -148,7 +148,7 @@ TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing)
     EXPECT_EQ(S().Match.GameInProgress, 0);
     EXPECT_EQ(S().Statistics.Counters, (TStatistics{3, 4, 1, 2, 7, 3}));
     EXPECT_DOUBLE_EQ(S().Profile.Rating, 1555.25);
-    EXPECT_EQ(S().History, history);
+    EXPECT_EQ(G().History().Grid(), history);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "stati.dat"));
     EXPECT_FALSE(std::filesystem::exists(Folder() / "history.txt"));
     EXPECT_EQ(S().Settings.CrawfordRule, 1);

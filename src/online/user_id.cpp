@@ -29,7 +29,7 @@ bool IsSecret(std::string_view text) {
 }
 
 // The value kept in the file, or a new one of digits random digits stored there (readable by
-// the user alone when it is private).
+// its owner alone, from its creation, when it is private).
 std::string LoadOrMake(const std::filesystem::path& file, int digits,
                        bool (*valid)(std::string_view), bool isPrivate) {
     std::string text;
@@ -39,12 +39,8 @@ std::string LoadOrMake(const std::filesystem::path& file, int digits,
         if (valid(text)) return text;
     }
     std::string made = RandomHex(digits);
-    if (WriteFileAtomically(file, made + "\r\n") && isPrivate) {
-        std::error_code ignored; // a file system without permissions keeps the file as it is
-        std::filesystem::permissions(
-            file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-            ignored);
-    }
+    WriteFileAtomically(file, made + "\r\n",
+                        isPrivate ? FileReaders::OwnerOnly : FileReaders::Everyone);
     return made;
 }
 

@@ -163,13 +163,14 @@ std::set<fs::path> unsynced; // saved whole under FileSync::OnRequest, not synce
 
 } // namespace
 
-bool WriteFileAtomically(const fs::path& path, const std::string& bytes) {
+bool WriteFileAtomically(const fs::path& path, const std::string& bytes, FileReaders readers) {
     BeforeChange();
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = TemporaryName(path);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    readers == FileReaders::OwnerOnly ? 0600 : 0644);
         if (fd < 0 && errno != EEXIST) return Failed();
     }
     if (fd < 0) return Failed();

@@ -14,10 +14,16 @@ namespace dv {
 // How the temporary files of a save end: "NAME.XXXXXX.tmp".
 inline constexpr const char* TemporarySuffix = ".tmp";
 
+// Who may read a file the game writes: everyone (the data files), or its owner alone (a
+// secret: the file is created readable by its owner alone, never readable by others even for
+// a moment).
+enum class FileReaders { Everyone, OwnerOnly };
+
 // Writes bytes to path through a fresh temporary file of its own in the same folder (created
 // anew, never through a link), synced, renamed over path, the folder synced; false (old file
 // intact, no temporary file left) on failure.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes,
+                         FileReaders readers = FileReaders::Everyone);
 
 // Appends bytes to path (creating it) and closes it at once. Only a regular file is written,
 // never through a link, and the open never waits (a FIFO is refused). False on failure, and

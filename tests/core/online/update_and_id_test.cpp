@@ -103,6 +103,9 @@ TEST_F(UserIdTest, TheSecretIsKeptApartFromTheIdAndMadeAgainWhenDamaged) {
         const std::string made = dv::LoadOrMakeInstallationSecret(folder / "a");
         EXPECT_EQ(made.size(), 32u) << damaged;
         EXPECT_EQ(dv::LoadOrMakeInstallationSecret(folder / "a"), made) << damaged;
+        EXPECT_EQ(std::filesystem::status(folder / "a" / dv::kSecretFile).permissions() & others,
+                  std::filesystem::perms::none)
+            << "a secret made again over a readable file: " << damaged;
     }
 }
 

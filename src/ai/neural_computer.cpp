@@ -46,8 +46,8 @@ bool Finished(const TBoardState& b, uint8_t side) {
 
 } // namespace
 
-NeuralComputer::NeuralComputer(const TNeuralWeights& w, uint64_t noiseSeed)
-    : eval_(w), noiseSeed_(noiseSeed) {}
+NeuralComputer::NeuralComputer(const TNeuralWeights& w, uint64_t noiseSeed, BearOffJudge bearOff)
+    : eval_(w, bearOff), noiseSeed_(noiseSeed) {}
 
 double NeuralComputer::NoiseFor(const TBoardState& board, int die1, int die2, int play) const {
     uint64_t h = noiseSeed_ ^ 0x5bd1e995ull;

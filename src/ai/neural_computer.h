@@ -16,7 +16,8 @@ namespace dv {
 
 class NeuralComputer {
   public:
-    NeuralComputer(const TNeuralWeights& w, uint64_t noiseSeed);
+    NeuralComputer(const TNeuralWeights& w, uint64_t noiseSeed,
+                   BearOffJudge bearOff = BearOffJudge::Tables);
 
     // The play of the side to move for the roll (die1, die2) on board, judged with the cube as
     // s (seen by that side) holds it. The empty play when nothing is legal.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/neural_evaluator.h"
 
+#include "ai/bear_off_chances.h"
 #include "ai/neural_inputs.h"
+#include "ai/shared_bear_off_tables.h"
 
 namespace dv {
 
@@ -12,6 +14,8 @@ NeuralNetKind NetKindFor(const TSideView& v) {
 TGameChances NeuralEvaluator::Evaluate(const TSideView& v) const {
     if (v.Opp[0] == CheckersPerSide) return FinishedGame(false, WinLevelIfOwnFinishes(Swapped(v)));
     if (v.Own[0] == CheckersPerSide) return FinishedGame(true, WinLevelIfOwnFinishes(v));
+    if (bearOff_ == BearOffJudge::Tables && BothBearingOff(v))
+        return BearOffChances(SharedBearOffTables(), v);
     float in[NeuralInputCount];
     EncodeNeuralInputs(v, in);
     return Net(NetKindFor(v)).Evaluate(in);

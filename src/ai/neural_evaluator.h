@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The judgement of the Strong and Master levels: the game chances of a position for the side on
-// roll, from the contact network while the sides can still meet and from the race network after.
+// roll, from the contact network while the sides can still meet, from the race network after,
+// and once both sides bear off (every checker home or off) from the exact bear-off tables.
 #include "ai/game_chances.h"
 #include "ai/neural_weights.h"
 #include "ai/side_view.h"
@@ -13,9 +14,15 @@ enum class NeuralNetKind { Contact, Race };
 
 NeuralNetKind NetKindFor(const TSideView& v);
 
+// What judges the positions where both sides bear off: the exact tables (the levels' way), or
+// the race network as everywhere else (the trainer, which teaches the network those too).
+enum class BearOffJudge { Tables, Network };
+
 class NeuralEvaluator {
   public:
-    explicit NeuralEvaluator(const TNeuralWeights& weights) : weights_(weights) {}
+    explicit NeuralEvaluator(const TNeuralWeights& weights,
+                             BearOffJudge bearOff = BearOffJudge::Tables)
+        : weights_(weights), bearOff_(bearOff) {}
 
     // The chances of the side on roll in v; a finished game gives its certain result.
     TGameChances Evaluate(const TSideView& v) const;
@@ -29,6 +36,7 @@ class NeuralEvaluator {
 
   private:
     const TNeuralWeights& weights_;
+    BearOffJudge bearOff_;
 };
 
 } // namespace dv

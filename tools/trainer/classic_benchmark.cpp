@@ -21,7 +21,7 @@ int PlayBenchmarkGame(const TNeuralWeights& w, uint64_t seed, PlayList& s, PlayO
     std::mt19937_64 rng(seed);
     std::uniform_int_distribution<int> die(1, 6);
     const Random100 random = [&rng] { return static_cast<int>(rng() % 100); };
-    const NeuralEvaluator eval(w);
+    const NeuralEvaluator eval(w, BearOffJudge::Network);
     TBoardState board;
     SetInitialPosition(board);
     auto [d1, d2, mover] = DrawOpeningRoll(rng);

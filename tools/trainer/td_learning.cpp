@@ -72,7 +72,7 @@ void PlaySelfPlayGame(const TNeuralWeights& w, uint64_t seed, float lambda, TSel
                       TGameLesson& lesson) {
     std::mt19937_64 rng(seed);
     std::uniform_int_distribution<int> die(1, 6);
-    const NeuralEvaluator eval(w);
+    const NeuralEvaluator eval(w, BearOffJudge::Network);
     worker.Samples.clear();
 
     TBoardState board;

@@ -8,6 +8,7 @@
 
 #include "../allocation_counter.h"
 #include "ai/neural_play.h"
+#include "ai/shared_bear_off_tables.h"
 #include "cli/level_judge.h"
 #include "test_board.h"
 
@@ -105,6 +106,7 @@ TEST(NeuralEvaluator, ChoosingAllocatesNothing) {
     const std::vector<TBoardState> boards = GamePositions(w, 100);
     auto search = std::make_unique<PlayList>();
     auto outcomes = std::make_unique<PlayOutcomes>();
+    SharedBearOffTables(); // made once, at their first use
     const long before = AllocationCount();
     int doubles = 0;
     for (size_t i = 0; i < boards.size(); ++i) {

@@ -44,7 +44,8 @@ void GameWindows::WireScreens() {
     const ScreenContext context{game_, sounds_, waiter_};
     settings_ = std::make_unique<SettingsScreen>(main, context);
     statistics_ = std::make_unique<StatisticsScreen>(
-        main, context, [](std::string& error) { return SharedNetworks(&error); });
+        main, context, game_.Statistics(),
+        [](std::string& error) { return SharedNetworks(&error); });
     history_ = std::make_unique<HistoryScreen>(main, context, game_.History());
     players_ = std::make_unique<PlayersScreen>(main, context);
     name_ = std::make_unique<NameWindow>(main, context);

@@ -76,7 +76,7 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
     }
     // A resumed match keeps its length.
     if (!g.State().Match.MatchInProgress) StateForSetup(g).Match.MatchLength = options.Length;
-    const int played = options.Resume ? g.State().Statistics.Counters.MatchesPlayed : 0;
+    const int played = options.Resume ? g.Statistics().Counters().MatchesPlayed : 0;
     g.AfterEveryMove = [&](const GameState& s) {
         ++result.Moves;
         const std::string problem = CheckGameInvariants(s);

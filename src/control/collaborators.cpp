@@ -99,7 +99,7 @@ void Game::AddGameToMatchDiceFigures() {
 
 void Game::LoadRecords() {
     const std::filesystem::path& folder = ports_.Paths.DataFolder;
-    S.Statistics.Counters = LoadStatistics(folder);
+    statistics_.Load();
     S.DiceTallies.AllTime = LoadDiceTally(folder);
     NoteSaved(LoadPlayers(folder, S.Players, S.Profile, S.Match, gridRandom_),
               std::string(PlayersFileName));
@@ -137,8 +137,7 @@ bool Game::StorePlayers() {
 }
 
 void Game::StoreStatistics() {
-    NoteSaved(p003sta(ports_.Paths.DataFolder, S.Statistics.Counters),
-              std::string(StatisticsFileName));
+    NoteSaved(statistics_.Store(), std::string(StatisticsFileName));
     NoteSaved(SaveDiceTally(ports_.Paths.DataFolder, S.DiceTallies.AllTime),
               std::string(DiceTallyFileName));
 }

@@ -20,10 +20,6 @@ namespace dv {
 
 namespace {
 
-void Count(int32_t& counter) {
-    AddUpTo(counter, 1, int32_t{INT32_MAX});
-}
-
 std::string ScoreLine(const TMatchState& m, const char* gap) {
     return "Player:  " + std::to_string(m.PlayerScore) + ",   Computer:" + gap +
            std::to_string(m.ComputerScore);
@@ -57,7 +53,6 @@ void Game::FinishGame() {
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
     TPlayerProfile& profile = S.Profile;
-    TStatistics& c = S.Statistics.Counters;
     StopEndGame();
     if (f.ExitAsked) { // the exit asked for during "End game" follows the result panel
         f.ExitAsked = 0;
@@ -128,12 +123,10 @@ void Game::FinishGame() {
                            std::to_string(m.PlayerScore) + " - " + std::to_string(m.ComputerScore));
         logLines.push_back("");
         RevealDiceSeed();
-        Count(playerWonMatch ? c.PlayerMatchesWon : c.ComputerMatchesWon);
-        Count(c.MatchesPlayed);
+        statistics_.CountMatch(playerWonMatch);
     }
     if (gamePlayed) {
-        Count(computerWins ? c.ComputerGamesWon : c.PlayerGamesWon);
-        Count(c.GamesPlayed);
+        statistics_.CountGame(!computerWins);
     }
     RefreshScoreBar();
 
@@ -166,7 +159,7 @@ void Game::FinishGame() {
     // The players file's one save ends the game for good: a game cut short before it is
     // resumed. What follows it (history, statistics, log) waits in the journal until it is
     // written, so that a start after a crash in between writes it, and nothing twice.
-    journal.Counters = c;
+    journal.Counters = statistics_.Counters();
     if (S.Settings.LogFile) {
         journal.LogSize = records_.LogSize();
         journal.LogLines = logLines;

@@ -30,6 +30,7 @@
 #include "records/history.h"
 #include "records/match_lengths.h"
 #include "records/record_marks.h"
+#include "records/statistics.h"
 
 namespace dv {
 
@@ -203,6 +204,10 @@ class Game {
     // receives it.
     MatchHistory& History() { return history_; }
     const MatchHistory& History() const { return history_; }
+    // The all-time counters ("stati.dat"), with the commands that change them; the statistics
+    // window receives them.
+    AllTimeStatistics& Statistics() { return statistics_; }
+    const AllTimeStatistics& Statistics() const { return statistics_; }
 
     // --- What the windows change ------------------------------------------------------------
     // The game is busy (nearly every command is refused) while the returned guard lives, as
@@ -228,8 +233,6 @@ class Game {
     void ChooseSelectedPlayer();
     void ResetPlayerData();      // "Reset data" of the selected player
     void UndoResetPlayerData();  // its Undo
-    void ClearStatistics();      // "Clear statistics"
-    void UndoClearStatistics();  // its Undo
     void ClearDiceTallies();     // "Clear dice" on the dice panel
     void UndoClearDiceTallies(); // its Undo
     // The Player asked for the update check: every outcome is told.
@@ -391,6 +394,7 @@ class Game {
     InputGate gate_{ports_.Wait};
     GameRecords records_;
     MatchHistory history_;
+    AllTimeStatistics statistics_;
     std::unique_ptr<PlayList> plays_; // the legal plays of the last search, reused
     uint64_t seed_;
     std::unique_ptr<NeuralComputer> neural_; // made at the first neural choice

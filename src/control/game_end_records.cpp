@@ -14,7 +14,7 @@ namespace dv {
 void Game::WriteWhatTheGameEndLeft(const TGameEndJournal& journal) {
     if (journal.AddsHistoryRow && !history_.StartsWith(journal.HistoryRow))
         NoteSaved(history_.Add(journal.HistoryRow, gridRandom_), std::string(HistoryFileName));
-    S.Statistics.Counters = journal.Counters;
+    statistics_.Set(journal.Counters);
     StoreStatistics();
     if (!journal.LogLines.empty())
         NoteSaved(records_.WriteLogLinesOnce(journal.LogSize, journal.LogLines), LogFileName);

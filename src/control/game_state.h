@@ -86,12 +86,11 @@ struct GameState {
     uint16_t ComputerRolls = 0;
     TDateTime MatchStartTime;
     TDateTime GameStartTime;
-    DiceSources Dice;             // the general generator, RANMAR, remote and external dice
-    SpokenDice Voice;             // the spoken Player's dice (the spoken dice timer)
-    TPlayerProfile Profile;       // the current player
-    TPlayers Players;             // the players list ("users.txt")
-    TStatisticsRecord Statistics; // the all-time counters ("stati.dat")
-    TDiceFigures PlayerDice;      // dice figures of the running game and match
+    DiceSources Dice;        // the general generator, RANMAR, remote and external dice
+    SpokenDice Voice;        // the spoken Player's dice (the spoken dice timer)
+    TPlayerProfile Profile;  // the current player
+    TPlayers Players;        // the players list ("users.txt")
+    TDiceFigures PlayerDice; // dice figures of the running game and match
     TDiceFigures ComputerDice;
     TDiceTallies DiceTallies; // each kind of roll of the match and of all time ("dice.dat")
     uint8_t NewStar = 0;      // the stars just won at a match end (shown in the panel title)

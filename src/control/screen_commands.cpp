@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window and its screens change in the game: the options, the players list, the
-// statistics and the update check's question.
+// dice tallies and the update check's question.
 #include "control/game.h"
 #include "control/settings_file.h"
 #include "records/grid_file.h"
 #include "records/players.h"
-#include "records/statistics.h"
 
 namespace dv {
 
@@ -51,14 +50,6 @@ void Game::ResetPlayerData() {
 
 void Game::UndoResetPlayerData() {
     dv::UndoResetPlayerData(S.Players);
-}
-
-void Game::ClearStatistics() {
-    dv::ClearStatistics(S.Statistics);
-}
-
-void Game::UndoClearStatistics() {
-    dv::UndoClearStatistics(S.Statistics);
 }
 
 void Game::ClearDiceTallies() {

@@ -50,7 +50,7 @@ void Game::ShowInformationPanel(int plate) {
     } else if (plate == 329) {
         // The Computer has played every match the players have played.
         ShowMessagePanel(Panel::ComputerInfo,
-                         "Experience:     " + std::to_string(S.Statistics.Counters.MatchesPlayed),
+                         "Experience:     " + std::to_string(statistics_.Counters().MatchesPlayed),
                          "Game rating:   " + FormatRating(ComputerRatingAt(LevelOf(S.Settings))),
                          "Game score:    " + std::to_string(m.ComputerScore));
     } else {
@@ -82,7 +82,7 @@ void Game::PrepareExit() {
 void Game::WriteAtExit() {
     S.Flags.PendingAction = PendingNothing;
     NoteSaved(WriteSettings(Paths().DataFolder, S.Settings, S.Match.MatchLength), SettingsFileName);
-    NoteSaved(p003sta(Paths().DataFolder, S.Statistics.Counters), std::string(StatisticsFileName));
+    NoteSaved(statistics_.Store(), std::string(StatisticsFileName));
 }
 
 } // namespace dv

@@ -28,7 +28,6 @@ TStatisticsView StatisticsViewOf(const GameState& s) {
     v.Computer = {odds.ComputerWinChance, odds.ComputerGammonChance, odds.ComputerBackgammonChance,
                   s.ComputerRolls,        odds.ComputerGameEquity,   odds.ComputerCubeEquity,
                   s.Board.ComputerPips,   odds.ComputerMatchOdds,    s.ComputerDice};
-    v.Counters = s.Statistics.Counters;
     return v;
 }
 

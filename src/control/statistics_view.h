@@ -11,6 +11,7 @@ namespace dv {
 // What the Computer's judgement reads of the match and the settings.
 TMatchContext MatchContextOf(const TMatchState& m, const TSettings& s);
 
+// The all-time counters are left to the caller.
 TStatisticsView StatisticsViewOf(const GameState& s);
 
 } // namespace dv

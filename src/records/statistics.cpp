@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/statistics.h"
 
+#include "records/counters.h"
 #include "records/file_store.h"
 #include "records/old_file_name.h"
 
@@ -54,13 +55,27 @@ bool p003sta(const std::filesystem::path& folder, const TStatistics& s) {
     return WriteFileAtomically(folder / StatisticsFileName, StatisticsBytes(s));
 }
 
-void ClearStatistics(TStatisticsRecord& record) {
-    record.UndoCopy = record.Counters;
-    record.Counters = TStatistics{};
+namespace {
+
+void Count(int32_t& counter) {
+    AddUpTo(counter, 1, int32_t{INT32_MAX});
 }
 
-void UndoClearStatistics(TStatisticsRecord& record) {
-    record.Counters = record.UndoCopy;
+} // namespace
+
+void AllTimeStatistics::CountGame(bool playerWon) {
+    Count(playerWon ? counters_.PlayerGamesWon : counters_.ComputerGamesWon);
+    Count(counters_.GamesPlayed);
+}
+
+void AllTimeStatistics::CountMatch(bool playerWon) {
+    Count(playerWon ? counters_.PlayerMatchesWon : counters_.ComputerMatchesWon);
+    Count(counters_.MatchesPlayed);
+}
+
+void AllTimeStatistics::Clear() {
+    undoCopy_ = counters_;
+    counters_ = TStatistics{};
 }
 
 void CountRoll(TDiceFigures& side, uint16_t n, uint8_t d1, uint8_t d2) {

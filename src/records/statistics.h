@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace dv {
 
@@ -32,13 +33,28 @@ TStatistics LoadStatistics(const std::filesystem::path& folder);
 // TForm1.p003sta: writes "stati.dat", replacing it.
 bool p003sta(const std::filesystem::path& folder, const TStatistics& s);
 
-// "Clear statistics" keeps the counters for "Undo", which puts them back.
-struct TStatisticsRecord {
-    TStatistics Counters;
-    TStatistics UndoCopy;
+// The all-time counters the game keeps, owned here with the commands that change them: read at
+// start-up, counted at a game's and a match's end (a counter at its largest stays there),
+// stored, and "Clear statistics", which keeps them for "Undo".
+class AllTimeStatistics {
+  public:
+    explicit AllTimeStatistics(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    const TStatistics& Counters() const { return counters_; }
+    void Load() { counters_ = LoadStatistics(folder_); }
+    bool Store() const { return p003sta(folder_, counters_); }
+    // The counters as a game end's journal kept them.
+    void Set(const TStatistics& counters) { counters_ = counters; }
+    void CountGame(bool playerWon);
+    void CountMatch(bool playerWon);
+    void Clear();
+    void UndoClear() { counters_ = undoCopy_; }
+
+  private:
+    std::filesystem::path folder_;
+    TStatistics counters_;
+    TStatistics undoCopy_;
 };
-void ClearStatistics(TStatisticsRecord& record);
-void UndoClearStatistics(TStatisticsRecord& record);
 
 // The dice figures of one side: of the running game (reset at every game start) and of the
 // running match (cleared when a match starts).

@@ -38,8 +38,9 @@ CellStyle StatisticsCellStyle(int row, int col) {
 } // namespace
 
 StatisticsScreen::StatisticsScreen(QWidget* mainWindow, const ScreenContext& context,
-                                   NetworkSource networks)
-    : ListScreen(mainWindow, context, StatisticsLook()), networks_(std::move(networks)) {
+                                   AllTimeStatistics& statistics, NetworkSource networks)
+    : ListScreen(mainWindow, context, StatisticsLook()), statistics_(statistics),
+      networks_(std::move(networks)) {
     SetList(table_, StatisticsCellStyle);
     Grid()->setEnabled(false); // shown only; a press on it drags the window
     dice_ = std::make_unique<DiceScreen>(mainWindow, context);
@@ -75,7 +76,7 @@ bool StatisticsScreen::Open() {
 }
 
 void StatisticsScreen::Fill() {
-    view_.Counters = c_.State().Statistics.Counters;
+    view_.Counters = statistics_.Counters();
     const TStatisticsTable rows = StatisticsTable(view_);
     for (int r = 0; r < StatisticsTableRows; ++r)
         for (int col = 0; col < 3; ++col)
@@ -85,14 +86,14 @@ void StatisticsScreen::Fill() {
 
 void StatisticsScreen::ActionClick() {
     c_.ClickSound();
-    c_.G.ClearStatistics();
+    statistics_.Clear();
     Fill();
     ShowUndo(true);
 }
 
 void StatisticsScreen::UndoClick() {
     c_.ClickSound();
-    c_.G.UndoClearStatistics();
+    statistics_.UndoClear();
     Fill();
     c_.Wait.Delay(Pause::AfterUndoShown);
     ShowUndo(false);

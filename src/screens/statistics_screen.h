@@ -11,6 +11,7 @@
 
 #include "presentation/list_screen.h"
 #include "records/grid.h"
+#include "records/statistics.h"
 #include "records/statistics_table.h"
 
 namespace dv {
@@ -26,7 +27,7 @@ class StatisticsScreen : public ListScreen {
     // With weights from `networks` the game's chances are the neural evaluator's, else the race
     // odds.
     StatisticsScreen(QWidget* mainWindow, const ScreenContext& context,
-                     NetworkSource networks = {});
+                     AllTimeStatistics& statistics, NetworkSource networks = {});
     ~StatisticsScreen() override;
 
     // The statistics button and key A: the odds of the current position computed and the table
@@ -43,6 +44,7 @@ class StatisticsScreen : public ListScreen {
 
     LabelledButton* diceButton_;
     std::unique_ptr<DiceScreen> dice_; // a window of its own, like this one
+    AllTimeStatistics& statistics_;
     NetworkSource networks_;
     TStatisticsView view_;
     TGrid table_{3, StatisticsTableRows};

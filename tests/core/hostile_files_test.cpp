@@ -102,7 +102,7 @@ TEST_P(HostileFiles, StoredRecordsStartAgainFromTheDefaultsAndTheDamagedFileIsKe
         if (name == "users.txt") {
             EXPECT_EQ(S().Profile.Experience, 0u);
         } else if (name == "stati.dat") {
-            EXPECT_EQ(S().Statistics.Counters, TStatistics{});
+            EXPECT_EQ(G().Statistics().Counters(), TStatistics{});
         } else {
             for (int row = 1; row < HistoryRowCount; ++row)
                 EXPECT_EQ(G().History().Grid().Cell(1, row), "");

@@ -66,13 +66,14 @@ TEST(Statistics, StoreReadsBackAndAFailedStoreKeepsTheOldFile) {
 
 TEST(Statistics, ClearKeepsTheCountersForUndoAndStoresZeros) {
     test::TempFolder dir;
-    TStatisticsRecord record{Sample, {}};
-    ClearStatistics(record);
-    EXPECT_EQ(record.Counters, TStatistics{});
-    ASSERT_TRUE(p003sta(dir.path, record.Counters));
+    AllTimeStatistics statistics(dir.path);
+    statistics.Set(Sample);
+    statistics.Clear();
+    EXPECT_EQ(statistics.Counters(), TStatistics{});
+    ASSERT_TRUE(statistics.Store());
     EXPECT_EQ(LoadStatistics(dir.path), TStatistics{});
-    UndoClearStatistics(record);
-    EXPECT_EQ(record.Counters, Sample);
+    statistics.UndoClear();
+    EXPECT_EQ(statistics.Counters(), Sample);
 }
 
 TEST(Statistics, CountRollKeepsTheAverageAndTheDoubles) {

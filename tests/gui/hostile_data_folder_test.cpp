@@ -157,13 +157,13 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
         EXPECT_EQ(s.Profile.Experience, 1u);
         EXPECT_EQ(s.Settings.Board, 2);
     } else {
-        EXPECT_EQ(s.Statistics.Counters.GamesPlayed, 1);
+        EXPECT_EQ(game.G().Statistics().Counters().GamesPlayed, 1);
         EXPECT_EQ(game.G().History().Grid().Cell(3, 1), "1");
     }
 
     // A game from Play to the acknowledged result, the timers driven as the window drives
     // them; a refused hand-over leaves the board waiting for Play.
-    const int gamesBefore = s.Statistics.Counters.GamesPlayed;
+    const int gamesBefore = game.G().Statistics().Counters().GamesPlayed;
     if (!s.Match.GameInProgress) game.G().PlayClick();
     for (int tick = 0; tick < 200000 && !s.Flags.MessageOpen; ++tick) {
         if (tick % 100 == 99 && !s.Flags.EndGameTimerOn) game.G().EndGameClick();
@@ -179,7 +179,7 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
     // A game from the editor's position is outside any match and is not counted.
     if (GetParam().group == Group::SettingsPlayersAndTheRest) {
         const bool counted = GetParam().damage != Damage::Huge;
-        EXPECT_EQ(s.Statistics.Counters.GamesPlayed, gamesBefore + (counted ? 1 : 0));
+        EXPECT_EQ(game.G().Statistics().Counters().GamesPlayed, gamesBefore + (counted ? 1 : 0));
     }
 
     // A folder in the players file's place stops its saves; the Player is told.

@@ -15,7 +15,7 @@ namespace {
 
 class StatisticsScreenTest : public test::ScreenFixture {
   protected:
-    StatisticsScreenTest() : screen(Main(), Context()) {}
+    StatisticsScreenTest() : screen(Main(), Context(), H().G.Statistics()) {}
 
     std::string Cell(int col, int row) {
         auto* grid = screen.findChild<GridTable*>(QStringLiteral("statistics-grid"));
@@ -45,7 +45,7 @@ class StatisticsScreenTest : public test::ScreenFixture {
 
 TEST_F(StatisticsScreenTest, TheRowsAfterAFinishedGame) {
     PlayOneGame();
-    const TStatistics& n = S().Statistics.Counters;
+    const TStatistics& n = H().G.Statistics().Counters();
     ASSERT_EQ(n.GamesPlayed, 1);
     ASSERT_TRUE(screen.Open());
     EXPECT_EQ(Cell(0, 0), " Game");
@@ -69,16 +69,16 @@ TEST_F(StatisticsScreenTest, TheRowsAfterAFinishedGame) {
 }
 
 TEST_F(StatisticsScreenTest, ClearAndUndoTheCountersWithoutWritingTheFile) {
-    S().Statistics.Counters = {4, 5, 1, 2, 9, 3};
+    H().G.Statistics().Set({4, 5, 1, 2, 9, 3});
     ASSERT_TRUE(screen.Open());
     Press(Button("clearstatistics"));
-    EXPECT_EQ(S().Statistics.Counters, TStatistics{});
+    EXPECT_EQ(H().G.Statistics().Counters(), TStatistics{});
     EXPECT_EQ(Cell(1, 18), "0");
     EXPECT_EQ(Cell(2, 22), "0");
     EXPECT_FALSE(std::filesystem::exists(Folder() / "stati.dat"));
     ASSERT_TRUE(Button("undo")->isVisible());
     Press(Button("undo"));
-    EXPECT_EQ(S().Statistics.Counters, (TStatistics{4, 5, 1, 2, 9, 3}));
+    EXPECT_EQ(H().G.Statistics().Counters(), (TStatistics{4, 5, 1, 2, 9, 3}));
     EXPECT_EQ(Cell(1, 18), "4");
     EXPECT_EQ(Cell(2, 19), "2");
     EXPECT_EQ(Cell(1, 22), "9");

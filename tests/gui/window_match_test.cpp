@@ -85,8 +85,8 @@ TEST_F(WindowMatch, AThreePointMatchPlayedByClicksEndsInMatchOverAndIsRecorded) 
     EXPECT_GT(moves_, 10);
     const TMatchState& m = S().Match;
     EXPECT_FALSE(m.MatchInProgress);
-    EXPECT_EQ(S().Statistics.Counters.MatchesPlayed, 1);
-    EXPECT_EQ(S().Statistics.Counters.GamesPlayed, games);
+    EXPECT_EQ(G().Statistics().Counters().MatchesPlayed, 1);
+    EXPECT_EQ(G().Statistics().Counters().GamesPlayed, games);
     EXPECT_EQ(S().Profile.Experience, 3u); // the match's length
     EXPECT_TRUE(S().Profile.ResumeData.empty());
 
@@ -94,7 +94,7 @@ TEST_F(WindowMatch, AThreePointMatchPlayedByClicksEndsInMatchOverAndIsRecorded) 
     HeadlessGame next(Paths().DataFolder, 1);
     next.G.LoadRecords();
     const GameState& n = next.G.State();
-    EXPECT_EQ(n.Statistics.Counters, S().Statistics.Counters);
+    EXPECT_EQ(next.G.Statistics().Counters(), G().Statistics().Counters());
     EXPECT_EQ(n.Profile.Name, S().Profile.Name);
     EXPECT_NEAR(n.Profile.Rating, S().Profile.Rating, 0.005); // kept with two decimals
     EXPECT_NE(n.Profile.Rating, InitialRating);

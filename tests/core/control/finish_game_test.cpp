@@ -56,7 +56,7 @@ TEST_F(FinishGameTest, ANewPlayerWinningARatedOnePointMatchGains1112) {
     EXPECT_EQ(S().OpenPanel.Line3, "Rating:  1511.12  (+11.12)");
     EXPECT_EQ(S().Match.PlayerScore, 0u); // rated: cleared at once
     EXPECT_FALSE(S().Match.MatchInProgress);
-    EXPECT_EQ(S().Statistics.Counters.PlayerMatchesWon, 1);
+    EXPECT_EQ(G().Statistics().Counters().PlayerMatchesWon, 1);
 }
 
 TEST_F(FinishGameTest, WinRunsCountGammonWinsAndASingleResetsThem) {
@@ -76,15 +76,15 @@ TEST_F(FinishGameTest, WinRunsCountGammonWinsAndASingleResetsThem) {
 
 // Counters read at their largest stay there instead of wrapping round.
 TEST_F(FinishGameTest, CountersAtTheirLargestStayThere) {
-    TStatistics& c = S().Statistics.Counters;
-    c = TStatistics{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    const TStatistics largest{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    G().Statistics().Set(largest);
     S().Profile.Experience = MaxExperience - 2;
     S().Profile.WinRun = UINT8_MAX;
     S().Profile.Rating = MaxRating - 1;
     PlayerWinsLastGame(3, true);
     S().Match.PlayerScore = 2;
     G().FinishGame();
-    EXPECT_EQ(c, (TStatistics{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(G().Statistics().Counters(), largest);
     EXPECT_EQ(S().Profile.Experience, MaxExperience);
     EXPECT_EQ(S().Profile.WinRun, UINT8_MAX);
     EXPECT_LE(S().Profile.Rating, MaxRating);

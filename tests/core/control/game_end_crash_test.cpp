@@ -128,7 +128,7 @@ TEST_P(GameEndCrash, EveryRecordOfTheGameStandsOnceWhereverTheProgramDied) {
         EXPECT_FALSE(std::filesystem::exists(Folder() / GameEndJournalFileName));
 
         const TStatistics& c = LoadStatistics(Folder());
-        EXPECT_EQ(c, S().Statistics.Counters);
+        EXPECT_EQ(c, G().Statistics().Counters());
         EXPECT_EQ(c.GamesPlayed, 1);
         EXPECT_EQ(c.PlayerGamesWon, 1);
         EXPECT_EQ(c.MatchesPlayed, matchEnds ? 1 : 0);

@@ -74,7 +74,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatchAndCountsNoGame) {
     const uint32_t playerScore = S().Match.PlayerScore;
     const std::string streamBefore = Read("Games/dvn.gam");
     const std::string sheetBefore = Read("Games/dvn.txt");
-    const TStatistics before = S().Statistics.Counters;
+    const TStatistics before = G().Statistics().Counters();
     const TDiceFigures diceBefore = S().PlayerDice;
     G().StopClick();
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::Concede);
@@ -86,7 +86,7 @@ TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatchAndCountsNoGame) {
     EXPECT_FALSE(S().Match.MatchInProgress);
     EXPECT_EQ(Read("Games/dvn.gam"), streamBefore); // no result line between games
     EXPECT_EQ(Read("Games/dvn.txt"), sheetBefore);
-    const TStatistics& after = S().Statistics.Counters;
+    const TStatistics& after = G().Statistics().Counters();
     EXPECT_EQ(after.ComputerGamesWon, before.ComputerGamesWon);
     EXPECT_EQ(after.PlayerGamesWon, before.PlayerGamesWon);
     EXPECT_EQ(after.GamesPlayed, before.GamesPlayed);

@@ -126,7 +126,7 @@ TEST_F(PositionCommands, SavingNeedsAGameAndReportsAFailedPicture) {
 }
 
 TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing) {
-    S().Statistics.Counters = {3, 4, 1, 2, 7, 3};
+    G().Statistics().Set({3, 4, 1, 2, 7, 3});
     S().Profile.Rating = 1555.25;
     S().Settings.JacobyRule = 1;
     S().Settings.CrawfordRule = 1;
@@ -146,7 +146,7 @@ TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing)
     ASSERT_TRUE(H().Settle());
     FinishByEndGame();
     EXPECT_EQ(S().Match.GameInProgress, 0);
-    EXPECT_EQ(S().Statistics.Counters, (TStatistics{3, 4, 1, 2, 7, 3}));
+    EXPECT_EQ(G().Statistics().Counters(), (TStatistics{3, 4, 1, 2, 7, 3}));
     EXPECT_DOUBLE_EQ(S().Profile.Rating, 1555.25);
     EXPECT_EQ(G().History().Grid(), history);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "stati.dat"));
@@ -216,7 +216,7 @@ TEST_F(PositionCommands, LoadingDuringAMatchGameIsRefusedAtOnce) {
     for (uint32_t length : {1u, 7u}) {
         S().Match.MatchLength = length;
         StartToPlayersRoll();
-        const TStatistics counters = S().Statistics.Counters;
+        const TStatistics counters = G().Statistics().Counters();
         const std::string players = Read("users.txt");
         G().LoadPosition();
         ASSERT_TRUE(S().Flags.MessageOpen);
@@ -230,7 +230,7 @@ TEST_F(PositionCommands, LoadingDuringAMatchGameIsRefusedAtOnce) {
         EXPECT_EQ(Dialogs(), 0u);
         EXPECT_TRUE(S().Match.GameInProgress);
         EXPECT_EQ(S().Match.PlayerTurn, 1);
-        EXPECT_EQ(S().Statistics.Counters, counters);
+        EXPECT_EQ(G().Statistics().Counters(), counters);
         EXPECT_EQ(Read("users.txt"), players);
         EXPECT_TRUE(G().IsIdle());
         G().StopClick(); // the game given up, for the next length

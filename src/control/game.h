@@ -128,6 +128,8 @@ class Game {
     // The hint: its list is shown only while this holds (the Player's turn, the dice rolled, the
     // game idle); a play chosen from it is made from the turn's start through the Player queue.
     bool HintAllowed() const;
+    // The cube hint: the Player's turn, before the roll.
+    bool CubeHintAllowed() const;
     void PlayChosenPlay(const TPlay& play);
     void DoubleKey();                   // key D: a click on the cube
     void MarkReachablePoints(int slot); // the marks of the points reachable from slot [com1]

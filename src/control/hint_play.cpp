@@ -9,6 +9,12 @@ bool Game::HintAllowed() const {
     return PlayerTurnCommandAllowed() && S.Input.DiceShown;
 }
 
+bool Game::CubeHintAllowed() const {
+    // The Computer's dice still lie on the board until the Player rolls.
+    return IsIdle() && !QueueRunning() && S.Match.GameInProgress && S.Match.PlayerTurn == 0 &&
+           S.Flags.CubeClickReady;
+}
+
 void Game::PlayChosenPlay(const TPlay& play) {
     const InputGate::Input input(gate_, [this, play] { PlayChosenPlay(play); });
     if (input.Deferred()) return;

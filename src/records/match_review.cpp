@@ -33,20 +33,6 @@ const char* ErrorSizeName(ErrorSize size) {
     return "";
 }
 
-const char* CubeActionName(CubeAction a) {
-    switch (a) {
-    case CubeAction::Double:
-        return "double";
-    case CubeAction::Take:
-        return "take";
-    case CubeAction::Pass:
-        return "pass";
-    case CubeAction::NoDouble:
-        break;
-    }
-    return "no double";
-}
-
 namespace {
 
 // The game as side saw it with the cube as given.
@@ -67,45 +53,22 @@ TCubeSituation SituationOf(const TRecordedMatch& m, const TRecordedGame& g,
     return s;
 }
 
-// The cube decisions around one roll: the roller's equities in EMG and what each action loses.
-struct CubeFigures {
-    double NoDouble = 0, DoubleTake = 0, DoublePass = 0;
-    double Doubled() const { return std::min(DoubleTake, DoublePass); }
-    double Best() const { return std::max(NoDouble, Doubled()); }
-    float LossOf(CubeAction a) const {
-        switch (a) {
-        case CubeAction::NoDouble:
-            return static_cast<float>(Best() - NoDouble);
-        case CubeAction::Double:
-            return static_cast<float>(Best() - Doubled());
-        case CubeAction::Take:
-            return static_cast<float>(DoubleTake - Doubled());
-        case CubeAction::Pass:
-            break;
-        }
-        return static_cast<float>(DoublePass - Doubled());
-    }
-};
-
-CubeFigures FiguresOf(const NeuralEvaluator& e, const TBoardState& position, bool roller,
-                      const TCubeSituation& s) {
+// The verdict on the roller's cube before his roll on position, by the evaluator's chances.
+TCubeVerdict VerdictOn(const NeuralEvaluator& e, const TBoardState& position, bool roller,
+                       const TCubeSituation& s) {
     TSideView v;
     ViewFor(position, roller ? PlayerSide : ComputerSide, v);
-    const TCubeDecision d = DecideDouble(e.Evaluate(v), s);
-    // The worth of winning rather than losing the cube's points, halved: one point at a cube of 1.
-    double point = (ResultValue(s, s.Cube) - ResultValue(s, -s.Cube)) / 2;
-    if (!(point > 0)) point = 1; // a record's score that leaves nothing to win
-    return {d.NoDouble / point, d.DoubleTake / point, d.DoublePass / point};
+    return CubeVerdictFor(e.Evaluate(v), s);
 }
 
-TReviewedCube CubeReviewOf(const CubeFigures& f, CubeAction action, CubeAction best) {
+TReviewedCube CubeReviewOf(const TCubeVerdict& f, CubeAction action, CubeAction best) {
     TReviewedCube c;
     c.Action = action;
     c.Best = best;
     c.NoDouble = f.NoDouble;
     c.DoubleTake = f.DoubleTake;
     c.DoublePass = f.DoublePass;
-    c.Loss = std::max(0.0f, f.LossOf(action));
+    c.Loss = std::max(0.0f, static_cast<float>(f.LossOf(action)));
     c.Size = ErrorSizeOf(c.Loss);
     return c;
 }
@@ -159,15 +122,13 @@ TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
             review.Cubes.push_back(c);
         };
         for (const TRecordedDouble& d : g.Doubles) {
-            const CubeFigures f =
-                FiguresOf(e, d.Position, d.Player, SituationOf(match, g, d.Before, d.Player));
-            const CubeAction doubled =
-                f.NoDouble >= f.Doubled() ? CubeAction::NoDouble : CubeAction::Double;
+            const TCubeVerdict f =
+                VerdictOn(e, d.Position, d.Player, SituationOf(match, g, d.Before, d.Player));
+            const CubeAction doubled = f.Double() ? CubeAction::Double : CubeAction::NoDouble;
             keep(CubeReviewOf(f, CubeAction::Double, doubled), d.Player, d.Player, d.Line, d.Order,
                  d.Position, d.Before);
             if (d.AnswerLine != 0) {
-                const CubeAction answer =
-                    f.DoubleTake <= f.DoublePass ? CubeAction::Take : CubeAction::Pass;
+                const CubeAction answer = f.Take() ? CubeAction::Take : CubeAction::Pass;
                 keep(CubeReviewOf(f, d.Taken ? CubeAction::Take : CubeAction::Pass, answer),
                      !d.Player, d.Player, d.AnswerLine, d.Order, d.Position, d.Before);
             }
@@ -177,13 +138,12 @@ TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
             const TRecordedTurn& turn = g.Turns[t];
             const TCubeSituation s = SituationOf(match, g, turn.Cube, turn.Player);
             if (!turn.First && !turn.Doubled && SideMayDouble(s)) {
-                const CubeFigures f = FiguresOf(e, turn.Before, turn.Player, s);
+                const TCubeVerdict f = VerdictOn(e, turn.Before, turn.Player, s);
                 const bool close =
                     f.LossOf(CubeAction::NoDouble) > 0 || f.LossOf(CubeAction::Double) < ErrorLoss;
                 if (close)
                     keep(CubeReviewOf(f, CubeAction::NoDouble,
-                                      f.NoDouble >= f.Doubled() ? CubeAction::NoDouble
-                                                                : CubeAction::Double),
+                                      f.Double() ? CubeAction::Double : CubeAction::NoDouble),
                          turn.Player, turn.Player, turn.Line, turn.Order, turn.Before, turn.Cube);
             }
             outcomes->Generate(*plays, turn.Before, turn.Dice1, turn.Dice2, turn.Player);

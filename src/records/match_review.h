@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/cube_verdict.h"
 #include "ai/neural_evaluator.h"
 #include "engine/play.h"
 #include "records/recorded_match.h"
@@ -49,9 +50,6 @@ struct TReviewedPlay {
     int Rank = 0;    // the played one's place among them, 1 the best
     ErrorSize Size = ErrorSize::None;
 };
-
-enum class CubeAction : uint8_t { NoDouble, Double, Take, Pass };
-const char* CubeActionName(CubeAction a); // "no double", "double", "take", "pass"
 
 struct TReviewedCube {
     int Game = 0;        // 1 first

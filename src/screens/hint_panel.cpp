@@ -7,6 +7,9 @@
 #include <QWheelEvent>
 #include <cstdio>
 
+#include "control/computer_levels.h"
+#include "control/match_rules.h"
+
 namespace dv {
 
 namespace {
@@ -40,6 +43,30 @@ QFont PixelFont(const QFont& base, int pixels, bool bold) {
     return f;
 }
 
+std::string Points(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", x);
+    return text;
+}
+
+// Why the game's rules keep the Player from doubling now; "" when they do not.
+std::string CannotDoubleNote(const TMatchState& m, const TSettings& s) {
+    switch (PlayerCubeClick(m, s)) {
+    case CubeClick::OfferDouble:
+        return "";
+    case CubeClick::CrawfordNotice:
+        return "You cannot double in the Crawford game.";
+    case CubeClick::Refused:
+        break;
+    }
+    if (!s.DoublingCube) return "The doubling cube is not in use.";
+    if (m.CubeValue > 1 && m.CubeOwner != PlayerSide)
+        return "The Computer owns the cube: you cannot double now.";
+    if (s.AutomaticPlayerDice)
+        return "Your dice are rolled for you (an option): you cannot double.";
+    return "A double can win you nothing more in this match: you cannot double.";
+}
+
 } // namespace
 
 HintPanel::HintPanel(QWidget* mainWindow, const ScreenContext& context, NetworkSource networks,
@@ -50,17 +77,29 @@ HintPanel::HintPanel(QWidget* mainWindow, const ScreenContext& context, NetworkS
     setObjectName(QStringLiteral("hint"));
     setFocusPolicy(Qt::StrongFocus);
     resize(kWidth, kHeight);
+    rollWatch_ = new QTimer(this);
+    rollWatch_->setInterval(250);
+    connect(rollWatch_, &QTimer::timeout, this, [this] {
+        if (!isVisible() || !cubeHint_) {
+            rollWatch_->stop();
+        } else if (!c_.G.CubeHintAllowed()) {
+            rollWatch_->stop();
+            hide();
+        }
+    });
     hide();
 }
 
 HintPanel::~HintPanel() = default;
 
 bool HintPanel::Open() {
-    if (!c_.G.HintAllowed()) {
+    const bool cube = !c_.G.HintAllowed() && c_.G.CubeHintAllowed();
+    if (!c_.G.HintAllowed() && !cube) {
         c_.ErrorSound();
         return false;
     }
     c_.ClickSound();
+    cubeHint_ = cube;
     const GameState& s = c_.State();
     SnapshotPosition(s.Snapshot, start_);
     dice_ = std::to_string(s.Snapshot.SnapDice1) + "-" + std::to_string(s.Snapshot.SnapDice2);
@@ -75,6 +114,8 @@ bool HintPanel::Open() {
     if (!weights) {
         message_ = "The hint needs the Strong level's network: " +
                    (error.empty() ? std::string("it is not part of this program") : error) + ".";
+    } else if (cube) {
+        OpenCubeHint(weights);
     } else {
         outcomes_->Generate(*search_, start_, s.Snapshot.SnapDice1, s.Snapshot.SnapDice2, true);
         RankPlays(NeuralEvaluator(*weights), *outcomes_, PlayerSide, ranked_);
@@ -92,6 +133,44 @@ bool HintPanel::Open() {
     setFocus();
     update();
     return true;
+}
+
+void HintPanel::OpenCubeHint(const TNeuralWeights* weights) {
+    const GameState& s = c_.State();
+    if (!judge_ || judgeWeights_ != weights) {
+        judge_ = std::make_unique<NeuralComputer>(*weights, 0);
+        judgeWeights_ = weights;
+    }
+    const ComputerLevel level = LevelOf(s.Settings) == ComputerLevel::Master
+                                    ? ComputerLevel::Master
+                                    : ComputerLevel::Strong;
+    levelName_ = ComputerLevelName(level);
+    start_ = s.Board;
+    cubeChances_ = judge_->ChancesOnRoll(*search_, start_, PlayerSide, level);
+    const TCubeSituation situation = CubeSituationFor(s.Match, s.Settings, PlayerSide);
+    inMatch_ = situation.Match;
+    verdict_ = CubeVerdictFor(cubeChances_, situation);
+    cubeNote_ = CannotDoubleNote(s.Match, s.Settings);
+    rollWatch_->start();
+}
+
+std::string HintPanel::CubeReason() const {
+    if (!cubeNote_.empty()) return cubeNote_;
+    const TCubeVerdict& v = verdict_;
+    const std::string yours =
+        v.Double()
+            ? "Doubling gains " + Points(v.Doubled() - v.NoDouble) + " over playing on"
+            : "Playing on is worth " + Points(v.NoDouble - v.Doubled()) + " more than doubling";
+    const std::string answer = v.Take() ? "the Computer should take: passing would cost it " +
+                                              Points(v.DoublePass - v.DoubleTake) + " more."
+                                        : "the Computer should pass: taking would cost it " +
+                                              Points(v.DoubleTake - v.DoublePass) + " more.";
+    return yours + "; after a double " + answer;
+}
+
+void HintPanel::DoubleNow() {
+    hide();
+    c_.G.DoubleKey();
 }
 
 void HintPanel::Select(int row) {
@@ -119,7 +198,11 @@ std::string HintPanel::WhyText() {
 }
 
 void HintPanel::PlaySelected() {
-    if (ranked_.empty()) return;
+    if (!PlayButtonShown()) return;
+    if (cubeHint_) {
+        DoubleNow();
+        return;
+    }
     const TPlay play = ranked_[static_cast<size_t>(selected_)].Play;
     hide();
     c_.G.PlayChosenPlay(play);
@@ -149,13 +232,17 @@ void HintPanel::paintEvent(QPaintEvent*) {
     p.setFont(PixelFont(font(), 18, true));
     p.setPen(kValue);
     p.drawText(QRect(kMargin, 8, kWidth - 2 * kMargin, 26), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Hint for your %1").arg(QString::fromStdString(dice_)));
+               cubeHint_ ? QStringLiteral("Cube hint before your roll")
+                         : QStringLiteral("Hint for your %1").arg(QString::fromStdString(dice_)));
     p.setFont(PixelFont(font(), 12, false));
     p.setPen(kHeading);
     p.drawText(QRect(kMargin, 8, kWidth - 2 * kMargin, 26), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Strong evaluator, points per game"));
+               cubeHint_ ? QStringLiteral("%1 evaluator").arg(QString::fromStdString(levelName_))
+                         : QStringLiteral("Strong evaluator, points per game"));
 
-    if (!message_.empty()) {
+    if (cubeHint_ && message_.empty()) {
+        PaintCubeHint(p);
+    } else if (!message_.empty()) {
         p.setFont(PixelFont(font(), 14, false));
         p.setPen(kText);
         p.drawText(QRect(kMargin, kTop, kWidth - 2 * kMargin, kRowsShown * kRowHeight),
@@ -214,10 +301,12 @@ void HintPanel::paintEvent(QPaintEvent*) {
     p.setFont(PixelFont(font(), 12, false));
     p.setPen(kHeading);
     p.drawText(QRect(kMargin, kHeight - 40, 260, 28), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Enter plays, Esc closes, drag to move"));
-    for (const auto& [box, label] : {std::pair{PlayButton(), QStringLiteral("Play")},
-                                     std::pair{CloseButton(), QStringLiteral("Close")}}) {
-        if (label == QStringLiteral("Play") && ranked_.empty()) continue;
+               cubeHint_ ? QStringLiteral("Esc closes, drag to move")
+                         : QStringLiteral("Enter plays, Esc closes, drag to move"));
+    for (const auto& [box, label] :
+         {std::pair{PlayButton(), cubeHint_ ? QStringLiteral("Double") : QStringLiteral("Play")},
+          std::pair{CloseButton(), QStringLiteral("Close")}}) {
+        if (box == PlayButton() && !PlayButtonShown()) continue;
         p.setPen(QPen(kFrame, 1.5));
         p.setBrush(QColor(48, 36, 30));
         p.drawRoundedRect(QRectF(box), 6, 6);
@@ -227,10 +316,73 @@ void HintPanel::paintEvent(QPaintEvent*) {
     }
 }
 
+bool HintPanel::PlayButtonShown() const {
+    return cubeHint_ ? message_.empty() && cubeNote_.empty() : !ranked_.empty();
+}
+
+void HintPanel::PaintCubeHint(QPainter& p) {
+    const TCubeVerdict& v = verdict_;
+    // The row the right actions of both sides lead to.
+    const int right = !v.Double() ? 0 : v.Take() ? 1 : 2;
+    p.setFont(PixelFont(font(), 13, true));
+    p.setPen(kHeading);
+    p.drawText(QRect(kColumns[1], kTop - 24, 180, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Cube action"));
+    p.drawText(QRect(kColumns[2], kTop - 24, 90, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Equity"));
+    const std::pair<const char*, double> rows[] = {
+        {"No double", v.NoDouble}, {"Double, take", v.DoubleTake}, {"Double, pass", v.DoublePass}};
+    for (int i = 0; i < 3; ++i) {
+        const QRect line(6, kTop + i * kRowHeight, kWidth - 12, kRowHeight);
+        const bool chosen = i == right;
+        if (chosen)
+            p.fillRect(line, kSelected);
+        else if (i % 2)
+            p.fillRect(line, kRowShade);
+        p.setFont(PixelFont(font(), 14, chosen));
+        p.setPen(chosen ? QColor(16, 12, 10) : kText);
+        p.drawText(QRect(kColumns[0], line.top(), 40, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::number(i + 1) + ".");
+        p.drawText(QRect(kColumns[1], line.top(), 180, kRowHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].first));
+        p.setPen(chosen ? QColor(16, 12, 10) : kValue);
+        p.drawText(QRect(kColumns[2], line.top(), 90, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   Fixed(rows[i].second, "%+.3f"));
+    }
+    int y = kTop + 3 * kRowHeight + 14;
+    p.setFont(PixelFont(font(), 20, true));
+    p.setPen(kValue);
+    p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 28), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromStdString(v.Name(c_.State().Match.CubeValue > 1)));
+    y += 32;
+    p.setFont(PixelFont(font(), 13, false));
+    p.setPen(kText);
+    p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 38),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromStdString(CubeReason()));
+    y += 44;
+    const TGameChances& c = cubeChances_;
+    p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 38),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("Your chances: win %1, gammon %2, backgammon %3; "
+                              "lose a gammon %4, a backgammon %5.")
+                   .arg(Fixed(100 * c.Win, "%.1f %%"), Fixed(100 * c.WinGammon, "%.1f %%"),
+                        Fixed(100 * c.WinBackgammon, "%.1f %%"),
+                        Fixed(100 * c.LoseGammon, "%.1f %%"),
+                        Fixed(100 * c.LoseBackgammon, "%.1f %%")));
+    y += 42;
+    p.setFont(PixelFont(font(), 12, false));
+    p.setPen(kHeading);
+    p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               inMatch_ ? QStringLiteral("Equities in points at a cube of 1, from the match "
+                                         "winning chances.")
+                        : QStringLiteral("Equities in points per game at a cube of 1."));
+}
+
 void HintPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
-    if (PlayButton().contains(at) && !ranked_.empty()) {
+    if (PlayButton().contains(at) && PlayButtonShown()) {
         PlaySelected();
         return;
     }
@@ -290,7 +442,13 @@ void HintPanel::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        PlaySelected();
+        // Before the roll Enter only closes: a double is offered with its button alone.
+        if (cubeHint_) {
+            c_.ClickSound();
+            hide();
+        } else {
+            PlaySelected();
+        }
         return;
     case Qt::Key_Escape:
         c_.ClickSound();

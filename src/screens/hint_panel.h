@@ -5,6 +5,11 @@
 // under the list the line that says why the best play is better than the one selected. A panel
 // drawn over the board that the Player drags anywhere; a click selects a play, a double click,
 // Enter or "Play" makes it through the Player's queue, Escape or "Close" hides the panel.
+// Before the Player's roll the same panel gives the cube hint: double or not, the answer the
+// Computer should give, the cubeful equities of no double, double-take and double-pass and the
+// Player's chances, by the Strong evaluator (by Master's when Master is the level chosen);
+// "Double" offers the double, and the panel goes once the Player has rolled.
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -12,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "ai/cube_verdict.h"
 #include "ai/hint_ranking.h"
+#include "ai/neural_computer.h"
 #include "ai/play_reasons.h"
 #include "control/screen_context.h"
 
@@ -31,9 +38,18 @@ class HintPanel : public QWidget {
               PlayWriter notation);
     ~HintPanel() override;
 
-    // Ranks the plays of the Player's roll and shows the panel; the refusal buzz, and false,
-    // outside the Player's turn with the dice rolled.
+    // Ranks the plays of the Player's roll, or before the roll judges the cube, and shows the
+    // panel; the refusal buzz, and false, outside the Player's turn.
     bool Open();
+
+    // The cube hint is shown (not the plays).
+    bool CubeHint() const { return cubeHint_; }
+    const TCubeVerdict& Verdict() const { return verdict_; }
+    const TGameChances& CubeChances() const { return cubeChances_; }
+    // Why the Player cannot double now ("" when he can).
+    const std::string& CubeNote() const { return cubeNote_; }
+    // The line under the verdict: what each side's right action is worth.
+    std::string CubeReason() const;
 
     int PlayCount() const { return static_cast<int>(ranked_.size()); }
     const THintPlay& RankedPlay(int i) const { return ranked_[static_cast<size_t>(i)]; }
@@ -61,6 +77,11 @@ class HintPanel : public QWidget {
     QRect PlayButton() const;
     QRect CloseButton() const;
     const TPlayFacts& FactsOf(int row);
+    void OpenCubeHint(const TNeuralWeights* weights);
+    void PaintCubeHint(QPainter& p);
+    void DoubleNow();
+    // "Play" (or "Double" before the roll) has something to do.
+    bool PlayButtonShown() const;
 
     ScreenContext c_;
     NetworkSource networks_;
@@ -75,6 +96,15 @@ class HintPanel : public QWidget {
     std::vector<std::optional<TPlayFacts>> facts_;
     std::optional<TPlayFacts> before_;
     std::string message_;
+    bool cubeHint_ = false;
+    std::unique_ptr<NeuralComputer> judge_; // made with the first network it is given
+    const TNeuralWeights* judgeWeights_ = nullptr;
+    std::string levelName_;
+    TCubeVerdict verdict_;
+    TGameChances cubeChances_{};
+    bool inMatch_ = false;
+    std::string cubeNote_;
+    QTimer* rollWatch_ = nullptr; // hides the cube hint once the Player has rolled
     int selected_ = 0;
     int first_ = 0; // the first row shown
     std::optional<QPoint> dragFrom_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "control/computer_levels.h"
 #include "engine/play_walk.h"
 #include "screen_fixture.h"
 #include "screens/hint_panel.h"
@@ -93,4 +94,56 @@ TEST_F(HintPanelTest, WithoutTheNetworkItSaysWhyAndListsNothing) {
     QTest::keyClick(&panel, Qt::Key_Return); // nothing to play
     QTest::keyClick(&panel, Qt::Key_Escape);
     EXPECT_TRUE(panel.isHidden());
+}
+
+TEST_F(HintPanelTest, BeforeTheRollItJudgesTheCubeAndOnlyItsButtonDoubles) {
+    S().Settings.AutomaticPlayerDice = 0;
+    S().Match.MatchLength = 5;
+    H().G.PlayClick();
+    ASSERT_TRUE(H().Settle());
+    if (H().G.HintAllowed()) { // the Player won the opening roll: "Move" plays it
+        H().G.MoveClick();
+        ASSERT_TRUE(H().Settle());
+        H().G.BoardClicked(LeftButton, BoardHit{}); // a click off the points ends the turn
+        ASSERT_TRUE(H().Settle());
+    }
+    ASSERT_TRUE(H().G.CubeHintAllowed());
+    ASSERT_TRUE(panel.Open());
+    EXPECT_TRUE(panel.CubeHint());
+    EXPECT_EQ(panel.CubeNote(), "");
+
+    // The figures are the Strong level's for the Player on roll, with the match's cube.
+    auto plays = std::make_unique<PlayList>();
+    auto judge = std::make_unique<NeuralComputer>(weights, 0);
+    const TGameChances c =
+        judge->ChancesOnRoll(*plays, S().Board, PlayerSide, ComputerLevel::Strong);
+    const TCubeVerdict want =
+        CubeVerdictFor(c, CubeSituationFor(S().Match, S().Settings, PlayerSide));
+    EXPECT_DOUBLE_EQ(panel.Verdict().NoDouble, want.NoDouble);
+    EXPECT_DOUBLE_EQ(panel.Verdict().DoubleTake, want.DoubleTake);
+    EXPECT_DOUBLE_EQ(panel.Verdict().DoublePass, want.DoublePass);
+    EXPECT_FLOAT_EQ(panel.CubeChances().Win, c.Win);
+    EXPECT_NE(panel.CubeReason().find("the Computer should"), std::string::npos)
+        << panel.CubeReason();
+
+    // Enter only closes; the panel's "Double" offers the double through the game.
+    QTest::keyClick(&panel, Qt::Key_Return);
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_FALSE(S().Flags.MessageOpen);
+    ASSERT_TRUE(panel.Open());
+    panel.PlaySelected();
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_TRUE(S().Flags.MessageOpen);
+    EXPECT_EQ(S().Flags.MessageCode, PanelCode::PlayerDoubles);
+    H().G.PanelNoClick(); // not doubled after all
+
+    // With the Computer's cube the panel says why the Player cannot double, and has no button
+    // to do it.
+    S().Match.CubeValue = 2;
+    S().Match.CubeOwner = ComputerSide;
+    ASSERT_TRUE(panel.Open());
+    EXPECT_NE(panel.CubeNote().find("The Computer owns the cube"), std::string::npos);
+    panel.PlaySelected();
+    EXPECT_FALSE(panel.isHidden());
+    EXPECT_FALSE(S().Flags.MessageOpen);
 }

@@ -23,11 +23,15 @@ constexpr const char* Usage =
     "         [--lambda L] [--rate R] [--rate-half N] [--round G] [--contact-hidden H] "
     "[--race-hidden H]\n"
     "         [--log-every N] [--save-every N] [--bench-every N] [--bench-games N]\n"
+    "         [--bear-off-tables]\n"
     "Adam's step is R / (1 + g / N) after g games (--rate-half 0: R throughout).\n"
     "Plays N games in all (counting the games a resumed folder already holds), learning after\n"
     "every game; the same seed and options give the same weights whatever T. FOLDER receives\n"
     "weights.dvnn and optimiser.bin every --save-every games and weights-<games>.dvnn at every\n"
-    "benchmark against Classic (--bench-games money games; 0 turns the benchmark off).\n";
+    "benchmark against Classic (--bench-games money games; 0 turns the benchmark off).\n"
+    "--bear-off-tables plays and judges the positions where both sides bear off by the exact\n"
+    "bear-off tables, so that the race network learns their figures (the shipped networks were\n"
+    "trained without it).\n";
 
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -57,6 +61,8 @@ bool Parse(int argc, char** argv, Options& o) {
             ok = value(o.Threads) && o.Threads >= 1 && o.Threads <= 64;
         else if (a == "--resume")
             o.Resume = true;
+        else if (a == "--bear-off-tables")
+            o.BearOff = BearOffJudge::Tables;
         else if (a == "--lambda")
             ok = value(o.Lambda) && o.Lambda >= 0 && o.Lambda <= 1;
         else if (a == "--rate")

@@ -69,10 +69,10 @@ uint64_t GameSeed(uint64_t runSeed, uint64_t game) {
 }
 
 void PlaySelfPlayGame(const TNeuralWeights& w, uint64_t seed, float lambda, TSelfPlayWorker& worker,
-                      TGameLesson& lesson) {
+                      TGameLesson& lesson, BearOffJudge bearOff) {
     std::mt19937_64 rng(seed);
     std::uniform_int_distribution<int> die(1, 6);
-    const NeuralEvaluator eval(w, BearOffJudge::Network);
+    const NeuralEvaluator eval(w, bearOff);
     worker.Samples.clear();
 
     TBoardState board;

@@ -47,9 +47,11 @@ struct TSelfPlayWorker {
 };
 
 // Plays one game from the starting position (the side and the opening roll drawn from seed)
-// and fills lesson with its gradients, averaged per network over the game's positions.
+// and fills lesson with its gradients, averaged per network over the game's positions. With
+// BearOffJudge::Tables the positions where both sides bear off are played and judged by the
+// exact tables, so the race network learns their figures there.
 void PlaySelfPlayGame(const TNeuralWeights& w, uint64_t seed, float lambda, TSelfPlayWorker& worker,
-                      TGameLesson& lesson);
+                      TGameLesson& lesson, BearOffJudge bearOff = BearOffJudge::Network);
 
 // Adam's moments for one network.
 struct TAdamState {

@@ -41,7 +41,7 @@ bool RunTraining(const TTrainingOptions& o, TTrainingState& state, std::FILE* lo
             pool.emplace_back([&, t] {
                 for (int i = t; i < n; i += o.Threads)
                     PlaySelfPlayGame(state.Weights, GameSeed(o.Seed, done + i), o.Lambda,
-                                     *workers[t], lessons[i]);
+                                     *workers[t], lessons[i], o.BearOff);
             });
         for (std::thread& th : pool)
             th.join();

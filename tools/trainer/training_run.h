@@ -28,6 +28,9 @@ struct TTrainingOptions {
     uint64_t SaveEvery = 10000;
     uint64_t BenchEvery = 50000;
     int BenchGames = 1000;
+    // The bear-off positions judged by the exact tables instead of the race network (the
+    // shipped networks were trained without).
+    BearOffJudge BearOff = BearOffJudge::Network;
 };
 
 // One line of the progress log: the mean squared output error per network since the last line.

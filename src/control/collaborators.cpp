@@ -197,14 +197,12 @@ bool Game::ComputerTakesNow() {
 bool Game::ComputerResignsNow() {
     const ControllerFlags& f = S.Flags;
     const bool displayBusy = f.ReplayActive || f.Drawing || f.Animating || f.MessageOpen;
-    if (NeuralComputer* n = NeuralAtLevel()) {
-        if (displayBusy || !S.Match.GameInProgress ||
-            !n->Resigns(*plays_, S.Board, ComputerSide, LevelOf(S.Settings)))
-            return false;
-        ComputerGivesUp(S.Board, S.Match);
-        return true;
-    }
-    return ComputerResigns(S.Board, S.Match, displayBusy);
+    if (displayBusy || !S.Match.GameInProgress) return false;
+    NeuralComputer* n = NeuralAtLevel();
+    const bool resigns = n ? n->Resigns(*plays_, S.Board, ComputerSide, LevelOf(S.Settings))
+                           : ComputerWouldResign(S.Board, S.Match, false);
+    // After the Player declined one, only a greater kind.
+    return resigns && ComputerResignationKind() > S.Match.ComputerResignDeclined;
 }
 
 TMatchContext Game::MatchContext() const {

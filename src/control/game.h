@@ -111,8 +111,12 @@ class Game {
     void PanelYesClick(); // the panel's yes/OK (Enter, Space) [yesClick]
     void PanelNoClick();  // the panel's no (Escape, N) [noClick]
     void StopClick();     // resign the game (Stop button, key P)
-    void ConcedeKey();    // concede the match (key Q)
-    void EndGameClick();  // the Computer plays both sides to the end (key F)
+    // While the resignation is asked: marks the kind offered (1..3; another number, as P and
+    // Down give, marks the next kind), or the kind on a row of the panel (line 1..3).
+    void ChooseResignation(uint8_t kind);
+    void ChooseResignationRow(int line);
+    void ConcedeKey();   // concede the match (key Q)
+    void EndGameClick(); // the Computer plays both sides to the end (key F)
     // The exit buttons, key X and the close command: OnExit when idle. While "End game" runs
     // the exit waits for the end of the play under way, and "End game" stops there.
     void ExitClick();
@@ -177,9 +181,9 @@ class Game {
 
     // --- Message panel and game end ---------------------------------------------------------
     // Open the panel that looks so with its lines from the bottom up; the result character
-    // ('0'..'3') picks the game over title of a game's result.
+    // ('0'..'3') picks the game over title of a game's result; markedLine (1..3) marks a choice.
     void ShowMessagePanel(const PanelLook& look, const std::string& line3, const std::string& line2,
-                          const std::string& line1, char resultChar = 'a');
+                          const std::string& line1, char resultChar = 'a', uint8_t markedLine = 0);
     void ShowTimePanel(); // key 2 and the clock: the "Time" panel
     void FinishGame();
 
@@ -311,9 +315,9 @@ class Game {
     void StartPlayerTurn();
     void StartComputerTurnRoll();
     void StartPlayerTurnRoll();
-    // Every game start: the game under way with no cube refused, no resignation of the
-    // Computer and no pass, its clock started, both sides' rolls set to rollsSoFar (0 before
-    // the opening roll, 1 for a game that begins with its dice), the game's dice figures
+    // Every game start: the game under way with no cube refused, no resignation offered,
+    // declined or made and no pass, its clock started, both sides' rolls set to rollsSoFar (0
+    // before the opening roll, 1 for a game that begins with its dice), the game's dice figures
     // cleared, the phases and pips of the board as it stands, no point marks.
     void ResetForNewGame(uint16_t rollsSoFar);
     // A game from the initial position with the cube in the middle, dealt on the board.
@@ -342,6 +346,16 @@ class Game {
     void Dispatch();
     void LoseGame(GiveUp how);
     void ResignOrConcede(bool concedeKey);
+    void AskResignation(uint8_t kind); // the resignation panel with kind 1..3 marked
+    void OfferResignation();           // the Computer accepts (the game ends) or declines
+    bool ComputerAcceptsResignationNow(uint8_t kind);
+    // The Computer's own resignation: asked after its play (accepted at once during "End
+    // game"), the kind it gives the Player, and the Player's answer.
+    void OfferComputerResignation();
+    uint8_t ComputerResignationKind() const;
+    void ComputerResignationAnswered(bool accepted);
+    // After the Computer's play: the Player's roll, at once with automatic dice.
+    void PlayerRollFollows();
     void ComputerDoubleAnswered(bool accepted);
     void PlayerDoubleAnswered();
     void CubeClick();

@@ -8,6 +8,9 @@ namespace dv {
 void Game::StopClick() {
     const InputGate::Input input(gate_, [this] { StopClick(); });
     if (input.Deferred()) return;
+    // P again while the resignation is asked marks the next kind to offer.
+    if (S.Flags.MessageOpen && S.Flags.MessageCode == PanelCode::Resign)
+        return ChooseResignation(0);
     ResignOrConcede(false);
 }
 
@@ -31,7 +34,7 @@ void Game::ResignOrConcede(bool concedeKey) {
         else
             ShowMessagePanel(Panel::Concede, "", "the current match?", "Do you want to concede");
     } else if (m.GameInProgress) {
-        ShowMessagePanel(Panel::Resign, "", "Do you want to resign?", "");
+        AskResignation(1);
     }
 }
 

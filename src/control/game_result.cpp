@@ -27,11 +27,15 @@ bool RaceIsLost(int P, int PO, int C, int CO) {
 
 } // namespace
 
-bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy) {
+bool ComputerWouldResign(const TMainBoard& b, const TMatchState& m, bool displayBusy) {
     const int computerPips = ComputerPipCount(b);
     if (computerPips == 0 || displayBusy || !m.GameInProgress) return false;
     if (HasContact(b) || b.ComputerOff < 1 || PlayerPhaseOf(b) < 3) return false;
-    if (!RaceIsLost(PlayerPipCount(b), b.PlayerOff, computerPips, b.ComputerOff)) return false;
+    return RaceIsLost(PlayerPipCount(b), b.PlayerOff, computerPips, b.ComputerOff);
+}
+
+bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy) {
+    if (!ComputerWouldResign(b, m, displayBusy)) return false;
     ComputerGivesUp(b, m);
     return true;
 }
@@ -60,12 +64,14 @@ uint8_t ResultKindOf(const TMainBoard& b, const TMatchState& m, const TSettings&
     if (m.CubeRefused) kind = 1;
     const bool resignedInFull = computerWon && m.PlayerResigned;
     if (s.DoublingCube && s.JacobyRule && m.CubeValue == 1 && !resignedInFull) kind = 1;
+    if (resignedInFull && m.ResignedKind != 0) kind = m.ResignedKind;
     return kind;
 }
 
 uint8_t ScoreGame(const TMainBoard& b, TMatchState& m, const TSettings& s) {
     const uint8_t kind = ResultKindOf(b, m, s);
     m.PlayerResigned = 0;
+    m.ResignedKind = 0;
     m.GamePoints = static_cast<uint8_t>(kind * m.CubeValue);
     return kind;
 }

@@ -21,6 +21,8 @@ bool HasContact(const TBoardState& b);
 // the Player is about to finish and the Computer is not close enough behind. On true the board
 // names the Player as the winner and ComputerResigned is set.
 bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy);
+// The same test, leaving the board and the match as they are.
+bool ComputerWouldResign(const TMainBoard& b, const TMatchState& m, bool displayBusy);
 
 // The Computer's resignation itself: the game ends with the Player the winner.
 void ComputerGivesUp(TMainBoard& b, TMatchState& m);
@@ -39,11 +41,11 @@ inline bool ComputerWonGame(const TMainBoard& b) {
 // The kind of the result from the loser's checkers: 1 single, 2 gammon (none borne off),
 // 3 backgammon (none borne off and one on the bar or in the winner's home board). A declined
 // double is always 1; the Jacoby rule makes an unturned cube 1, except that a Player who
-// resigned pays in full.
+// resigned pays in full, and an accepted resignation (ResignedKind) pays the kind offered.
 uint8_t ResultKindOf(const TMainBoard& b, const TMatchState& m, const TSettings& s);
 
-// Scores the finished game: GamePoints = kind x CubeValue; PlayerResigned is used up. Returns
-// the kind.
+// Scores the finished game: GamePoints = kind x CubeValue; PlayerResigned and ResignedKind are used
+// up. Returns the kind.
 uint8_t ScoreGame(const TMainBoard& b, TMatchState& m, const TSettings& s);
 
 // Inside a match: adds GamePoints to the winner and, for a conceded match, gives the Computer

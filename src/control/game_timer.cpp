@@ -95,18 +95,11 @@ void Game::LandGlideAndCloseQueue() {
     if (!f.QueueFinished || f.QueuedMoveRunning || f.Animating) return;
     if (f.ComputerMoveCursor == 5) {
         f.ComputerMoveCursor = 0;
-        if (ComputerResignsNow()) {
-            f.Busy = 0;
-            if (!f.AutoFinish) CloseComputerTurnRecords(); // "End game" closed it already
-            FinishGame();
-            return;
-        }
         f.Busy = 0;
-        // A replay plays only what its record says.
-        if (S.Settings.AutomaticPlayerDice && !f.AutoFinish && !f.ReplayActive)
-            MainStep();
+        if (ComputerResignsNow())
+            OfferComputerResignation();
         else
-            TellWhatComesNext();
+            PlayerRollFollows();
     } else if (f.PlayerMoveCursor == 5) {
         f.PlayerMoveCursor = 0;
         f.Busy = 0;

@@ -29,6 +29,8 @@ std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::str
         return "Game over";
     case K::Playing:
         return "Playing";
+    case K::Resign:
+        return "Resign - which do you offer?";
     case K::RuleAlert:
         return "Rule alert";
     case K::PlayerInfo:
@@ -46,7 +48,8 @@ std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::str
 }
 
 void Game::ShowMessagePanel(const PanelLook& look, const std::string& line3,
-                            const std::string& line2, const std::string& line1, char resultChar) {
+                            const std::string& line2, const std::string& line1, char resultChar,
+                            uint8_t markedLine) {
     MessagePanel panel;
     panel.Code = look.Code;
     panel.ResultChar = resultChar;
@@ -57,6 +60,7 @@ void Game::ShowMessagePanel(const PanelLook& look, const std::string& line3,
     panel.Line3 = line3;
     panel.Icon = look.Icon;
     panel.Title = PanelTitle(look.TitleKind, resultChar, S.Profile.Name, S.NewStar);
+    panel.MarkedLine = markedLine;
     S.Flags.MessageCode = look.Code;
     S.Flags.MessageOpen = 1;
     S.OpenPanel = panel;
@@ -99,7 +103,10 @@ void Game::PanelYesClick() {
         Dispatch();
         break;
     case PanelCode::Resign:
-        LoseGame(GiveUp::Resign);
+        OfferResignation();
+        break;
+    case PanelCode::ComputerResigns:
+        ComputerResignationAnswered(true);
         break;
     case PanelCode::GameOver:
         if (m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength) {
@@ -160,6 +167,12 @@ void Game::PanelNoClick() {
         break;
     case PanelCode::Concede:
         S.Match.ConcedeMatch = 0;
+        break;
+    case PanelCode::Resign:
+        S.Match.ResignedKind = 0;
+        break;
+    case PanelCode::ComputerResigns:
+        ComputerResignationAnswered(false);
         break;
     default:
         break;

@@ -61,6 +61,8 @@ void Game::ResetForNewGame(uint16_t rollsSoFar) {
     m.GameInProgress = 1;
     m.CubeRefused = 0;
     m.ComputerResigned = 0;
+    m.ResignedKind = 0;
+    m.ComputerResignDeclined = 0;
     S.Flags.PlayerPassed = 0;
     S.Flags.ComputerPassed = 0;
     S.GameStartTime = ports_.Time.Now();

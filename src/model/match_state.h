@@ -24,6 +24,9 @@ struct TMatchState {
     uint8_t CubeRefused = 0;     // the game ended because a double was declined
     uint8_t PlayerResigned = 0;  // also set when the Player concedes the match
     uint8_t ComputerResigned = 0;
+    uint8_t ResignedKind = 0;           // the kind the Player offers to resign (1..3), 0 none
+    uint8_t ComputerResignDeclined = 0; // the kind of the Computer's resignation the Player
+                                        // declined in this game, 0 none
     uint8_t ConcedeMatch = 0;
 };
 

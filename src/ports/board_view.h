@@ -50,7 +50,8 @@ struct Refusal {
     uint8_t Side = PlayerSide;
 };
 
-// One message panel as the core shows it. Lines are top to bottom; an empty text is no line.
+// One message panel as the core shows it. Lines are top to bottom; an empty text is no line. A tab
+// in a line starts its second column (a figure beside its label).
 struct MessagePanel {
     PanelCode Code = PanelCode::None; // the yes/no dispatcher acts on it
     char ResultChar = 'a';            // '0'..'3' for a game's result, 'a' otherwise
@@ -59,6 +60,7 @@ struct MessagePanel {
     std::string Line1, Line2, Line3; // first (top), second, third line
     uint8_t Icon = 0;                // picture of the panel's icon, 0 none
     std::string Title;               // the title text, already composed by the core from the kind
+    uint8_t MarkedLine = 0;          // 1..3 the line marked as the choice, 0 none
 };
 
 class BoardView {

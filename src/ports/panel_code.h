@@ -20,6 +20,8 @@ enum class PanelCode : uint8_t {
     CrawfordNotice = 11,      // no double in the Crawford game
     ComputerDoubles = 12,     // the Computer offers the cube
     ReplayNotice = 16,        // a replayed double or result
+    ResignDeclined = 17,      // the Computer declines the Player's resignation
+    ComputerResigns = 18,     // the Computer offers to resign; yes accepts
     About = 20,
     Information = 21, // a score plate's information
     Concede = 77,     // concede the game and the match, or the match
@@ -35,6 +37,7 @@ enum class PanelTitleKind : uint8_t {
     GameLoaded = 6,
     GameOver = 7, // with " - Gammon" or " - Backgammon" by the result
     Playing = 8,
+    Resign = 15, // the Player chooses the resignation he offers
     RuleAlert = 9,
     PlayerInfo = 11,
     ComputerInfo = 12,
@@ -63,8 +66,12 @@ inline constexpr PanelLook ResignBeforeNewGame{PanelCode::ResignBeforeNewGame,
 inline constexpr PanelLook PlayAllDice{PanelCode::PlayAllDice, PanelTitleKind::RuleAlert,
                                        PanelButtons::Ok, 9};
 inline constexpr PanelLook Time{PanelCode::Time, PanelTitleKind::Time, PanelButtons::Ok, 10};
-inline constexpr PanelLook Resign{PanelCode::Resign, PanelTitleKind::Playing, PanelButtons::YesNo,
+inline constexpr PanelLook Resign{PanelCode::Resign, PanelTitleKind::Resign, PanelButtons::YesNo,
                                   1};
+inline constexpr PanelLook ResignDeclined{PanelCode::ResignDeclined, PanelTitleKind::Playing,
+                                          PanelButtons::Ok, 1};
+inline constexpr PanelLook ComputerResigns{PanelCode::ComputerResigns, PanelTitleKind::Playing,
+                                           PanelButtons::YesNo, 1};
 inline constexpr PanelLook GameOver{PanelCode::GameOver, PanelTitleKind::GameOver, PanelButtons::Ok,
                                     6};
 inline constexpr PanelLook MatchOver{PanelCode::GameOver, PanelTitleKind::MatchOver,

@@ -18,7 +18,7 @@ struct Group {
 const Group Groups[] = {
     {nullptr,
      {"Play", "Undo", "Take back one checker", "Move", "Hint", "Double", "End game", "Resign",
-      "Concede the match"}},
+      "Next kind of resignation", "Concede the match"}},
     {"Files", {"Save the game", "Replay a game", "Load a position", "Save the position"}},
     {"Board",
      {"Full screen", "Flip sides", "Checker colours", "Next checkers", "Next board",

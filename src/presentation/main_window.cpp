@@ -471,6 +471,16 @@ void MainWindow::BoardPressed(Qt::MouseButton button, QPoint at) {
 }
 
 void MainWindow::ClickBoard(Qt::MouseButton button, QPoint at) {
+    // A row of the resignation panel marks the kind it offers.
+    const GameState& s = game_.State();
+    const int line = s.Flags.MessageOpen && s.Flags.MessageCode == PanelCode::Resign
+                         ? view_.PanelLineAt(s.OpenPanel, at.x(), at.y())
+                         : 0;
+    if (line != 0) {
+        game_.ChooseResignationRow(line);
+        SyncTimers();
+        return;
+    }
     BoardHit hit;
     hit.Slot = view_.PointAt(at.x(), at.y());
     hit.OnCube = view_.CubeAt(at.x(), at.y());

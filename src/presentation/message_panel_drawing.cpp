@@ -12,6 +12,9 @@ namespace dv {
 namespace {
 constexpr QRgb TitleColour = 0xF0808080;
 constexpr QRgb BodyColour = 0xFFB0B0B0;
+constexpr QRgb MarkedColour = 0xFFFFFFFF;
+constexpr QRgb MarkColour = 0xFFC25C3A; // the accent of the game's menus
+constexpr int SecondColumnLeft = 250;
 constexpr QRgb IconKeyColour = 0xFF272727;
 constexpr int BodyLeft = 105;
 
@@ -51,6 +54,24 @@ int PanelButtonTop(bool flat) {
     return flat ? 368 : 338;
 }
 
+int PanelLineTop(const MessagePanel& panel, int line) {
+    // Three lines at 75, 105, 135; two (first and second) at 90 and 120; the second alone at 105.
+    const int threeTops[3] = {75, 105, 135}, twoTops[3] = {90, 120, 150};
+    const int* tops = !panel.Line3.empty() ? threeTops : !panel.Line1.empty() ? twoTops : threeTops;
+    return tops[line - 1];
+}
+
+int PanelLineAt(const MessagePanel& panel, QPoint inPanel) {
+    const std::string* lines[3] = {&panel.Line1, &panel.Line2, &panel.Line3};
+    for (int line = 1; line <= 3; ++line) {
+        const int top = PanelLineTop(panel, line) - 3;
+        if (!lines[line - 1]->empty() && inPanel.x() >= BodyLeft - 22 && inPanel.y() >= top &&
+            inPanel.y() < top + PanelLineHeight)
+            return line;
+    }
+    return 0;
+}
+
 QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel) {
     const QImage& plate = pictures.At(Picture::MessagePanel);
     QImage img = plate.isNull() ? QImage(404, 264, QImage::Format_ARGB32_Premultiplied)
@@ -59,12 +80,30 @@ QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel) {
     DrawTextAt(img, QString::fromStdString(panel.Title), 18, 14, TitleColour, BoardFont(1152));
     const QFont body = BoardFont(1248);
     const std::string* lines[3] = {&panel.Line1, &panel.Line2, &panel.Line3};
-    // Three lines at 75, 105, 135; two (first and second) at 90 and 120; the second alone at 105.
-    const int threeTops[3] = {75, 105, 135}, twoTops[3] = {90, 120, 150};
-    const int* tops = !panel.Line3.empty() ? threeTops : !panel.Line1.empty() ? twoTops : threeTops;
-    for (int i = 0; i < 3; ++i)
-        if (!lines[i]->empty())
-            DrawTextAt(img, QString::fromStdString(*lines[i]), BodyLeft, tops[i], BodyColour, body);
+    for (int i = 0; i < 3; ++i) {
+        if (lines[i]->empty()) continue;
+        const int top = PanelLineTop(panel, i + 1);
+        const bool marked = panel.MarkedLine == i + 1;
+        if (marked) { // a bar behind the chosen line and a mark before it
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xC2, 0x5C, 0x3A, 70));
+            p.drawRoundedRect(
+                QRectF(BodyLeft - 22, top - 3, img.width() - BodyLeft, PanelLineHeight), 5, 5);
+            p.setBrush(QColor::fromRgba(MarkColour));
+            const QPointF arrow[3] = {QPointF(BodyLeft - 16, top + 4),
+                                      QPointF(BodyLeft - 16, top + PanelLineHeight - 10),
+                                      QPointF(BodyLeft - 8, top + PanelLineHeight / 2.0 - 3)};
+            p.drawPolygon(arrow, 3);
+        }
+        const QString text = QString::fromStdString(*lines[i]);
+        const QRgb colour = marked ? MarkedColour : BodyColour;
+        DrawTextAt(img, text.section(QLatin1Char('\t'), 0, 0), BodyLeft, top, colour, body);
+        if (text.contains(QLatin1Char('\t')))
+            DrawTextAt(img, text.section(QLatin1Char('\t'), 1), SecondColumnLeft, top, colour,
+                       body);
+    }
     if (const int icon = PanelIconPicture(panel.Icon); icon != 0 && !pictures.At(icon).isNull()) {
         QPainter p(&img);
         p.drawImage(30, 90, KeyedOut(pictures.At(icon), IconKeyColour));

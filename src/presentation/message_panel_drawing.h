@@ -21,4 +21,10 @@ constexpr int NoButtonLeft = 478;
 
 QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel);
 
+// The top of a line (1..3) of text on the panel, and the line under a point of the panel (its
+// own coordinates), 0 for none; a line is PanelLineHeight high.
+constexpr int PanelLineHeight = 28;
+int PanelLineTop(const MessagePanel& panel, int line);
+int PanelLineAt(const MessagePanel& panel, QPoint inPanel);
+
 } // namespace dv

@@ -15,6 +15,7 @@
 #include "presentation/checker_glide.h"
 #include "presentation/dice_drawing.h"
 #include "presentation/layered_image.h"
+#include "presentation/message_panel_drawing.h"
 #include "presentation/picture_list.h"
 #include "presentation/refusal_sign.h"
 #include "presentation/side_plates.h"
@@ -65,6 +66,11 @@ class QtBoardView : public BoardView {
     int PointAt(int x, int y) const;
     bool CubeAt(int x, int y) const { return scene_.CubeAt(x, y); }
     int DieAt(int x, int y) const { return dv::DieAt(dice_.PlayerDieOrigin, x, y); }
+    // The line (1..3) of the open message panel under the board point, 0 for none.
+    int PanelLineAt(const MessagePanel& panel, int x, int y) const {
+        if (panelLayer_ < 0) return 0;
+        return dv::PanelLineAt(panel, QPoint(x, y) - PanelPlace(scene_.Flat()));
+    }
     // After a change of board type, Flip sides, checker type or inversion; the pictures of a
     // board no longer shown are let go.
     void ApplyBoardType();

@@ -173,6 +173,10 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(s.Flags.MessageOpen);
+    if (s.Flags.MessageCode == dv::PanelCode::ComputerResigns) { // accepted, as by default
+        game.G().PanelYesClick();
+        game.Main().Pump();
+    }
     ASSERT_EQ(s.Flags.MessageCode, dv::PanelCode::GameOver);
     game.G().PanelYesClick();
     game.Main().Pump();

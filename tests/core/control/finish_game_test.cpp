@@ -144,6 +144,7 @@ TEST_F(FinishGameTest, JacobyMakesAGammonASingleUnlessThePlayerResigned) {
     S().Match.GameInProgress = 1;
     SetPosition({{{24, 15}}, {{1, 1}}}); // the Player has borne off none
     G().StopClick();
+    G().StopClick(); // the Computer is sure of the gammon: the Player offers one
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::Resign);
     G().PanelYesClick();
     EXPECT_EQ(S().OpenPanel.Line1, "Player resigned the game");

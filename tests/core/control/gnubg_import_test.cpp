@@ -3,7 +3,8 @@
 // program, imports every record the game writes without a warning and comes to the score of the
 // game's log. The matches are played as a player plays them, with Auto pass turn on (a side on
 // the bar against a closed board skips its turn), the cube (doubles taken and dropped, both
-// ways), resignations and concessions, during a game and between two games.
+// ways), resignations of each kind (the Player's offers taken and declined, the Computer's
+// resignations accepted and declined) and concessions, during a game and between two games.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,7 +50,16 @@ struct Happened {
     int PlayerSkipped = 0;   // a Player turn passed by Auto pass turn
     int ComputerSkipped = 0; // a Computer turn passed so
     int DoubleAfterSkip = 0; // the Computer doubled right after a skipped Player turn
-    int Takes = 0, Drops = 0, Resigned = 0, ConcededInGame = 0, ConcededBetween = 0;
+    int Takes = 0, Drops = 0, ConcededInGame = 0, ConcededBetween = 0;
+    int Resigned[4] = {}; // the Player's resignations the Computer took, by kind 1..3
+    int ResignDeclined = 0;
+    int ComputerResigned = 0, ComputerResignDeclined = 0;
+    bool EveryCase() const {
+        return PlayerSkipped > 0 && DoubleAfterSkip > 0 && Takes > 0 && Drops > 0 &&
+               ConcededInGame > 0 && ConcededBetween > 0 && Resigned[1] > 0 && Resigned[2] > 0 &&
+               Resigned[3] > 0 && ResignDeclined > 0 && ComputerResigned > 0 &&
+               ComputerResignDeclined > 0;
+    }
 };
 
 // Counts the turns each side skipped in a finished game's stream, and the Computer's doubles
@@ -104,6 +114,24 @@ class GnubgImport : public GameFixture {
                     G().PanelNoClick();
                 }
                 break;
+            case PanelCode::Resign: { // the kind marked is offered
+                const uint8_t kind = s.Match.ResignedKind;
+                G().PanelYesClick();
+                if (s.Flags.MessageCode == PanelCode::ResignDeclined)
+                    ++seen.ResignDeclined;
+                else
+                    ++seen.Resigned[kind];
+                break;
+            }
+            case PanelCode::ComputerResigns:
+                if (dice < 700) {
+                    ++seen.ComputerResigned;
+                    G().PanelYesClick();
+                } else {
+                    ++seen.ComputerResignDeclined;
+                    G().PanelNoClick();
+                }
+                break;
             case PanelCode::PlayerDoubles: { // the Computer answers the Player's double
                 const uint8_t cube = s.Match.CubeValue;
                 G().PanelYesClick();
@@ -126,12 +154,15 @@ class GnubgImport : public GameFixture {
             G().PlayClick();
             return Settle();
         }
-        if (dice < 6) {
-            ++seen.Resigned;
+        // Far behind in the race the player resigns more often (and the Computer may decline).
+        const bool farBehind = s.Board.PlayerPips > s.Board.ComputerPips + 60;
+        if (dice < (farBehind ? 30 : 6)) {
             G().StopClick();
+            for (int more = dice % 3; more > 0; --more)
+                G().StopClick(); // P marks the next kind
             return;
         }
-        if (dice < 14) {
+        if (dice >= 50 && dice < 58) {
             ++seen.ConcededInGame;
             G().ConcedeKey();
             return;
@@ -161,10 +192,12 @@ TEST_F(GnubgImport, EveryRecordImportsWithoutAWarningAndWithTheLogsScore) {
     fs::create_directories(home);
     std::mt19937 random(10); // a seed under which every case comes up
     Happened seen;
+    // Matches of these lengths in turn, until every case has come up (at most MostMatches).
     const uint32_t lengths[] = {5, 7, 3, 9, 5, 7, 11, 5};
-    for (size_t match = 0; match < std::size(lengths); ++match) {
+    constexpr size_t MostMatches = 60;
+    for (size_t match = 0; match < MostMatches && !seen.EveryCase(); ++match) {
         SCOPED_TRACE("match " + std::to_string(match + 1));
-        S().Match.MatchLength = lengths[match];
+        S().Match.MatchLength = lengths[match % std::size(lengths)];
         const int64_t logBefore = fs::exists(Folder() / "dvnlog.txt")
                                       ? static_cast<int64_t>(fs::file_size(Folder() / "dvnlog.txt"))
                                       : 0;
@@ -212,7 +245,11 @@ TEST_F(GnubgImport, EveryRecordImportsWithoutAWarningAndWithTheLogsScore) {
     EXPECT_GT(seen.DoubleAfterSkip, 0);
     EXPECT_GT(seen.Takes, 0);
     EXPECT_GT(seen.Drops, 0);
-    EXPECT_GT(seen.Resigned, 0);
+    for (int kind = 1; kind <= 3; ++kind)
+        EXPECT_GT(seen.Resigned[kind], 0) << kind;
+    EXPECT_GT(seen.ResignDeclined, 0);
+    EXPECT_GT(seen.ComputerResigned, 0);
+    EXPECT_GT(seen.ComputerResignDeclined, 0);
     EXPECT_GT(seen.ConcededInGame, 0);
     EXPECT_GT(seen.ConcededBetween, 0);
 }

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ai/resign_answer.h"
+
+#include <algorithm>
+
+#include "ai/cube_decisions.h"
+#include "ai/side_view.h"
+
+namespace dv {
+
+uint8_t GreatestResultKind(const TBoardState& board) {
+    if (board.PlayerOff > 0) return 1;
+    TSideView v;
+    ViewFor(board, ComputerSide, v);
+    return InContact(v) || PlayerPhaseOf(board) == 2 ? 3 : 2;
+}
+
+double ClassicExpectedKind(const TBoardState& board, bool gammonsCount) {
+    TCubeEstimate e;
+    ComputerOffersDouble(board, e);
+    const uint8_t greatest = gammonsCount ? GreatestResultKind(board) : 1;
+    const double g = e.CubeGammonChance / 100.0;
+    const double backgammon = greatest >= 3 ? g : 0.0;
+    if (e.CubeWinChance >= NearlySureWin)
+        return std::min<double>(greatest, greatest >= 2 ? 2 + backgammon : 1);
+    const double gammon = greatest >= 2 ? g : 0.0;
+    return std::min<double>(greatest, 2 * e.CubeWinChance / 100.0 - 1 + gammon + backgammon);
+}
+
+bool ClassicAcceptsResignation(const TBoardState& board, uint8_t offeredKind, bool gammonsCount) {
+    return offeredKind >= ClassicExpectedKind(board, gammonsCount);
+}
+
+bool NeuralAcceptsResignation(const TGameChances& c, const TCubeSituation& s, uint8_t offeredKind) {
+    // An offer worth exactly what the game is worth is taken, whatever the last bits say.
+    constexpr double SameValue = 1e-4;
+    return ResultValue(s, offeredKind * s.Cube) >= CubefulEquity(c, s) - SameValue;
+}
+
+} // namespace dv

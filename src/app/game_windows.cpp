@@ -47,7 +47,7 @@ void GameWindows::WireScreens() {
         main, context, game_.Statistics(),
         [](std::string& error) { return SharedNetworks(&error); });
     history_ = std::make_unique<HistoryScreen>(main, context, game_.History());
-    players_ = std::make_unique<PlayersScreen>(main, context);
+    players_ = std::make_unique<PlayersScreen>(main, context, game_.Players());
     name_ = std::make_unique<NameWindow>(main, context);
     editor_ = std::make_unique<PositionEditor>(
         main, EditorPorts{sounds_, game_.State().Settings, waiter_, dialogs_, paths_.Saved()});

@@ -101,8 +101,7 @@ void Game::LoadRecords() {
     const std::filesystem::path& folder = ports_.Paths.DataFolder;
     statistics_.Load();
     S.DiceTallies.AllTime = LoadDiceTally(folder);
-    NoteSaved(LoadPlayers(folder, S.Players, S.Profile, S.Match, gridRandom_),
-              std::string(PlayersFileName));
+    NoteSaved(players_.Load(S.Profile, S.Match, gridRandom_), std::string(PlayersFileName));
     history_.Load();
     std::string lengths;
     if (!ReadWholeFile(folder / MatchLengthsFileName, lengths, 1 << 16) ||
@@ -130,8 +129,7 @@ bool Game::StorePlayers() {
         KeepMatchLength(matchLengths_, S.Profile.Name, resume, kept.MatchLength))
         WriteFileAtomically(ports_.Paths.File(MatchLengthsFileName),
                             MatchLengthsText(matchLengths_));
-    const bool stored =
-        dv::StorePlayers(S.Players.Grid, S.Profile, kept, ports_.Paths.DataFolder, gridRandom_);
+    const bool stored = players_.Store(S.Profile, kept, gridRandom_);
     NoteSaved(stored, std::string(PlayersFileName));
     return stored;
 }

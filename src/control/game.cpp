@@ -9,7 +9,8 @@ namespace dv {
 
 Game::Game(const GamePorts& ports, uint64_t seed)
     : ports_(ports), records_(ports.Paths), history_(ports.Paths.DataFolder),
-      statistics_(ports.Paths.DataFolder), plays_(std::make_unique<PlayList>()), seed_(seed),
+      statistics_(ports.Paths.DataFolder), players_(ports.Paths.DataFolder),
+      plays_(std::make_unique<PlayList>()), seed_(seed),
       gridRandom_([random = Random(seed ^ 0x9e3779b97f4a7c15ULL)]() mutable {
           return random.Integer(GridRandomRange);
       }) {

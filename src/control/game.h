@@ -29,6 +29,7 @@
 #include "records/grid_file.h"
 #include "records/history.h"
 #include "records/match_lengths.h"
+#include "records/players.h"
 #include "records/record_marks.h"
 #include "records/statistics.h"
 
@@ -214,6 +215,10 @@ class Game {
     // window receives them.
     AllTimeStatistics& Statistics() { return statistics_; }
     const AllTimeStatistics& Statistics() const { return statistics_; }
+    // The players list ("users.txt"), with the commands that change it; the players window and
+    // the name window receive it. The current player it chooses is the game's (State().Profile).
+    PlayersList& Players() { return players_; }
+    const PlayersList& Players() const { return players_; }
 
     // --- What the windows change ------------------------------------------------------------
     // The game is busy (nearly every command is refused) while the returned guard lives, as
@@ -231,14 +236,9 @@ class Game {
     OptionClick PressOption(SettingsOption option, bool backwards);
     void RestoreDefaultSettings(); // "Load default values"
     void SaveSettings();           // the settings file written; a failure is told once
-    // The players list: the names tidied, a row chosen, a name typed into a row.
-    void TidyPlayerNames();
-    void SelectPlayerRow(int row);
-    void SetPlayerName(int row, const std::string& name);
-    // The players screen closes: the selected row becomes the current player.
+    // The players screen closes: the selected row of the players list becomes the current
+    // player.
     void ChooseSelectedPlayer();
-    void ResetPlayerData();      // "Reset data" of the selected player
-    void UndoResetPlayerData();  // its Undo
     void ClearDiceTallies();     // "Clear dice" on the dice panel
     void UndoClearDiceTallies(); // its Undo
     // The Player asked for the update check: every outcome is told.
@@ -411,6 +411,7 @@ class Game {
     GameRecords records_;
     MatchHistory history_;
     AllTimeStatistics statistics_;
+    PlayersList players_;
     std::unique_ptr<PlayList> plays_; // the legal plays of the last search, reused
     uint64_t seed_;
     std::unique_ptr<NeuralComputer> neural_; // made at the first neural choice

@@ -89,7 +89,6 @@ struct GameState {
     DiceSources Dice;        // the general generator, RANMAR, remote and external dice
     SpokenDice Voice;        // the spoken Player's dice (the spoken dice timer)
     TPlayerProfile Profile;  // the current player
-    TPlayers Players;        // the players list ("users.txt")
     TDiceFigures PlayerDice; // dice figures of the running game and match
     TDiceFigures ComputerDice;
     TDiceTallies DiceTallies; // each kind of roll of the match and of all time ("dice.dat")

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window and its screens change in the game: the options, the players list, the
-// dice tallies and the update check's question.
+// What the main window and its screens change in the game: the options, the current
+// player, the dice tallies and the update check's question.
 #include "control/game.h"
 #include "control/settings_file.h"
 #include "records/grid_file.h"
@@ -28,28 +28,8 @@ void Game::SaveSettings() {
     NoteSaved(WriteSettings(Paths().DataFolder, S.Settings, S.Match.MatchLength), SettingsFileName);
 }
 
-void Game::TidyPlayerNames() {
-    TidyNames(S.Players.Grid);
-}
-
-void Game::SelectPlayerRow(int row) {
-    if (row >= 1 && row <= MaxPlayers) S.Players.Grid.Row = row;
-}
-
-void Game::SetPlayerName(int row, const std::string& name) {
-    if (row >= 1 && row <= MaxPlayers) S.Players.Grid.Cell(ColName, row) = name;
-}
-
 void Game::ChooseSelectedPlayer() {
-    dv::ChooseSelectedPlayer(S.Players, S.Profile, S.Match, Paths().DataFolder, SystemGridRandom());
-}
-
-void Game::ResetPlayerData() {
-    dv::ResetPlayerData(S.Players);
-}
-
-void Game::UndoResetPlayerData() {
-    dv::UndoResetPlayerData(S.Players);
+    players_.ChooseSelected(S.Profile, S.Match, SystemGridRandom());
 }
 
 void Game::ClearDiceTallies() {

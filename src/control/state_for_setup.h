@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one door to a game's state for headless drivers and tests: they set up positions,
-// settings and flags that no command of the game makes. The window and its screens never include
-// this; they read Game::State() and change the game through its commands.
+// settings, flags and players that no command of the game makes. The window and its screens never
+// include this; they read Game::State() and change the game through its commands.
 #include "control/game.h"
 
 namespace dv {
 
 inline GameState& StateForSetup(Game& game) {
     return game.S;
+}
+
+inline TPlayers& PlayersForSetup(PlayersList& list) {
+    return list.players_;
 }
 
 } // namespace dv

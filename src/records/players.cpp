@@ -201,4 +201,12 @@ std::string ResetDataQuestion(const TGrid& grid, int row) {
     return std::string("Delete the ") + (named ? "player" : "current") + " data?";
 }
 
+void PlayersList::SelectRow(int row) {
+    if (row >= 1 && row <= MaxPlayers) players_.Grid.Row = row;
+}
+
+void PlayersList::SetName(int row, const std::string& name) {
+    if (row >= 1 && row <= MaxPlayers) players_.Grid.Cell(ColName, row) = name;
+}
+
 } // namespace dv

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/match_state.h"
 #include "records/grid.h"
@@ -80,6 +81,40 @@ bool ChooseSelectedPlayer(TPlayers& players, TPlayerProfile& profile, TMatchStat
 // puts columns 1..8 back (the resume data stays empty).
 void ResetPlayerData(TPlayers& players);
 void UndoResetPlayerData(TPlayers& players);
+// The players list the game keeps, owned here with the commands that change it: read and
+// stored with the current player, the names typed and tidied, a row selected and chosen, and
+// "Reset data" with its Undo.
+class PlayersList {
+  public:
+    explicit PlayersList(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    const TGrid& Grid() const { return players_.Grid; }
+    int SelectedRow() const { return players_.Grid.Row; }
+    bool Load(TPlayerProfile& profile, TMatchState& match, const GridRandom& random) {
+        return LoadPlayers(folder_, players_, profile, match, random);
+    }
+    bool Store(const TPlayerProfile& profile, const TMatchState& match, const GridRandom& random) {
+        return StorePlayers(players_.Grid, profile, match, folder_, random);
+    }
+    bool ChooseSelected(TPlayerProfile& profile, TMatchState& match, const GridRandom& random) {
+        return ChooseSelectedPlayer(players_, profile, match, folder_, random);
+    }
+    void TidyNames() { dv::TidyNames(players_.Grid); }
+    // A row out of 1..20 is ignored.
+    void SelectRow(int row);
+    void SetName(int row, const std::string& name);
+    void ResetData() { ResetPlayerData(players_); }
+    void UndoResetData() { UndoResetPlayerData(players_); }
+
+  private:
+    // The door for headless drivers and tests that set up rows no command makes
+    // (control/state_for_setup.h).
+    friend TPlayers& PlayersForSetup(PlayersList& list);
+
+    std::filesystem::path folder_;
+    TPlayers players_;
+};
+
 // The confirmation question for the row: "Delete the player data?" or "Delete the current data?".
 std::string ResetDataQuestion(const TGrid& grid, int row);
 

@@ -38,9 +38,9 @@ void NameWindow::Answer(bool yes) {
     c_.ClickSound();
     std::string name = name_->text().toStdString();
     if (!yes || name.empty()) return;
-    const int row = c_.State().Players.Grid.Row;
-    c_.G.SetPlayerName(row, name);
-    c_.G.TidyPlayerNames();
+    PlayersList& players = c_.G.Players();
+    players.SetName(players.SelectedRow(), name);
+    players.TidyNames();
     c_.G.ChooseSelectedPlayer();
 }
 

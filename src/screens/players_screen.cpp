@@ -24,34 +24,35 @@ ListScreenLook PlayersLook() {
 
 } // namespace
 
-PlayersScreen::PlayersScreen(QWidget* mainWindow, const ScreenContext& context)
-    : ListScreen(mainWindow, context, PlayersLook()) {
-    const TGrid& players = context.State().Players.Grid;
-    SetList(players, [&players](int row, int col) {
-        return ListCellStyle(row, col, row == players.Row, CopperHighlight, CopperHighlight,
+PlayersScreen::PlayersScreen(QWidget* mainWindow, const ScreenContext& context,
+                             PlayersList& players)
+    : ListScreen(mainWindow, context, PlayersLook()), players_(players) {
+    const TGrid& grid = players.Grid();
+    SetList(grid, [&grid](int row, int col) {
+        return ListCellStyle(row, col, row == grid.Row, CopperHighlight, CopperHighlight,
                              col >= ColRating);
     });
     OnBeep = Beep;
-    GridTable* grid = Grid();
-    grid->Model()->SetEditableColumn(ColName);
+    GridTable* table = Grid();
+    table->Model()->SetEditableColumn(ColName);
     // A row without a name is an empty place: its default figures are not shown.
-    grid->Model()->CellShown = [&players](int row, int col) {
-        return row == 0 || col <= ColName || !players.Cell(ColName, row).empty();
+    table->Model()->CellShown = [&grid](int row, int col) {
+        return row == 0 || col <= ColName || !grid.Cell(ColName, row).empty();
     };
-    grid->Model()->WriteCell = [this](int row, int, const std::string& text) {
-        c_.G.SetPlayerName(row, text);
+    table->Model()->WriteCell = [this](int row, int, const std::string& text) {
+        players_.SetName(row, text);
     };
-    grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                          QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    grid->installEventFilter(this);
-    grid->Delegate()->OnEditorCreated = [this](QLineEdit* editor) {
+    table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                           QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    table->installEventFilter(this);
+    table->Delegate()->OnEditorCreated = [this](QLineEdit* editor) {
         editor->setMaxLength(static_cast<int>(MaxNameLength));
         editor->installEventFilter(this);
     };
-    connect(grid, &GridTable::CellSelected, this, [this](int row, int) { CellSelected(row); });
+    connect(table, &GridTable::CellSelected, this, [this](int row, int) { CellSelected(row); });
     // Enter after editing tidies the names.
-    connect(grid->Model(), &GridModel::CellEdited, this, [this] {
-        c_.G.TidyPlayerNames();
+    connect(table->Model(), &GridModel::CellEdited, this, [this] {
+        players_.TidyNames();
         Refresh();
     });
     resetWindow_ = new ResetDataWindow(this);
@@ -65,12 +66,12 @@ bool PlayersScreen::ListUsable() const {
 }
 
 void PlayersScreen::Open() {
-    c_.G.TidyPlayerNames();
+    players_.TidyNames();
     const bool usable = ListUsable();
     Grid()->setEnabled(usable);
     ShowList();
     if (usable) {
-        Grid()->setCurrentIndex(Grid()->Model()->index(c_.State().Players.Grid.Row, ColName));
+        Grid()->setCurrentIndex(Grid()->Model()->index(players_.SelectedRow(), ColName));
         Grid()->setFocus();
     }
 }
@@ -80,8 +81,8 @@ void PlayersScreen::Refresh() {
 }
 
 void PlayersScreen::CellSelected(int row) {
-    c_.G.TidyPlayerNames();
-    c_.G.SelectPlayerRow(row);
+    players_.TidyNames();
+    players_.SelectRow(row);
     Refresh();
 }
 
@@ -92,7 +93,7 @@ bool PlayersScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Grid() && !Grid()->Editing()) {
         // While the list is in use these keys stay with it: Enter edits the name.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Grid()->edit(Grid()->Model()->index(c_.State().Players.Grid.Row, ColName));
+            Grid()->edit(Grid()->Model()->index(players_.SelectedRow(), ColName));
             return true;
         }
         if (key->key() == Qt::Key_Escape) return true;
@@ -137,7 +138,7 @@ void PlayersScreen::ActionClick() {
         return;
     }
     c_.ClickSound();
-    const TGrid& grid = c_.State().Players.Grid;
+    const TGrid& grid = players_.Grid();
     const int row = grid.Row;
     resetWindow_->Ask(QString::fromStdString(grid.Cell(ColName, row)),
                       QString::fromStdString(grid.Cell(ColRating, row)),
@@ -148,14 +149,14 @@ void PlayersScreen::ActionClick() {
 void PlayersScreen::ResetAnswered(bool yes) {
     c_.ClickSound();
     if (!yes) return;
-    c_.G.ResetPlayerData();
+    players_.ResetData();
     ShowUndo(true);
     Refresh();
 }
 
 void PlayersScreen::UndoClick() {
     c_.ClickSound();
-    c_.G.UndoResetPlayerData();
+    players_.UndoResetData();
     ShowUndo(false);
     Refresh();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "presentation/list_screen.h"
+#include "records/players.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -17,7 +18,7 @@ class ResetDataWindow;
 class PlayersScreen : public ListScreen {
     Q_OBJECT
   public:
-    PlayersScreen(QWidget* mainWindow, const ScreenContext& context);
+    PlayersScreen(QWidget* mainWindow, const ScreenContext& context, PlayersList& players);
 
     // The players button and key Y: shows the list, usable or only shown.
     void Open();
@@ -35,6 +36,7 @@ class PlayersScreen : public ListScreen {
     void BeforeClose() override; // SpeedButtonRound1: choose the player, store
 
   private:
+    PlayersList& players_;
     bool ListUsable() const;
     void Refresh();
     void CellSelected(int row);

@@ -146,7 +146,7 @@ void Top20Screen::ActionClick() {
     if (c_.State().Flags.Busy) return;
     status_->clear();
     if (view_.Valid) c_.ClickSound();
-    const TGrid& players = c_.State().Players.Grid;
+    const TGrid& players = c_.G.Players().Grid();
     std::vector<TLocalPlayer> local;
     for (int row = 1; row <= MaxPlayers; ++row)
         local.push_back({players.Cell(ColName, row), players.Cell(ColRating, row),

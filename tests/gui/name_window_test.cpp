@@ -25,7 +25,8 @@ TEST_F(GameWindowFixture, TheFirstStartsNameIsThePlayersOrEscapeKeepsPlayer) {
         QTest::keyClick(w.NameField(), c.Answer);
         EXPECT_FALSE(w.isVisible()) << c.Typed;
         EXPECT_EQ(S().Profile.Name, c.Name) << c.Typed;
-        EXPECT_EQ(S().Players.Grid.Cell(ColName, S().Players.Grid.Row), c.Name) << c.Typed;
+        EXPECT_EQ(G().Players().Grid().Cell(ColName, G().Players().SelectedRow()), c.Name)
+            << c.Typed;
         Close(); // the next start reads what this one stored
     }
 }

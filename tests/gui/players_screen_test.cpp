@@ -17,7 +17,7 @@ namespace {
 class PlayersScreenTest : public test::ScreenFixture {
   protected:
     PlayersScreenTest() {
-        TGrid& g = S().Players.Grid;
+        TGrid& g = PlayersGrid();
         FillPlayerDefaults(g);
         g.Cell(ColName, 1) = "Player";
         g.Cell(ColName, 2) = "Bob";
@@ -28,7 +28,7 @@ class PlayersScreenTest : public test::ScreenFixture {
         g.Cell(ColBestWinRun, 2) = "4";
         g.Cell(ColResumeData, 2) = "1 2 3 ";
         g.Row = 1;
-        screen = std::make_unique<PlayersScreen>(Main(), Context());
+        screen = std::make_unique<PlayersScreen>(Main(), Context(), H().G.Players());
         screen->OnBeep = [this] { ++beeps; };
     }
 
@@ -49,7 +49,7 @@ class PlayersScreenTest : public test::ScreenFixture {
         QTest::keyClick(Grid(), Qt::Key_Return);
         return Grid()->findChild<QLineEdit*>();
     }
-    std::string Cell(int col, int row) { return S().Players.Grid.Cell(col, row); }
+    std::string Cell(int col, int row) { return PlayersGrid().Cell(col, row); }
 
     std::unique_ptr<PlayersScreen> screen;
     int beeps = 0;
@@ -61,7 +61,7 @@ TEST_F(PlayersScreenTest, ANameKeepsOnlyItsAllowedCharactersAndIsTidied) {
     screen->Open();
     ASSERT_TRUE(Grid()->isEnabled());
     SelectRow(3);
-    EXPECT_EQ(S().Players.Grid.Row, 3);
+    EXPECT_EQ(H().G.Players().SelectedRow(), 3);
     QLineEdit* editor = EditName();
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "  Ann!");
@@ -197,6 +197,6 @@ TEST_F(PlayersScreenTest, AnEmptyPlaceShowsNoFiguresUntilItHasAName) {
     for (int col : {ColRating, ColExperience, ColStars})
         EXPECT_EQ(shown(3, col), "") << col;
     EXPECT_EQ(Cell(ColRating, 3), "1500.00"); // the list itself keeps its defaults
-    S().Players.Grid.Cell(ColName, 3) = "Cleo";
+    PlayersGrid().Cell(ColName, 3) = "Cleo";
     EXPECT_EQ(shown(3, ColRating), "1500.00");
 }

@@ -35,6 +35,7 @@ class ScreenFixture : public ::testing::Test {
 
     HeadlessGame& H() { return game_; }
     GameState& S() { return StateForSetup(game_.G); }
+    TGrid& PlayersGrid() { return PlayersForSetup(game_.G.Players()).Grid; }
     const ScreenContext& Context() const { return context_; }
     QWidget* Main() { return &main_; }
     const std::filesystem::path& Folder() const { return folder_; }

@@ -39,14 +39,14 @@ class Top20ScreenTest : public test::ScreenFixture {
   protected:
     Top20ScreenTest() : http({.TransferTimeoutMs = 500, .TotalDeadlineMs = 2000}) {
         ::setenv("DORVANTA_LIST_BASE", server.Base().c_str(), 1);
-        FillPlayerDefaults(S().Players.Grid);
+        FillPlayerDefaults(PlayersGrid());
         S().Settings.SoundFx = 1;
         screen = std::make_unique<Top20Screen>(Main(), Context(), http, "me000001", "", "DEU");
     }
     ~Top20ScreenTest() override { ::unsetenv("DORVANTA_LIST_BASE"); }
 
     void SetPlayer(int row, const char* name, const char* rating, const char* experience) {
-        TGrid& g = S().Players.Grid;
+        TGrid& g = PlayersGrid();
         g.Cell(ColName, row) = name;
         g.Cell(ColRating, row) = rating;
         g.Cell(ColExperience, row) = experience;

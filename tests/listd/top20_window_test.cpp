@@ -21,7 +21,7 @@ class Top20WindowOnListd : public dv::test::ScreenFixture {
   protected:
     Top20WindowOnListd() : server(folder.filePath(QStringLiteral("list.db"))) {
         ::setenv("DORVANTA_LIST_BASE", server.Base().c_str(), 1);
-        dv::FillPlayerDefaults(S().Players.Grid);
+        dv::FillPlayerDefaults(PlayersGrid());
     }
     ~Top20WindowOnListd() override { ::unsetenv("DORVANTA_LIST_BASE"); }
 
@@ -45,7 +45,7 @@ class Top20WindowOnListd : public dv::test::ScreenFixture {
         return grid->Model()->index(row, col).data().toString();
     }
     void SetPlayer(int row, const char* name, const char* rating, const char* experience) {
-        dv::TGrid& g = S().Players.Grid;
+        dv::TGrid& g = PlayersGrid();
         g.Cell(dv::ColName, row) = name;
         g.Cell(dv::ColRating, row) = rating;
         g.Cell(dv::ColExperience, row) = experience;

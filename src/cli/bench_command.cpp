@@ -8,9 +8,12 @@
 #include <ctime>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "ai/built_in_network.h"
 #include "ai/cube_decisions.h"
+#include "ai/neural_computer.h"
 #include "ai/play_choice.h"
 #include "ai/race_odds.h"
 #include "cli/bench_positions.h"
@@ -84,17 +87,58 @@ void Judge(const TTurnSnapshot& snap, PlayList& list, Signature& sig) {
     sig.Add(e.CubeWinChance);
 }
 
-} // namespace
+// The match scores the neural levels' cube decisions are signed at, besides a money game: the
+// start of a 7-point match, a leader's cube at 3-away 5-away, a trailer at 6-away 3-away and
+// a post-Crawford game.
+std::vector<TCubeSituation> BenchCubeSituations() {
+    std::vector<TCubeSituation> all;
+    all.emplace_back();
+    auto match = [&](int away, int otherAway, MatchStage stage, int cube, CubeHolder holder) {
+        TCubeSituation s;
+        s.Match = true;
+        s.Away = away;
+        s.OtherAway = otherAway;
+        s.Stage = stage;
+        s.Cube = cube;
+        s.Holder = holder;
+        all.push_back(s);
+    };
+    match(7, 7, MatchStage::Normal, 1, CubeHolder::Centred);
+    match(3, 5, MatchStage::Normal, 2, CubeHolder::Side);
+    match(6, 3, MatchStage::Normal, 1, CubeHolder::Centred);
+    match(4, 1, MatchStage::PostCrawford, 1, CubeHolder::Centred);
+    return all;
+}
 
-TBenchResult RunBenchSet() {
+// One neural judgement of a position: the play for the roll outside a match and at 3-away
+// 5-away, then at every cube situation the double of the side on roll and the other side's take.
+void JudgeNeural(NeuralComputer& computer, ComputerLevel level, const TTurnSnapshot& snap,
+                 PlayList& list, const std::vector<TCubeSituation>& cubes, Signature& sig) {
+    TBoardState board;
+    SnapshotPosition(snap, board);
+    const uint8_t side = snap.PlayerTurn ? PlayerSide : ComputerSide;
+    const uint8_t other = snap.PlayerTurn ? ComputerSide : PlayerSide;
+    for (const TCubeSituation& s : {cubes[0], cubes[2]}) {
+        const TPlay play =
+            computer.ChoosePlay(list, board, snap.SnapDice1, snap.SnapDice2, side, s, level);
+        for (const TMove& m : play.Pair)
+            sig.Add(&m, sizeof m);
+    }
+    for (const TCubeSituation& s : cubes) {
+        sig.Add(computer.Doubles(list, board, side, s, level));
+        sig.Add(computer.Takes(list, board, other, SeenByOther(s), level));
+    }
+}
+
+// Times judge on each bench position on its own, folding its decisions into the signature.
+template <class Judgement> TBenchResult TimeEach(Judgement judge) {
     const std::vector<TTurnSnapshot> positions = BenchPositions();
-    auto list = std::make_unique<PlayList>();
     Signature sig;
     std::vector<double> doubles, others;
     double total = 0;
     for (const TTurnSnapshot& snap : positions) {
         const double start = ThreadMicroseconds();
-        Judge(snap, *list, sig);
+        judge(snap, sig);
         const double us = ThreadMicroseconds() - start;
         total += us;
         (snap.SnapDice1 == snap.SnapDice2 ? doubles : others).push_back(us);
@@ -103,21 +147,69 @@ TBenchResult RunBenchSet() {
             sig.Value()};
 }
 
-int RunBench(std::ostream& out) {
-    const TBenchResult r = RunBenchSet();
+} // namespace
+
+TBenchResult RunNeuralBenchSet(const TNeuralWeights& w, ComputerLevel level) {
+    const std::vector<TCubeSituation> cubes = BenchCubeSituations();
+    auto list = std::make_unique<PlayList>();
+    NeuralComputer computer(w, 1);
+    return TimeEach([&](const TTurnSnapshot& snap, Signature& sig) {
+        JudgeNeural(computer, level, snap, *list, cubes, sig);
+    });
+}
+
+TBenchResult RunBenchSet() {
+    auto list = std::make_unique<PlayList>();
+    return TimeEach([&](const TTurnSnapshot& snap, Signature& sig) { Judge(snap, *list, sig); });
+}
+
+int RunBench(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    ComputerLevel level = ComputerLevel::Classic;
+    for (int i = 2; i < argc; i += 2) {
+        const bool hasValue = i + 1 < argc;
+        if (hasValue && std::strcmp(argv[i], "--level") == 0 &&
+            ParseComputerLevel(argv[i + 1], level))
+            continue;
+        if (hasValue && std::strcmp(argv[i], "--network") == 0) {
+            SetNetworkFile(argv[i + 1]);
+            continue;
+        }
+        err << "bench: " << argv[i] << (hasValue ? " " + std::string(argv[i + 1]) : "")
+            << ": not a valid option or value\n"
+               "  usage: bench [--level beginner|classic|strong|master] [--network FILE]\n";
+        return 2;
+    }
+    TBenchResult r;
+    std::string what;
+    if (IsNeuralLevel(level)) {
+        std::string error;
+        const TNeuralWeights* w = SharedNetworks(&error);
+        if (!w) {
+            err << "bench: the neural levels cannot play: " << error << "\n";
+            return 1;
+        }
+        r = RunNeuralBenchSet(*w, level);
+        what = std::string(ComputerLevelName(level)) +
+               " Computer's play for the roll (outside a match and\nin one) and its double and "
+               "take decisions outside a match and at four match scores.\n";
+    } else {
+        r = RunBenchSet();
+        what = "Classic Computer's choice of a play for the side to move (its legal plays listed, "
+               "each\ndistinct final position scored once), the race odds and both cube "
+               "decisions.\n";
+    }
     char text[640];
-    std::snprintf(
-        text, sizeof text,
-        "Times, for each of %d fixed positions on its own (CPU time of this thread), the\n"
-        "Classic Computer's choice of a play for the side to move (its legal plays listed, each\n"
-        "distinct final position scored once), the race odds and both cube decisions.\n"
-        "positions: %d (%d doubles, %d other rolls)\n"
-        "median per position: %.1f us doubles, %.1f us other rolls\n"
-        "worst per position: %.1f us doubles, %.1f us other rolls\n"
-        "elapsed: %.1f ms\n"
-        "signature: %016" PRIx64 "\n",
-        r.Positions, r.Positions, r.Doubles.Positions, r.OtherRolls.Positions, r.Doubles.MedianUs,
-        r.OtherRolls.MedianUs, r.Doubles.WorstUs, r.OtherRolls.WorstUs, r.ElapsedMs, r.Signature);
+    std::snprintf(text, sizeof text,
+                  "Times, for each of %d fixed positions on its own (CPU time of this thread), "
+                  "the\n%s"
+                  "positions: %d (%d doubles, %d other rolls)\n"
+                  "median per position: %.1f us doubles, %.1f us other rolls\n"
+                  "worst per position: %.1f us doubles, %.1f us other rolls\n"
+                  "elapsed: %.1f ms\n"
+                  "signature: %016" PRIx64 "\n",
+                  r.Positions, what.c_str(), r.Positions, r.Doubles.Positions,
+                  r.OtherRolls.Positions, r.Doubles.MedianUs, r.OtherRolls.MedianUs,
+                  r.Doubles.WorstUs, r.OtherRolls.WorstUs, r.ElapsedMs, r.Signature);
     out << text;
     return 0;
 }

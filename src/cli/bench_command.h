@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// `dorvanta-cli bench`: the computer's choice, race odds and cube estimates over the fixed set
-// of bench positions, each position timed on its own, with a signature that changes whenever
-// any of them changes.
+// `dorvanta-cli bench [--level L] [--network FILE]`: the computer's choice, race odds and cube
+// estimates over the fixed set of bench positions, each position timed on its own, with a
+// signature that changes whenever any of them changes. With a neural level, that level's play
+// and cube decisions instead.
 #include <cstdint>
 #include <iosfwd>
+
+#include "ai/computer_level.h"
+#include "ai/neural_weights.h"
 
 namespace dv {
 
@@ -24,6 +28,12 @@ struct TBenchResult {
 
 TBenchResult RunBenchSet();
 
-int RunBench(std::ostream& out);
+// A neural level over the same positions: its play for the roll and its double and take
+// decisions, outside a match and at a few match scores; the signature folds only the
+// decisions (the plays' moves and the cube answers), never a figure.
+TBenchResult RunNeuralBenchSet(const TNeuralWeights& w, ComputerLevel level);
+
+// 0 when it ran, 2 for bad arguments, 1 when the neural level's weights cannot be used.
+int RunBench(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 } // namespace dv

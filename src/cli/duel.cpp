@@ -9,6 +9,7 @@
 #include "ai/built_in_network.h"
 #include "cli/level_judge.h"
 #include "cli/number_argument.h"
+#include "cli/sync_once_per_game.h"
 #include "control/game_result.h"
 #include "control/match_rules.h"
 #include "control/random.h"
@@ -171,8 +172,15 @@ int PlayGame(Side computer, Side player, TMatchState& m, const TSettings& s, Ran
 DuelResult PlayDuel(const DuelOptions& o) {
     DuelResult r;
     std::string error;
+    TNeuralWeights weightsB;
+    if (!o.NetworkB.empty() && !LoadNeuralWeights(o.NetworkB, weightsB, error)) {
+        r.Error = "the network of level B: " + error;
+        return r;
+    }
     auto a = LevelJudge::Make(o.A, o.Seed * 2 + 1, error);
-    auto b = a ? LevelJudge::Make(o.B, o.Seed * 2 + 2, error) : nullptr;
+    auto b =
+        a ? LevelJudge::Make(o.B, o.Seed * 2 + 2, error, o.NetworkB.empty() ? nullptr : &weightsB)
+          : nullptr;
     if (!a || !b) {
         r.Error = "the neural levels cannot play: " + error;
         return r;
@@ -183,6 +191,7 @@ DuelResult PlayDuel(const DuelOptions& o) {
     s.CrawfordRule = 1;
     Random dice(o.Seed);
     auto plays = std::make_unique<PlayList>();
+    SyncOncePerGame sync;
     for (int match = 1; match <= o.Matches; ++match) {
         DuelRecords records(o.Records, std::string(ComputerLevelName(o.B)));
         if (!records.Prepare()) {
@@ -195,6 +204,11 @@ DuelResult PlayDuel(const DuelOptions& o) {
             r.GamePoints.push_back(
                 PlayGame({a.get(), &r.A}, {b.get(), &r.B}, m, s, dice, *plays, records));
             ++r.Games;
+            if (!sync.SyncGame()) {
+                r.Error = "the records of game " + std::to_string(r.Games) +
+                          " could not be synced to the disk";
+                return r;
+            }
         } while (m.MatchInProgress);
         ++r.Matches;
         r.MatchesWonA += m.ComputerScore >= m.MatchLength;
@@ -208,7 +222,7 @@ int RunDuel(int argc, char** argv, std::ostream& out, std::ostream& err) {
     DuelOptions o;
     if (argc < 4 || !ParseComputerLevel(argv[2], o.A) || !ParseComputerLevel(argv[3], o.B)) {
         err << "duel: usage: duel LEVEL_A LEVEL_B --matches N --length L --seed S [--records DIR]"
-               " [--cube 0|1] [--jacoby 0|1] [--network FILE]\n"
+               " [--cube 0|1] [--jacoby 0|1] [--network FILE] [--network-b FILE]\n"
                "  levels: beginner, classic, strong, master\n";
         return 2;
     }
@@ -221,6 +235,8 @@ int RunDuel(int argc, char** argv, std::ostream& out, std::ostream& err) {
             o.Records = argv[i + 1];
         else if (hasValue && std::strcmp(name, "--network") == 0)
             SetNetworkFile(argv[i + 1]);
+        else if (hasValue && std::strcmp(name, "--network-b") == 0)
+            o.NetworkB = argv[i + 1];
         else if (number && std::strcmp(name, "--matches") == 0 && value >= 1 && value <= 1000000)
             o.Matches = static_cast<int>(value);
         else if (number && std::strcmp(name, "--length") == 0 && value <= 25 &&

@@ -22,6 +22,7 @@ struct DuelOptions {
     bool Cube = true;
     bool Jacoby = false;
     std::filesystem::path Records; // empty: no records
+    std::string NetworkB;          // a weights file for level B alone; empty: the shared ones
 };
 
 struct DuelSideCounts {
@@ -38,8 +39,9 @@ struct DuelResult {
 DuelResult PlayDuel(const DuelOptions& options);
 
 // "dorvanta-cli duel LEVEL_A LEVEL_B --matches N --length L --seed S [--records DIR]
-// [--cube 0|1] [--jacoby 0|1] [--network FILE]": prints the score and the points per game of
-// A with its 95 % interval. 0 when the matches were played, 2 for bad arguments, 1 otherwise.
+// [--cube 0|1] [--jacoby 0|1] [--network FILE] [--network-b FILE]": prints the score and the points
+// per game of A with its 95 % interval. 0 when the matches were played, 2 for bad arguments, 1
+// otherwise.
 int RunDuel(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 } // namespace dv

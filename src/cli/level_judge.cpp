@@ -50,10 +50,10 @@ TPlay PlaySwapped(const TPlay& play) {
     return p;
 }
 
-std::unique_ptr<LevelJudge> LevelJudge::Make(ComputerLevel level, uint64_t seed,
-                                             std::string& error) {
+std::unique_ptr<LevelJudge> LevelJudge::Make(ComputerLevel level, uint64_t seed, std::string& error,
+                                             const TNeuralWeights* weights) {
     if (!IsNeuralLevel(level)) return std::unique_ptr<LevelJudge>(new LevelJudge(level, nullptr));
-    const TNeuralWeights* w = SharedNetworks(&error);
+    const TNeuralWeights* w = weights ? weights : SharedNetworks(&error);
     if (!w) return nullptr;
     return std::unique_ptr<LevelJudge>(
         new LevelJudge(level, std::make_unique<NeuralComputer>(*w, seed)));

@@ -21,8 +21,10 @@ TPlay PlaySwapped(const TPlay& play);
 
 class LevelJudge {
   public:
-    // nullptr in error (with the reason) when a neural level's networks cannot be used.
-    static std::unique_ptr<LevelJudge> Make(ComputerLevel level, uint64_t seed, std::string& error);
+    // nullptr in error (with the reason) when a neural level's networks cannot be used. A neural
+    // level judges by weights when given (they must outlive the judge), else by the shared ones.
+    static std::unique_ptr<LevelJudge> Make(ComputerLevel level, uint64_t seed, std::string& error,
+                                            const TNeuralWeights* weights = nullptr);
 
     ComputerLevel Level() const { return level_; }
 

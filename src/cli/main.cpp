@@ -26,12 +26,12 @@ constexpr const char* kUsage =
     "       dorvanta-cli review FILE.gam|FILE.txt [--level L] [--json] [--weights FILE]\n"
     "       dorvanta-cli position-id FILE.sav | --to-sav ID OUT.sav [--dice D1D2]\n"
     "       dorvanta-cli verify-dice RECORD SEED\n"
-    "       dorvanta-cli bench\n"
+    "       dorvanta-cli bench [--level L] [--network FILE]\n"
     "       dorvanta-cli selfplay --matches N --length L|mixed --seed S --data-dir DIR [--resume "
     "1]\n"
     "                [--stop-at-change K]\n"
     "       dorvanta-cli duel LEVEL_A LEVEL_B --matches N --length L --seed S [--records DIR]\n"
-    "                    [--cube 0|1] [--jacoby 0|1] [--network FILE]\n"
+    "                    [--cube 0|1] [--jacoby 0|1] [--network FILE] [--network-b FILE]\n"
     "       dorvanta-cli render POSITION.sav --board N [--checkers T] [--flip] [--out FILE.png]\n"
     "       dorvanta-cli --help | --version\n";
 
@@ -69,7 +69,9 @@ constexpr const char* kCommands =
     "            commitment to compare with the one shown before the match.\n"
     "  bench     Times the Classic Computer's choice of play, the race odds and the cube\n"
     "            decisions on 408 fixed positions, each on its own: the median and worst\n"
-    "            per position, doubles apart, and a signature of every decision.\n"
+    "            per position, doubles apart, and a signature of every decision. --level\n"
+    "            strong (beginner, master) times and signs that level's plays and cube\n"
+    "            decisions instead; --network FILE plays it with those weights.\n"
     "  selfplay  The Computer plays both sides for N matches in the data folder DIR and\n"
     "            checks the game's rules after every move; --resume 1 goes on with what\n"
     "            the data folder holds (a run that was stopped); --stop-at-change K\n"
@@ -81,8 +83,9 @@ constexpr const char* kCommands =
     "            master), A on the Computer's side, B on the Player's, each deciding its plays\n"
     "            and cube actions; prints the score and A's points per game with a 95 %\n"
     "            interval. --records DIR keeps each match as a text record (match-NNNN.txt,\n"
-    "            the format GNU Backgammon imports); the records are not synced to the disk\n"
-    "            after every write. --network FILE plays the neural levels with those weights.\n"
+    "            the format GNU Backgammon imports), synced to the disk once per game like\n"
+    "            selfplay's files. --network FILE plays the neural levels with those weights,\n"
+    "            --network-b FILE level B alone (a network against another).\n"
     "  render    Draws a position file on board N (0..9) with checker set T (0..3) as PNG.\n"
     "\n"
     "Exit status: 0 on success, 1 when a command fails, 2 for bad arguments.\n";
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
         return dv::RunVerifyDice(argc, argv, std::cout, std::cerr);
     if (std::strcmp(command, "position-id") == 0)
         return dv::RunPositionId(argc, argv, std::cout, std::cerr);
-    if (std::strcmp(command, "bench") == 0) return dv::RunBench(std::cout);
+    if (std::strcmp(command, "bench") == 0) return dv::RunBench(argc, argv, std::cout, std::cerr);
     if (std::strcmp(command, "selfplay") == 0)
         return dv::RunSelfplay(argc, argv, std::cout, std::cerr);
     if (std::strcmp(command, "duel") == 0) return dv::RunDuel(argc, argv, std::cout, std::cerr);

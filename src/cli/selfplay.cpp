@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/number_argument.h"
+#include "cli/sync_once_per_game.h"
 #include "control/headless_game.h"
 #include "control/invariants.h"
 #include "control/match_rules.h"
@@ -37,21 +38,6 @@ bool PlayOneGame(HeadlessGame& h) {
     g.PanelYesClick();
     return h.Settle();
 }
-
-// While it lives, saves reach the disk once per game (SyncGame) instead of at every save; the
-// game's own per-save durability comes back at its end.
-class SyncOncePerGame {
-  public:
-    SyncOncePerGame() { SetFileSync(FileSync::OnRequest); }
-    ~SyncOncePerGame() {
-        SyncWrittenFiles();
-        SetFileSync(FileSync::EveryWrite);
-    }
-    SyncOncePerGame(const SyncOncePerGame&) = delete;
-    SyncOncePerGame& operator=(const SyncOncePerGame&) = delete;
-    // False when a file of the game could not be synced.
-    bool SyncGame() { return SyncWrittenFiles(); }
-};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "../support/damaged_file.h"
 #include "../support/temp_folder.h"
+#include "ai/neural_weights.h"
 #include "cli/duel.h"
 #include "cli/selfplay.h"
 #include "control/computer_levels.h"
@@ -99,10 +100,32 @@ TEST(Duel, TheCommandLineRefusesWhatItCannotPlay) {
                             0),
               0u)
         << missing;
+    const std::string missingB =
+        RunCli("duel strong strong --matches 1 --network-b /nonexistent/net.dvnn");
+    EXPECT_EQ(missingB.rfind("1:duel: the network of level B: /nonexistent/net.dvnn", 0), 0u)
+        << missingB;
     // Classic against itself needs no network at all.
     EXPECT_EQ(RunCli("duel classic classic --matches 1 --length 1 --network /nonexistent/x")
                   .rfind("0:", 0),
               0u);
+}
+
+TEST(Duel, LevelBCanPlayByAnotherNetwork) {
+    const TempFolder folder("dorvanta_duel_b");
+    const auto file = folder.path / "random.dvnn";
+    WriteBytes(file, SerialiseNeuralWeights(RandomNeuralWeights(16, 8, 3)));
+    DuelOptions o;
+    o.A = o.B = ComputerLevel::Strong;
+    o.Matches = 4;
+    o.Length = 3;
+    o.Seed = 9;
+    const DuelResult same = PlayDuel(o);
+    o.NetworkB = file.string();
+    const DuelResult other = PlayDuel(o);
+    ASSERT_EQ(other.Error, "");
+    EXPECT_NE(other.GamePoints, same.GamePoints);
+    // Untrained weights lose to the shipped ones.
+    EXPECT_GT(other.MatchesWonA, other.Matches / 2);
 }
 
 TEST(Duel, TheGamePlaysAWholeMatchAtTheChosenLevel) {

@@ -171,3 +171,26 @@ TEST(AnalyseJudgement, ANeuralLevelJudgesByItsOwnPlayAndCube) {
         EXPECT_EQ(o, "");
     }
 }
+
+TEST(BenchCommand, TakesANeuralLevelAndRefusesBadArguments) {
+    struct Case {
+        std::vector<const char*> Args;
+        int Status;
+        const char* Output; // in the output (0) or the error (other statuses)
+    };
+    const Case cases[] = {
+        {{"dorvanta-cli", "bench", "--level", "strong"}, 0, "Strong Computer's play"},
+        {{"dorvanta-cli", "bench", "--level", "expert"}, 2, "--level expert"},
+        {{"dorvanta-cli", "bench", "--level"}, 2, "--level: not a valid option"},
+        {{"dorvanta-cli", "bench", "--fast", "1"}, 2, "--fast 1"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        std::vector<char*> argv;
+        for (const char* a : c.Args)
+            argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(RunBench(static_cast<int>(argv.size()), argv.data(), out, err), c.Status);
+        const std::string text = c.Status == 0 ? out.str() : err.str();
+        EXPECT_NE(text.find(c.Output), std::string::npos) << text;
+    }
+}

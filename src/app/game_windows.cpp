@@ -13,11 +13,14 @@
 #include "platform/desktop.h"
 #include "platform/nation_code.h"
 #include "presentation/board_picture.h"
+#include "records/file_store.h"
+#include "records/game_records.h"
 #include "records/players.h"
 #include "screens/hint_panel.h"
 #include "screens/history_screen.h"
 #include "screens/name_screen.h"
 #include "screens/players_screen.h"
+#include "screens/review_screen.h"
 #include "screens/settings_screen.h"
 #include "screens/statistics_screen.h"
 #include "screens/top20_screen.h"
@@ -59,6 +62,8 @@ void GameWindows::WireScreens() {
     top20_ = std::make_unique<Top20Screen>(
         main, context, http_, LoadOrMakeUserId(paths_.DataFolder),
         LoadOrMakeInstallationSecret(paths_.DataFolder), NationCode());
+    review_ = std::make_unique<ReviewScreen>(
+        main, context, [](std::string& error) { return SharedNetworks(&error); });
     update_ = new UpdateWindow(main, context, http_);
     hint_ = new HintPanel(
         main, context, [](std::string& error) { return SharedNetworks(&error); },
@@ -88,6 +93,7 @@ void GameWindows::WireScreens() {
     open.ApplySettings = [this] { settings_->ApplySettings(); };
     open.Statistics = [this] { statistics_->Open(); };
     open.Hint = [this] { hint_->Open(); };
+    open.Review = [this] { OpenReview(); };
     open.History = [this] { history_->Open(); };
     open.Players = [this] { players_->Open(); };
     open.Top20 = [this] { top20_->Open(); };
@@ -110,6 +116,22 @@ void GameWindows::WireScreens() {
     main->OnQuit = [this] {
         if (OnQuit) OnQuit();
     };
+}
+
+void GameWindows::OpenReview() {
+    const GameState& s = game_.State();
+    if (s.Flags.ReplayActive) {
+        review_->Open(s.Replay.Text(), "The replayed game");
+        return;
+    }
+    if (!game_.IsIdle()) {
+        sounds_.Play(SoundClip::ErrorBuzz, s.Settings);
+        return;
+    }
+    std::string text;
+    const std::filesystem::path record = game_.Paths().Games() / RecordFileName;
+    if (!ReadWholeFile(record, text, 16 << 20)) text.clear();
+    review_->Open(text, s.Match.MatchInProgress ? "This match so far" : "The last match");
 }
 
 void GameWindows::OpenWebPage() {

@@ -28,6 +28,7 @@ class PositionEditor;
 class Top20Screen;
 class UpdateWindow;
 class HintPanel;
+class ReviewScreen;
 
 class GameWindows {
   public:
@@ -66,6 +67,8 @@ class GameWindows {
     // Website and Online help: the product's web page in the browser, or the manual when this
     // build has only the placeholder address.
     void OpenWebPage();
+    // The review window on the replayed game during a replay, else on the match's record.
+    void OpenReview();
 
     DataPaths paths_;
     QtClock clock_;
@@ -87,6 +90,7 @@ class GameWindows {
     std::unique_ptr<MusicWindow> music_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<Top20Screen> top20_;
+    std::unique_ptr<ReviewScreen> review_;
     UpdateWindow* update_ = nullptr; // a child of the main window
     HintPanel* hint_ = nullptr;      // a child of the main window, over the board
 };

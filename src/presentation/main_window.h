@@ -38,6 +38,8 @@ class MainWindow : public QWidget {
     struct Screens {
         std::function<void()> Settings, Statistics, History, Players, Top20, Editor, Help, Music,
             MusicKey, Website, Hint;
+        // The review: of the replayed game during a replay, else of the match's record.
+        std::function<void()> Review;
         // The update check: the automatic one of the start screen's first tick, and the one the
         // Player asks for with key U on either screen.
         std::function<void()> AutomaticUpdateCheck, UpdateCheck;

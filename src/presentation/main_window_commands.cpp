@@ -303,6 +303,12 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
          Where::Board,
          Guard::Idle,
          [](MainWindow& w) { w.StartButtonClicked(QStringLiteral("intro-history")); }},
+        {"Review the match",
+         "R",
+         {Letter('R')},
+         Where::Any,
+         Guard::Always, // the review of a replayed game is asked for during its replay
+         [](MainWindow& w) { w.OpenScreen(w.Open.Review); }},
         {"Players",
          "Y",
          {Letter('Y')},

@@ -21,6 +21,8 @@ class GameStreamReader {
     // and for a stream of a single character.
     bool NextLine();
     const std::string& CurrentLine() const { return currentLine_; }
+    // The whole stream as loaded, every line ended by LF.
+    const std::string& Text() const { return text_; }
 
   private:
     std::string text_;         // every line followed by one LF

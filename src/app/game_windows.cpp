@@ -94,6 +94,7 @@ void GameWindows::WireScreens() {
     open.Statistics = [this] { statistics_->Open(); };
     open.Hint = [this] { hint_->Open(); };
     open.Review = [this] { OpenReview(); };
+    history_->OnReview = [this] { OpenReview(); };
     open.History = [this] { history_->Open(); };
     open.Players = [this] { players_->Open(); };
     open.Top20 = [this] { top20_->Open(); };

@@ -24,8 +24,8 @@ const Group Groups[] = {
      {"Full screen", "Flip sides", "Checker colours", "Next checkers", "Next board",
       "Previous board", "Title bar"}},
     {"Windows",
-     {"Settings", "Statistics", "History", "Players", "Position editor", "Top 20", "Help",
-      "Music player", "Check for updates"}},
+     {"Settings", "Statistics", "History", "Review the match", "Players", "Position editor",
+      "Top 20", "Help", "Music player", "Check for updates"}},
     {"Information", {"Player information", "Time", "About"}},
     {nullptr, {"Menu", "Minimise", "Exit"}},
 };

@@ -69,6 +69,11 @@ const QWidget* ListScreen::CloseButton() const {
     return close_;
 }
 
+void ListScreen::PlaceAtRowEnd(QWidget* button) const {
+    button->move(grid_->x() + grid_->width() - button->width(),
+                 close_->y() + (close_->height() - button->height()) / 2);
+}
+
 void ListScreen::CloseClick() {
     if (!isVisible() || !MayClose()) return;
     c_.ClickSound();

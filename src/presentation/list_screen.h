@@ -45,6 +45,8 @@ class ListScreen : public ScreenWindow {
     void ShowList();
     void ShowUndo(bool shown);
     const QWidget* CloseButton() const;
+    // Moves a window's own button to the right end of the action button's row, level with it.
+    void PlaceAtRowEnd(QWidget* button) const;
     // The action and Undo buttons, and what closing does before the window hides.
     virtual void ActionClick() = 0;
     virtual void UndoClick() = 0;

@@ -31,6 +31,16 @@ HistoryScreen::HistoryScreen(QWidget* mainWindow, const ScreenContext& context,
                              CopperHighlight, col >= 2);
     });
     Grid()->setEnabled(false); // shown only; a press on it drags the window
+    review_ = new LabelledButton(this, QStringLiteral("Review"), QStringLiteral("review"));
+    connect(review_, &LabelledButton::clicked, this, [this] {
+        c_.ClickSound();
+        if (OnReview) OnReview();
+    });
+}
+
+void HistoryScreen::LayOut() {
+    ListScreen::LayOut();
+    PlaceAtRowEnd(review_);
 }
 
 bool HistoryScreen::Open() {

@@ -55,10 +55,7 @@ StatisticsScreen::~StatisticsScreen() = default;
 
 void StatisticsScreen::LayOut() {
     ListScreen::LayOut();
-    // At the right end of the row of the action button, level with it.
-    const QWidget* close = CloseButton();
-    diceButton_->move(Grid()->x() + Grid()->width() - diceButton_->width(),
-                      close->y() + (close->height() - diceButton_->height()) / 2);
+    PlaceAtRowEnd(diceButton_);
 }
 
 bool StatisticsScreen::Open() {

@@ -97,3 +97,12 @@ TEST_F(HistoryScreenTest, ClosingHidesUndo) {
     ASSERT_TRUE(screen->Open());
     EXPECT_FALSE(Button("undo")->isVisible());
 }
+
+TEST_F(HistoryScreenTest, ReviewOpensTheReviewOfTheLastMatch) {
+    int asked = 0;
+    screen->OnReview = [&asked] { ++asked; };
+    ASSERT_TRUE(screen->Open());
+    ASSERT_TRUE(Button("review")->isVisible());
+    Press(Button("review"));
+    EXPECT_EQ(asked, 1);
+}

@@ -6,22 +6,11 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "engine/distinct_rolls.h"
+
 namespace dv {
 
 namespace {
-
-// The 21 rolls with their weights out of 36.
-struct Roll {
-    int Die1, Die2, Weight;
-};
-constexpr std::array<Roll, 21> Rolls = [] {
-    std::array<Roll, 21> r{};
-    int n = 0;
-    for (int a = 1; a <= 6; ++a)
-        for (int b = a; b <= 6; ++b)
-            r[n++] = Roll{a, b, a == b ? 1 : 2};
-    return r;
-}();
 
 // Calls leaf(board) for every board that playing the dice (in this order) from board can leave,
 // each checker moved from a point no higher than the one before when dice repeat (the same
@@ -44,7 +33,8 @@ void PlayDice(const THomeBoard& b, const int* dice, int left, int highestFrom, c
 }
 
 // Every board the roll can leave.
-template <typename Leaf> void PlayRoll(const THomeBoard& b, const Roll& r, const Leaf& leaf) {
+template <typename Leaf>
+void PlayRoll(const THomeBoard& b, const TWeightedRoll& r, const Leaf& leaf) {
     if (r.Die1 == r.Die2) {
         const int dice[4] = {r.Die1, r.Die1, r.Die1, r.Die1};
         return PlayDice(b, dice, 4, HomePoints, leaf);
@@ -100,7 +90,7 @@ BearOffTables BearOffTables::Compute() {
     for (int i : order) {
         if (i == 0) continue;
         const THomeBoard b = HomeBoardAt(i);
-        for (const Roll& r : Rolls) {
+        for (const TWeightedRoll& r : DistinctRolls) {
             int best = -1;
             PlayRoll(b, r, [&](const THomeBoard& after) {
                 const int j = HomeBoardIndex(after);
@@ -119,7 +109,7 @@ BearOffTables BearOffTables::Compute() {
         const int slot = t.fullSlot_[i];
         if (slot < 0) continue;
         const THomeBoard b = HomeBoardAt(i);
-        for (const Roll& r : Rolls) {
+        for (const TWeightedRoll& r : DistinctRolls) {
             int best = -1; // a slot, or -1 once a checker can come off
             bool off = false;
             PlayRoll(b, r, [&](const THomeBoard& after) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ai/neural_play.h"
+#include "engine/distinct_rolls.h"
 
 namespace dv {
 
@@ -26,19 +27,6 @@ uint64_t Mix(uint64_t z) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return z ^ (z >> 31);
 }
-
-// The 21 rolls with their weights out of 36.
-struct Roll {
-    int Die1, Die2, Weight;
-};
-constexpr std::array<Roll, 21> Rolls = [] {
-    std::array<Roll, 21> r{};
-    int n = 0;
-    for (int a = 1; a <= 6; ++a)
-        for (int b = a; b <= 6; ++b)
-            r[n++] = Roll{a, b, a == b ? 1 : 2};
-    return r;
-}();
 
 bool Finished(const TBoardState& b, uint8_t side) {
     return (side == PlayerSide ? b.PlayerOff : b.ComputerOff) == CheckersPerSide;
@@ -68,7 +56,7 @@ double NeuralComputer::TwoPlyEquity(PlayList& plays, const TBoardState& after, u
                                     const TCubeSituation& s) {
     const uint8_t opponent = OtherOf(mover);
     double total = 0;
-    for (const Roll& r : Rolls) {
+    for (const TWeightedRoll& r : DistinctRolls) {
         replies_.Generate(plays, after, r.Die1, r.Die2, opponent == PlayerSide);
         double worst = 1e9; // the opponent's best reply is the mover's worst position
         for (int i = 0; i < replies_.Count(); ++i) {
@@ -139,7 +127,7 @@ TGameChances NeuralComputer::ChancesOnRoll(PlayList& plays, const TBoardState& b
     ViewFor(board, side, v);
     if (level != ComputerLevel::Master) return eval_.Evaluate(v);
     TGameChances sum{0, 0, 0, 0, 0};
-    for (const Roll& r : Rolls) {
+    for (const TWeightedRoll& r : DistinctRolls) {
         first_.Generate(plays, board, r.Die1, r.Die2, side == PlayerSide);
         TGameChances best;
         BestNeuralOutcome(eval_, first_, side, &best);

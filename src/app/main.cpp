@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include "ai/shared_bear_off_tables.h"
 #include "app/game_windows.h"
@@ -116,6 +117,9 @@ int main(int argc, char* argv[]) {
     const dv::DataPaths paths{folder.toStdString(), files.toStdString()};
     dv::SetBearOffTablesSource(
         [file = paths.File(dv::BearOffCacheName)] { return dv::CachedBearOffTables(file); });
+    // Read (or at the first start computed) while the window opens, so that no hint or play
+    // of the Computer waits for them later.
+    std::thread bearOffTables([] { dv::SharedBearOffTables(); });
     dv::GameWindows game(paths, QRandomGenerator::global()->generate64());
     game.OnQuit = [] { QApplication::quit(); };
     // A second start (the menu entry clicked again) shows this copy: the main window, and over
@@ -127,5 +131,7 @@ int main(int argc, char* argv[]) {
     };
     game.AskNameAtFirstStart = true;
     game.Start();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    bearOffTables.join();
+    return exitCode;
 }

@@ -83,12 +83,11 @@ void Game::CubeClick() {
     switch (PlayerCubeClick(m, S.Settings)) {
     case dv::CubeClick::OfferDouble:
         if (Play(SoundClip::VoiceDouble)) Delay(Pause::AfterSpokenCommand);
-        ShowMessagePanel(Panel::PlayerDoubles, "", "current stake of the game?",
-                         "Do you want to double the");
+        ShowPanel(Panel::PlayerDoubles, "Do you want to double the", "current stake of the game?",
+                  "");
         return; // the answer makes the cube ready again
     case dv::CubeClick::CrawfordNotice:
-        ShowMessagePanel(Panel::CrawfordNotice, "", "due to the Crawford rule!",
-                         "You cannot double now");
+        ShowPanel(Panel::CrawfordNotice, "You cannot double now", "due to the Crawford rule!", "");
         return;
     case dv::CubeClick::Refused:
         ErrorClick({RefusedPart::Cube});

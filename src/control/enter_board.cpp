@@ -41,8 +41,7 @@ void Game::BoardEntered() {
         }
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
         RefreshScoreBar();
-        if (S.Flags.ResumePending)
-            ShowMessagePanel(Panel::ResumeGame, "", "Resuming your last game", "");
+        if (S.Flags.ResumePending) ShowPanel(Panel::ResumeGame, "", "Resuming your last game", "");
         return;
     }
     if (!m.GameInProgress && PlayEditorHandOver()) return;

@@ -89,7 +89,7 @@ void Game::FinishGame() {
         for (const std::string& line : logLines)
             WriteLog(line);
         ClearResumeData();
-        ShowMessagePanel(Panel::GameOver, "", message, "", resultChar);
+        ShowPanel(Panel::GameOver, "", message, "", resultChar);
         SetMatchDiceFiguresToGame();
         RestoreSavedRules(S.Settings);
         AnnounceWinner(!computerWins);
@@ -142,18 +142,18 @@ void Game::FinishGame() {
             const uint8_t stars = AwardStar(profile.Rating, profile.Stars, profile.BestWinRun);
             S.NewStar = stars != profile.Stars ? stars : 0;
             profile.Stars = stars;
-            ShowMessagePanel(Panel::MatchOver,
-                             "Rating:  " + FormatRating(profile.Rating) + "  (" + changeText + ")",
-                             ScoreLine(m, "  "), message, resultChar);
+            ShowPanel(Panel::MatchOver, message, ScoreLine(m, "  "),
+                      "Rating:  " + FormatRating(profile.Rating) + "  (" + changeText + ")",
+                      resultChar);
             S.NewStar = 0;
             m.PlayerScore = 0;
             m.ComputerScore = 0;
         } else {
-            ShowMessagePanel(Panel::GameOver, "", ScoreLine(m, "  "), message, resultChar);
+            ShowPanel(Panel::GameOver, message, ScoreLine(m, "  "), "", resultChar);
         }
     } else {
-        ShowMessagePanel(matchOver ? Panel::MatchOver : Panel::GameOver, "", ScoreLine(m, " "),
-                         message, resultChar);
+        ShowPanel(matchOver ? Panel::MatchOver : Panel::GameOver, message, ScoreLine(m, " "), "",
+                  resultChar);
     }
     if (gamePlayed && m.GameNumber != 0) AddGameToMatchDiceFigures();
     // The players file's one save ends the game for good: a game cut short before it is

@@ -181,10 +181,11 @@ class Game {
     void QueuePlayersForcedMoves(); // the Player's forced moves into the Player queue [p207]
 
     // --- Message panel and game end ---------------------------------------------------------
-    // Open the panel that looks so with its lines from the bottom up; the result character
-    // ('0'..'3') picks the game over title of a game's result; markedLine (1..3) marks a choice.
-    void ShowMessagePanel(const PanelLook& look, const std::string& line3, const std::string& line2,
-                          const std::string& line1, char resultChar = 'a', uint8_t markedLine = 0);
+    // Open the panel that looks so with its lines in reading order, from the top; the result
+    // character ('0'..'3') picks the game over title of a game's result; markedLine (1..3) marks
+    // a choice.
+    void ShowPanel(const PanelLook& look, const std::string& line1, const std::string& line2,
+                   const std::string& line3, char resultChar = 'a', uint8_t markedLine = 0);
     void ShowTimePanel(); // key 2 and the clock: the "Time" panel
     void FinishGame();
 

@@ -29,10 +29,10 @@ void Game::ResignOrConcede(bool concedeKey) {
     if (m.MatchInProgress && (concedeKey || !m.GameInProgress)) m.ConcedeMatch = 1;
     if (m.ConcedeMatch) {
         if (m.GameInProgress)
-            ShowMessagePanel(Panel::Concede, "", "current game and the match?",
-                             "Do you want to concede the");
+            ShowPanel(Panel::Concede, "Do you want to concede the", "current game and the match?",
+                      "");
         else
-            ShowMessagePanel(Panel::Concede, "", "the current match?", "Do you want to concede");
+            ShowPanel(Panel::Concede, "Do you want to concede", "the current match?", "");
     } else if (m.GameInProgress) {
         AskResignation(1);
     }

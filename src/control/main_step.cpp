@@ -52,8 +52,8 @@ void Game::EndPlayerTurn() {
         }
         Delay(Pause::BeforeTurnChecked);
         if (PlayerUnderusesDice(*plays_, S.Snapshot, S.Board.DiceLeft, S.Match.PlayerTurn != 0)) {
-            ShowMessagePanel(Panel::PlayAllDice, "Restoring position...", "dice or the higher one!",
-                             "You have to play all the");
+            ShowPanel(Panel::PlayAllDice, "You have to play all the", "dice or the higher one!",
+                      "Restoring position...");
             f.Busy = 0;
             return;
         }
@@ -76,8 +76,8 @@ void Game::EndPlayerTurn() {
     if (ComputerMayDoubleNow()) {
         if (S.Match.CubeValue > 1) Tell(ComputerRedoublesText);
         Play(SoundClip::VoiceDouble);
-        ShowMessagePanel(Panel::ComputerDoubles, "", "Do you accept this offer?",
-                         "Computer doubles the stake.");
+        ShowPanel(Panel::ComputerDoubles, "Computer doubles the stake.",
+                  "Do you accept this offer?", "");
         f.Busy = 0;
         return;
     }

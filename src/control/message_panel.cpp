@@ -47,9 +47,8 @@ std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::str
     return "";
 }
 
-void Game::ShowMessagePanel(const PanelLook& look, const std::string& line3,
-                            const std::string& line2, const std::string& line1, char resultChar,
-                            uint8_t markedLine) {
+void Game::ShowPanel(const PanelLook& look, const std::string& line1, const std::string& line2,
+                     const std::string& line3, char resultChar, uint8_t markedLine) {
     MessagePanel panel;
     panel.Code = look.Code;
     panel.ResultChar = resultChar;
@@ -239,7 +238,7 @@ void Game::ShowTimePanel() {
     if (input.Deferred()) return;
     if (!IsIdle() || S.Flags.MessageOpen) return;
     const MessagePanel p = TimePanel();
-    ShowMessagePanel(Panel::Time, p.Line3, p.Line2, p.Line1);
+    ShowPanel(Panel::Time, p.Line1, p.Line2, p.Line3);
 }
 
 } // namespace dv

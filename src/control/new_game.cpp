@@ -22,7 +22,7 @@ void Game::NewGame() {
     TMatchState& m = S.Match;
     f.PendingAction = PendingNewGameAsked;
     if (m.GameInProgress) {
-        ShowMessagePanel(Panel::ResignBeforeNewGame, "", "Do you want to resign?", "");
+        ShowPanel(Panel::ResignBeforeNewGame, "", "Do you want to resign?", "");
         return;
     }
     f.PendingAction = PendingNothing;

@@ -45,13 +45,13 @@ void Game::LoadPosition() {
     // Inside a match a position is never loaded: refused at once, before any question, so that
     // no game of the match is given up for a load that cannot follow.
     if (m.MatchInProgress) {
-        ShowMessagePanel(Panel::PositionAfterMatch, "", "finishing the current match.",
-                         "You may load a position after");
+        ShowPanel(Panel::PositionAfterMatch, "You may load a position after",
+                  "finishing the current match.", "");
         return;
     }
     if (m.GameInProgress) {
         S.Flags.PendingAction = PendingLoadPosition;
-        ShowMessagePanel(Panel::ResignBeforePosition, "", "Do you want to resign?", "");
+        ShowPanel(Panel::ResignBeforePosition, "", "Do you want to resign?", "");
         return;
     }
     const FileDialogAnswer answer =

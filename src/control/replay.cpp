@@ -93,7 +93,7 @@ void Game::PlayReplayLine() {
         ReplayDouble(line, read);
         break;
     case StreamLineKind::Result:
-        ShowMessagePanel(Panel::ReplayResult, "", line, ""); // Busy stays until confirmed
+        ShowPanel(Panel::ReplayResult, "", line, ""); // Busy stays until confirmed
         break;
     case StreamLineKind::Other:
         S.Flags.Busy = 0;
@@ -118,7 +118,7 @@ void Game::ReplayDouble(const std::string& line, const TStreamLine& read) {
         S.Flags.Busy = 0;
         return;
     }
-    ShowMessagePanel(Panel::ReplayDouble, "", line, "");
+    ShowPanel(Panel::ReplayDouble, "", line, "");
     Delay(Pause::ReplayCubeShown);
     S.Flags.MessageOpen = 0;
     {

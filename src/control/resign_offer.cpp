@@ -50,8 +50,8 @@ void Game::AskResignation(uint8_t kind) {
         rows[k - 1] = ResignationRow(k, m.CubeValue);
     // One row stands in the middle of the panel; two or three fill it from the top.
     if (greatest == 1) std::swap(rows[0], rows[1]);
-    ShowMessagePanel(Panel::Resign, rows[2], rows[1], rows[0], 'a',
-                     static_cast<uint8_t>(greatest == 1 ? 2 : kind));
+    ShowPanel(Panel::Resign, rows[0], rows[1], rows[2], 'a',
+              static_cast<uint8_t>(greatest == 1 ? 2 : kind));
 }
 
 void Game::ChooseResignation(uint8_t kind) {
@@ -104,10 +104,10 @@ void Game::OfferResignation() {
         return;
     }
     m.ResignedKind = 0;
-    ShowMessagePanel(Panel::ResignDeclined, "it expects to win more. Play goes on.",
-                     std::string(KindNames[kind]) + " for " +
-                         PointsText(uint32_t{kind} * m.CubeValue) + ":",
-                     ComputerName(S.Settings) + " declines");
+    ShowPanel(Panel::ResignDeclined, ComputerName(S.Settings) + " declines",
+              std::string(KindNames[kind]) + " for " + PointsText(uint32_t{kind} * m.CubeValue) +
+                  ":",
+              "it expects to win more. Play goes on.");
 }
 
 uint8_t Game::ComputerResignationKind() const {
@@ -121,10 +121,10 @@ void Game::OfferComputerResignation() {
     // While "End game" plays both sides the Computer answers for the Player too: accepted.
     if (S.Flags.AutoFinish) return ComputerResignationAnswered(true);
     const uint8_t kind = ComputerResignationKind();
-    ShowMessagePanel(Panel::ComputerResigns, "Do you accept?",
-                     std::string(KindNames[kind]) + " for " +
-                         PointsText(uint32_t{kind} * S.Match.CubeValue) + ".",
-                     ComputerName(S.Settings) + " resigns");
+    ShowPanel(Panel::ComputerResigns, ComputerName(S.Settings) + " resigns",
+              std::string(KindNames[kind]) + " for " +
+                  PointsText(uint32_t{kind} * S.Match.CubeValue) + ".",
+              "Do you accept?");
 }
 
 void Game::ComputerResignationAnswered(bool accepted) {

@@ -39,25 +39,23 @@ void Game::ShowInformationPanel(int plate) {
     if (S.Flags.MessageOpen) return;
     const TMatchState& m = S.Match;
     if (plate == 324) {
-        ShowMessagePanel(Panel::MatchInfo,
-                         "Match:    " + Points(m.MatchLength) +
-                             (S.Settings.RatedMatches ? ", rated" : ", not rated"),
-                         "Pro Player:  " + std::to_string(m.PlayerScore),
-                         "Computer (" +
-                             std::string(ComputerLevelName(
-                                 static_cast<ComputerLevel>(S.Settings.ComputerLevel))) +
-                             "):  " + std::to_string(m.ComputerScore));
+        ShowPanel(Panel::MatchInfo,
+                  "Computer (" +
+                      std::string(
+                          ComputerLevelName(static_cast<ComputerLevel>(S.Settings.ComputerLevel))) +
+                      "):  " + std::to_string(m.ComputerScore),
+                  "Pro Player:  " + std::to_string(m.PlayerScore),
+                  "Match:    " + Points(m.MatchLength) +
+                      (S.Settings.RatedMatches ? ", rated" : ", not rated"));
     } else if (plate == 329) {
         // The Computer has played every match the players have played.
-        ShowMessagePanel(Panel::ComputerInfo,
-                         "Experience:     " + std::to_string(statistics_.Counters().MatchesPlayed),
-                         "Game rating:   " + FormatRating(ComputerRatingAt(LevelOf(S.Settings))),
-                         "Game score:    " + std::to_string(m.ComputerScore));
+        ShowPanel(Panel::ComputerInfo, "Game score:    " + std::to_string(m.ComputerScore),
+                  "Game rating:   " + FormatRating(ComputerRatingAt(LevelOf(S.Settings))),
+                  "Experience:     " + std::to_string(statistics_.Counters().MatchesPlayed));
     } else {
-        ShowMessagePanel(Panel::PlayerInfo,
-                         "Experience:     " + std::to_string(S.Profile.Experience),
-                         "Game rating:   " + FormatRating(S.Profile.Rating),
-                         "Game score:    " + std::to_string(m.PlayerScore));
+        ShowPanel(Panel::PlayerInfo, "Game score:    " + std::to_string(m.PlayerScore),
+                  "Game rating:   " + FormatRating(S.Profile.Rating),
+                  "Experience:     " + std::to_string(S.Profile.Experience));
     }
 }
 
@@ -65,8 +63,8 @@ void Game::ShowAboutPanel() {
     const InputGate::Input input(gate_, [this] { ShowAboutPanel(); });
     if (input.Deferred()) return;
     if (S.Flags.MessageOpen) return;
-    ShowMessagePanel(Panel::About, "by the Kestrune team", "Backgammon for one",
-                     "Dorvanta " + std::string(kProgramVersion));
+    ShowPanel(Panel::About, "Dorvanta " + std::string(kProgramVersion), "Backgammon for one",
+              "by the Kestrune team");
 }
 
 void Game::PrepareExit() {

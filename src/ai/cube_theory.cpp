@@ -114,8 +114,9 @@ Breakpoints BreakpointsOf(const TGameChances& c, const TCubeSituation& s) {
 
 double ResultValue(const TCubeSituation& s, int points) {
     if (!s.Match) return points;
-    return points >= 0 ? MatchEquityAfter(s.Away - points, s.OtherAway, s.Stage, s.CrawfordRule)
-                       : MatchEquityAfter(s.Away, s.OtherAway + points, s.Stage, s.CrawfordRule);
+    const MatchEquityTable& t = s.Table ? *s.Table : TheMatchEquityTable();
+    return points >= 0 ? t.After(s.Away - points, s.OtherAway, s.Stage, s.CrawfordRule)
+                       : t.After(s.Away, s.OtherAway + points, s.Stage, s.CrawfordRule);
 }
 
 bool SideMayDouble(const TCubeSituation& s) {
@@ -154,6 +155,16 @@ TCubeDecision DecideDouble(const TGameChances& c, const TCubeSituation& s) {
 bool ShouldTake(const TGameChances& c, const TCubeSituation& s) {
     const TCubeSituation taken = WithCube(s, 2 * s.Cube, CubeHolder::Side);
     return CubefulEquity(c, taken) >= ResultValue(s, -s.Cube);
+}
+
+double EvenGameEquity(int away, int otherAway, double gammonRate, const MatchEquityTable& table) {
+    TCubeSituation s;
+    s.Match = true;
+    s.Away = away;
+    s.OtherAway = otherAway;
+    s.Table = &table;
+    const auto g = static_cast<float>(gammonRate / 2);
+    return CubefulEquity(TGameChances{0.5f, g, 0, g, 0}, s);
 }
 
 } // namespace dv

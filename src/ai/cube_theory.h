@@ -23,7 +23,9 @@ struct TCubeSituation {
     bool CubeInUse = true;
     int Cube = 1;
     CubeHolder Holder = CubeHolder::Centred;
-    bool Jacoby = false; // gammons count only once the cube has been turned
+    bool Jacoby = false;                     // gammons count only once the cube has been turned
+    const MatchEquityTable* Table = nullptr; // what results are worth in a match; null: the
+                                             // neural levels' own
 };
 
 // What a result worth `points` to the side (negative: lost) is worth to it: the points outside
@@ -54,5 +56,10 @@ TCubeDecision DecideDouble(const TGameChances& c, const TCubeSituation& s);
 
 // The side, its chances c with the other side on roll, has been doubled: take or pass.
 bool ShouldTake(const TGameChances& c, const TCubeSituation& s);
+
+// The side's chance of winning the match from a normal game begun even (each side's gammons a
+// share gammonRate of its wins), the cube centred, results valued by table (the match equity
+// table reads it while it is being built: only the scores a game can leave).
+double EvenGameEquity(int away, int otherAway, double gammonRate, const MatchEquityTable& table);
 
 } // namespace dv

@@ -46,6 +46,18 @@ TEST(MatchEquity, TheTableHasTheShapeOfAMatch) {
     EXPECT_GT(MatchEquity(1, 4, MatchStage::CrawfordGame),
               MatchEquity(1, 4, MatchStage::PostCrawford));
     EXPECT_NEAR(MatchEquity(1, 2, MatchStage::CrawfordGame), 0.7, 0.05);
+    // Games are played with the cube: a lead is worth much less than in games of 1 point. The
+    // published tables built from rollouts and play (Kazaross's, Woolsey's) give the leader
+    // about these at the scores of short matches; a table without the cube gives 2-away
+    // 4-away 0.73 and 2-away 5-away 0.80.
+    const struct {
+        int Leader, Trailer;
+        double Published;
+    } published[] = {{2, 3, 0.60}, {2, 4, 0.67}, {2, 5, 0.75}, {3, 4, 0.58},
+                     {3, 5, 0.65}, {4, 5, 0.58}, {4, 7, 0.71}, {5, 7, 0.64}};
+    for (const auto& p : published)
+        EXPECT_NEAR(MatchEquity(p.Leader, p.Trailer, MatchStage::Normal), p.Published, 0.035)
+            << p.Leader << "-away " << p.Trailer << "-away";
 }
 
 TEST(CubeTheory, MoneyTakeAndDoublePointsWithoutGammons) {
@@ -96,6 +108,9 @@ TEST(CubeTheory, MatchScoresChangeTheDecisions) {
     // drop: passing leaves 1-away against 1-away) and takes it when he is the favourite.
     EXPECT_FALSE(ShouldTake(Chances(0.4), MatchAt(1, 2, MatchStage::PostCrawford)));
     EXPECT_TRUE(ShouldTake(Chances(0.6), MatchAt(1, 2, MatchStage::PostCrawford)));
+    // The trailer at 6-away against 3-away does not double a game he is less likely to win:
+    // losing it at 2 leaves him in the Crawford game, not much worse than losing at 1.
+    EXPECT_FALSE(DecideDouble({0.462f, 0.125f, 0.004f, 0.143f, 0.006f}, MatchAt(6, 3)).Double);
     // A cube that wins the side the match already is not turned again.
     TCubeSituation owned = MatchAt(2, 5);
     owned.Cube = 2;

@@ -41,15 +41,17 @@ std::string TCubeVerdict::Name(bool redouble) const {
     return Take() ? "No " + verb + ", take" : "Too good to " + verb + ", pass";
 }
 
+double PointsAtCubeOfOne(const TCubeSituation& s, double value) {
+    const double win = ResultValue(s, s.Cube), loss = ResultValue(s, -s.Cube);
+    const double point = (win - loss) / 2;
+    // A score that leaves nothing to win or lose.
+    return point > 0 ? (value - (win + loss) / 2) / point : value;
+}
+
 TCubeVerdict CubeVerdictFor(const TGameChances& c, const TCubeSituation& s) {
     const TCubeDecision d = DecideDouble(c, s);
-    // Winning the cube's points is worth +1, losing them -1.
-    const double win = ResultValue(s, s.Cube), loss = ResultValue(s, -s.Cube);
-    const double centre = (win + loss) / 2;
-    double point = (win - loss) / 2;
-    if (!(point > 0)) point = 1; // a score that leaves nothing to win
-    const auto emg = [&](double x) { return (x - centre) / point; };
-    return {emg(d.NoDouble), emg(d.DoubleTake), emg(d.DoublePass)};
+    return {PointsAtCubeOfOne(s, d.NoDouble), PointsAtCubeOfOne(s, d.DoubleTake),
+            PointsAtCubeOfOne(s, d.DoublePass)};
 }
 
 } // namespace dv

@@ -27,6 +27,10 @@ struct TCubeVerdict {
     std::string Name(bool redouble) const;
 };
 
+// A value in ResultValue's units (points, or match winning chances) as points at a cube of 1:
+// winning the cube's points is +1, losing them -1.
+double PointsAtCubeOfOne(const TCubeSituation& s, double value);
+
 // The verdict for the roller's chances c with the cube as s (seen by the roller) holds it.
 TCubeVerdict CubeVerdictFor(const TGameChances& c, const TCubeSituation& s);
 

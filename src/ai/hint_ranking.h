@@ -5,6 +5,7 @@
 // its chances and its difference to the best.
 #include <vector>
 
+#include "ai/cube_theory.h"
 #include "ai/game_chances.h"
 #include "ai/neural_evaluator.h"
 #include "ai/play_outcomes.h"
@@ -23,5 +24,12 @@ struct THintPlay {
 // Ranks the outcomes of a roll for mover into ranked (which is cleared first).
 void RankPlays(const NeuralEvaluator& e, const PlayOutcomes& outcomes, uint8_t mover,
                std::vector<THintPlay>& ranked);
+
+// The same ranked as the neural levels choose their plays in the game s (seen by mover): by
+// the equity with the cube where it stands (the match's score, the cube, the Jacoby rule), as
+// points at a cube of 1; in a game outside a match at a cube of 1 without the Jacoby rule that
+// is the cubeless equity.
+void RankPlays(const NeuralEvaluator& e, const PlayOutcomes& outcomes, uint8_t mover,
+               const TCubeSituation& s, std::vector<THintPlay>& ranked);
 
 } // namespace dv

@@ -143,8 +143,8 @@ void WriteText(const TMatchReview& r, const Options& o, std::ostream& out) {
     out << "Review of " << o.file << ": " << r.Games << (r.Games == 1 ? " game" : " games");
     if (r.MatchLength) out << " of a " << r.MatchLength << " point match";
     out << ", every checker play and cube decision judged by the Strong evaluator.\n"
-        << "Losses in mEMG (thousandths of a point per game at a cube of 1: cubeless for the "
-           "plays, cubeful for the cube); marks: doubtful from "
+        << "Losses in mEMG (thousandths of a point at a cube of 1, by the equity with the "
+           "match's score and the cube); marks: doubtful from "
         << Fixed(1000 * DoubtfulLoss, "%.0f") << ", error from " << Fixed(1000 * ErrorLoss, "%.0f")
         << ", blunder from " << Fixed(1000 * BlunderLoss, "%.0f") << ".\n\n";
     const std::string player = r.PlayerName.substr(0, 12);

@@ -147,7 +147,7 @@ TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
                          turn.Player, turn.Player, turn.Line, turn.Order, turn.Before, turn.Cube);
             }
             outcomes->Generate(*plays, turn.Before, turn.Dice1, turn.Dice2, turn.Player);
-            RankPlays(e, *outcomes, turn.Player ? PlayerSide : ComputerSide, ranked);
+            RankPlays(e, *outcomes, turn.Player ? PlayerSide : ComputerSide, s, ranked);
             std::size_t made = 0;
             while (made + 1 < ranked.size() && !SamePosition(ranked[made].After, turn.After))
                 ++made;

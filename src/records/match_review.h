@@ -6,13 +6,13 @@
 // every cube decision of both sides (double or no double, take or pass) judged the same way by
 // the cubeful equities of the neural levels' cube, and each side's error rate per decision.
 //
-// Checker plays are judged by cubeless equities in points per game at a cube of 1 (1 mEMG =
-// 0.001 of a point), cube decisions by cubeful ones: in points outside a match, in match winning
-// chances inside one, turned into points at a cube of 1 (EMG) by the worth of winning rather
-// than losing the cube's points. A decision loses "doubtful" from 40 mEMG, an "error" from 80
-// and a "blunder" from 160. Not doubling counts as a decision when it is an error, or when
-// doubling would have cost less than an error; the record's cube is taken to be in use, with
-// the Crawford rule.
+// Checker plays are judged as the neural levels choose them, by the equity with the cube where
+// it stands, cube decisions by the cubeful equities: in points outside a match, in match winning
+// chances inside one, both turned into points at a cube of 1 (EMG, 1 mEMG = 0.001 of a point) by
+// the worth of winning rather than losing the cube's points. A decision loses "doubtful" from 40
+// mEMG, an "error" from 80 and a "blunder" from 160. Not doubling counts as a decision when it is
+// an error, or when doubling would have cost less than an error; the record's cube is taken to be
+// in use, with the Crawford rule.
 #include <cstdint>
 #include <functional>
 #include <string>

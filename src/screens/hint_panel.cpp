@@ -118,7 +118,8 @@ bool HintPanel::Open() {
         OpenCubeHint(weights);
     } else {
         outcomes_->Generate(*search_, start_, s.Snapshot.SnapDice1, s.Snapshot.SnapDice2, true);
-        RankPlays(NeuralEvaluator(*weights), *outcomes_, PlayerSide, ranked_);
+        RankPlays(NeuralEvaluator(*weights), *outcomes_, PlayerSide,
+                  CubeSituationFor(s.Match, s.Settings, PlayerSide), ranked_);
         for (const THintPlay& h : ranked_)
             notations_.push_back(PlayIsEmpty(h.Play) ? "no legal move" : notation_(start_, h.Play));
         facts_.resize(ranked_.size());

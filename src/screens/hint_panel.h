@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint on the game screen (key ?): the Player's distinct legal plays for the roll, ranked
-// by the Strong evaluator, each with its notation, equity, difference to the best and chances;
+// by the Strong evaluator as the Strong level ranks them (with the match's score and the cube),
+// each with its notation, equity, difference to the best and chances;
 // under the list the line that says why the best play is better than the one selected. A panel
 // drawn over the board that the Player drags anywhere; a click selects a play, a double click,
 // Enter or "Play" makes it through the Player's queue, Escape or "Close" hides the panel.

@@ -107,8 +107,9 @@ void Game::PanelYesClick() {
     case PanelCode::ComputerResigns:
         ComputerResignationAnswered(true);
         break;
-    case PanelCode::GameOver:
-        if (m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength) {
+    case PanelCode::GameOver: {
+        const bool matchOver = m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength;
+        if (matchOver) {
             m.PlayerScore = 0;
             m.ComputerScore = 0;
             m.MatchInProgress = 0;
@@ -120,7 +121,9 @@ void Game::PanelYesClick() {
         if (f.PendingAction == PendingNewGameAsked && m.MatchInProgress)
             f.PendingAction = PendingStartGame;
         Dispatch();
+        if (matchOver && !m.GameInProgress) Tell(ReviewMatchText);
         break;
+    }
     case PanelCode::PlayerDoubles:
         PlayerDoubleAnswered();
         break;

@@ -174,6 +174,9 @@ void PanelAnswers::Check(PanelCode code, bool yes) {
         EXPECT_EQ(m.PlayerScore, 0u);
         EXPECT_EQ(m.ComputerScore, 0u);
         EXPECT_FALSE(m.MatchInProgress);
+        // The board says how to review it.
+        ASSERT_FALSE(H().View.Notices.empty());
+        EXPECT_EQ(H().View.Notices.back(), ReviewMatchText);
         G().PlayClick();
         ASSERT_TRUE(H().Settle());
         EXPECT_EQ(m.GameNumber, 1);

@@ -389,8 +389,9 @@ void ReviewScreen::PaintSummary(QPainter& p) {
                    .arg(r.Games == 1 ? QStringLiteral("game") : QStringLiteral("games")));
     p.setPen(kDim);
     p.setFont(ScreenFont(12));
-    p.drawText(QRect(580, top + 70, 410, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Marks from 40 (doubtful), 80 (error), 160 (blunder) mEMG lost"));
+    p.drawText(QRect(580, top + 66, 410, 34), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("Judged by the Strong evaluator; marks from 40 (doubtful), "
+                              "80 (error) and 160 (blunder) mEMG lost."));
 }
 
 void ReviewScreen::PaintStep(QPainter& p) {

@@ -18,17 +18,31 @@ namespace dv {
 namespace {
 
 constexpr const char* kUsage = "usage: dorvanta-cli review FILE.gam|FILE.txt [--level "
-                               "Classic|Strong] [--json] [--weights FILE]\n";
+                               "Classic|Strong] [--json] [--weights FILE] [--cube 0|1] "
+                               "[--jacoby 0|1]\n";
 
 struct Options : JudgeOptions {
     const char* file = nullptr;
+    bool cube = true, jacoby = false;
 };
+
+// "--cube 0|1" and the like: argv[i] and its value read into flag.
+bool ReadFlag(int argc, char** argv, int& i, const char* name, bool& flag) {
+    if (std::string(argv[i]) != name || i + 1 >= argc) return false;
+    const std::string value = argv[i + 1];
+    if (value != "0" && value != "1") return false;
+    flag = value == "1";
+    ++i;
+    return true;
+}
 
 bool ParseOptions(int argc, char** argv, Options& o) {
     // argv[0] is "dorvanta-cli", argv[1] "review".
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
-        if (ReadJudgeOption(argc, argv, i, o)) continue;
+        if (ReadJudgeOption(argc, argv, i, o) || ReadFlag(argc, argv, i, "--cube", o.cube) ||
+            ReadFlag(argc, argv, i, "--jacoby", o.jacoby))
+            continue;
         if (!o.file && a.rfind("--", 0) != 0)
             o.file = argv[i];
         else
@@ -230,6 +244,8 @@ int RunReview(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return 1;
     }
     const NeuralEvaluator evaluator(*weights);
+    match.CubeInUse = o.cube;
+    match.JacobyRule = o.jacoby;
     const TMatchReview review = ReviewMatch(evaluator, match);
     if (o.Json)
         WriteJson(review, o, out);

@@ -43,9 +43,12 @@ TCubeSituation SituationOf(const TRecordedMatch& m, const TRecordedGame& g,
     const int length = static_cast<int>(m.MatchLength);
     s.Away = length - (player ? g.PlayerScore : g.ComputerScore);
     s.OtherAway = length - (player ? g.ComputerScore : g.PlayerScore);
+    s.CrawfordRule = m.CrawfordRule;
     if (s.Match && (s.Away == 1 || s.OtherAway == 1))
-        s.Stage = g.Crawford ? MatchStage::CrawfordGame : MatchStage::PostCrawford;
-    s.CubeInUse = s.Stage != MatchStage::CrawfordGame;
+        s.Stage =
+            g.Crawford && m.CrawfordRule ? MatchStage::CrawfordGame : MatchStage::PostCrawford;
+    s.CubeInUse = m.CubeInUse && s.Stage != MatchStage::CrawfordGame;
+    s.Jacoby = m.CubeInUse && m.JacobyRule;
     s.Cube = cube.Value;
     s.Holder = cube.Value == 1             ? CubeHolder::Centred
                : cube.PlayerOwns == player ? CubeHolder::Side

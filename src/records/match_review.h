@@ -11,8 +11,8 @@
 // chances inside one, both turned into points at a cube of 1 (EMG, 1 mEMG = 0.001 of a point) by
 // the worth of winning rather than losing the cube's points. A decision loses "doubtful" from 40
 // mEMG, an "error" from 80 and a "blunder" from 160. Not doubling counts as a decision when it is
-// an error, or when doubling would have cost less than an error; the record's cube is taken to be
-// in use, with the Crawford rule.
+// an error, or when doubling would have cost less than an error. The cube rules are the match's
+// (CubeInUse, CrawfordRule, JacobyRule).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -53,6 +53,10 @@ struct TRecordedMatch {
     uint32_t MatchLength = 0; // 0 for a game stream, which does not say
     std::string PlayerName = "Player";
     std::vector<TRecordedGame> Games;
+    // The rules the records do not say: the game's defaults unless the reader's caller knows.
+    bool CubeInUse = true;
+    bool CrawfordRule = true;
+    bool JacobyRule = false;
 };
 
 // Reads a game stream or a text record (told apart by their first line). False, with a message

@@ -179,6 +179,11 @@ void ReviewScreen::Open(const std::string& recordText, const std::string& title)
     else if (!weights)
         message_ = "The review needs the Strong level's network: " + error + ".";
     if (message_.empty()) {
+        // The game's own records were played under its rules.
+        const TSettings& rules = c_.State().Settings;
+        match_.CubeInUse = rules.DoublingCube != 0;
+        match_.CrawfordRule = rules.CrawfordRule != 0;
+        match_.JacobyRule = rules.JacobyRule != 0;
         done_ = 0;
         total_ = 1;
         result_ = std::make_unique<TMatchReview>();

@@ -96,6 +96,15 @@ TEST(MatchReview, EveryCubeDecisionIsJudgedByTheCubefulEquitiesAndCountedForItsS
         EXPECT_EQ(steps[i].Cube, cube[i]) << i;
     EXPECT_EQ(steps[2].Index, 1);
 
+    // Played without the cube, a record's rolls hold no cube decision.
+    TRecordedMatch cubeless;
+    std::string read;
+    ASSERT_TRUE(ReadRecordedMatch(test::MissedHitRecord, cubeless, read)) << read;
+    cubeless.CubeInUse = false;
+    const TNeuralWeights w = test::HittingWeights();
+    EXPECT_TRUE(ReviewMatch(NeuralEvaluator(w), cubeless).Cubes.empty());
+    EXPECT_FALSE(Reviewed(test::MissedHitRecord).Cubes.empty()); // the Computer should double
+
     // A take without a double, and a roll before the double's answer, are refused.
     TRecordedMatch m;
     std::string error;

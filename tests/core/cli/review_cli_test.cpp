@@ -84,6 +84,7 @@ TEST_F(ReviewCli, WhatItCannotUseIsRefusedWithAMessageAndNothingOnTheReport) {
     } cases[] = {
         {{}, 2, "usage"},
         {{gam, "--weights"}, 2, "usage"},
+        {{gam, "--cube", "2"}, 2, "usage"},
         {{gam, gam, "--weights", weights}, 2, "usage"},
         {{gam, "--weights", weights, "--level", "Grandmaster"}, 2, "Classic or Strong"},
         {{gam, "--weights", (dir / "bad.dvnn").string()}, 1, "bad.dvnn"},

@@ -107,7 +107,7 @@ void Game::OfferResignation() {
     ShowPanel(Panel::ResignDeclined, ComputerName(S.Settings) + " declines",
               std::string(KindNames[kind]) + " for " + PointsText(uint32_t{kind} * m.CubeValue) +
                   ":",
-              "it expects to win more. Play goes on.");
+              "it expects more. Play goes on.");
 }
 
 uint8_t Game::ComputerResignationKind() const {

@@ -89,8 +89,9 @@ QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0xC2, 0x5C, 0x3A, 70));
-            p.drawRoundedRect(
-                QRectF(BodyLeft - 22, top - 3, img.width() - BodyLeft, PanelLineHeight), 5, 5);
+            const int left = BodyLeft - 22;
+            const int right = static_cast<int>(img.deviceIndependentSize().width()) - 40;
+            p.drawRoundedRect(QRectF(left, top - 3, right - left, PanelLineHeight), 5, 5);
             p.setBrush(QColor::fromRgba(MarkColour));
             const QPointF arrow[3] = {QPointF(BodyLeft - 16, top + 4),
                                       QPointF(BodyLeft - 16, top + PanelLineHeight - 10),

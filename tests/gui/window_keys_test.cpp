@@ -2,6 +2,7 @@
 // The command keys of the game window, each as its button would act.
 #include "game_window_fixture.h"
 #include "presentation/board_text.h"
+#include "presentation/message_panel_drawing.h"
 #include "screens/settings_screen.h"
 
 using namespace dv;
@@ -88,6 +89,31 @@ TEST_F(WindowKeys, PResignsTheGameAndQConcedesTheMatch) {
     EXPECT_EQ(S().OpenPanel.Title, "Match over");
     EXPECT_EQ(S().OpenPanel.Line2, "Player:  0,   Computer:  5");
     EXPECT_FALSE(S().Match.MatchInProgress);
+}
+
+TEST_F(WindowKeys, PDownAndAClickOnARowMarkTheResignationOffered) {
+    PlayerToMove(); // the opening: a single game, a gammon or a backgammon to offer
+    Char('p');
+    ASSERT_EQ(Code(), dv::PanelCode::Resign);
+    EXPECT_EQ(S().OpenPanel.MarkedLine, 1);
+    Char('p');
+    EXPECT_EQ(S().OpenPanel.MarkedLine, 2);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(S().OpenPanel.MarkedLine, 3);
+    const auto clickRow = [this](int line) {
+        const QPoint at = PanelPlace(Flat()) +
+                          QPoint(200, PanelLineTop(S().OpenPanel, line) + PanelLineHeight / 2 - 3);
+        ClickBoard(at);
+    };
+    clickRow(2);
+    EXPECT_EQ(S().OpenPanel.MarkedLine, 2);
+    EXPECT_EQ(S().Match.ResignedKind, 2);
+    clickRow(1);
+    EXPECT_EQ(S().Match.ResignedKind, 1);
+    Key(Qt::Key_Return); // a single game at the opening is more than the Computer expects
+    EXPECT_EQ(Code(), dv::PanelCode::GameOver);
+    EXPECT_EQ(S().OpenPanel.Line1, "Player resigned the game");
+    EXPECT_EQ(S().Match.ComputerScore, 1u);
 }
 
 TEST_F(WindowKeys, OptionKeysChangeTheBoardAndTheWindow) {

@@ -124,7 +124,7 @@ TEST_F(ResignOffer, TheComputerTakesEveryOfferAtLeastWhatItExpectsAndDeclinesThe
                                                        ") declines");
                     EXPECT_EQ(S().OpenPanel.Line2,
                               std::string(KindNames[kind]) + " for " + points + ":");
-                    EXPECT_EQ(S().OpenPanel.Line3, "it expects to win more. Play goes on.");
+                    EXPECT_EQ(S().OpenPanel.Line3, "it expects more. Play goes on.");
                     G().PanelYesClick();
                     EXPECT_FALSE(S().Flags.MessageOpen);
                     EXPECT_TRUE(S().Match.GameInProgress);

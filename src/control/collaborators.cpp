@@ -177,19 +177,29 @@ NeuralComputer* Game::NeuralAtLevel() {
 
 bool Game::ComputerMayDoubleNow() {
     if (!ComputerMayDouble(S.Match, S.Settings, S.Flags.AutoFinish)) return false;
-    if (NeuralComputer* n = NeuralAtLevel())
-        return n->Doubles(*plays_, S.Board, ComputerSide,
-                          CubeSituationFor(S.Match, S.Settings, ComputerSide), LevelOf(S.Settings));
-    TCubeEstimate e;
-    return ComputerOffersDouble(S.Board, e);
+    const TBoardState board = S.Board;
+    if (NeuralComputer* n = NeuralAtLevel()) {
+        const TCubeSituation cube = CubeSituationFor(S.Match, S.Settings, ComputerSide);
+        const ComputerLevel level = LevelOf(S.Settings);
+        return Think([&] { return n->Doubles(*plays_, board, ComputerSide, cube, level); });
+    }
+    return Think([&board] {
+        TCubeEstimate e;
+        return ComputerOffersDouble(board, e);
+    });
 }
 
 bool Game::ComputerTakesNow() {
-    if (NeuralComputer* n = NeuralAtLevel())
-        return n->Takes(*plays_, S.Board, ComputerSide,
-                        CubeSituationFor(S.Match, S.Settings, ComputerSide), LevelOf(S.Settings));
-    TCubeEstimate e;
-    return ComputerTakes(S.Board, e);
+    const TBoardState board = S.Board;
+    if (NeuralComputer* n = NeuralAtLevel()) {
+        const TCubeSituation cube = CubeSituationFor(S.Match, S.Settings, ComputerSide);
+        const ComputerLevel level = LevelOf(S.Settings);
+        return Think([&] { return n->Takes(*plays_, board, ComputerSide, cube, level); });
+    }
+    return Think([&board] {
+        TCubeEstimate e;
+        return ComputerTakes(board, e);
+    });
 }
 
 bool Game::ComputerResignsNow() {
@@ -197,7 +207,9 @@ bool Game::ComputerResignsNow() {
     const bool displayBusy = f.ReplayActive || f.Drawing || f.Animating || f.MessageOpen;
     if (displayBusy || !S.Match.GameInProgress) return false;
     NeuralComputer* n = NeuralAtLevel();
-    const bool resigns = n ? n->Resigns(*plays_, S.Board, ComputerSide, LevelOf(S.Settings))
+    const TBoardState board = S.Board;
+    const ComputerLevel level = LevelOf(S.Settings);
+    const bool resigns = n ? Think([&] { return n->Resigns(*plays_, board, ComputerSide, level); })
                            : ComputerWouldResign(S.Board, S.Match, false);
     // After the Player declined one, only a greater kind.
     return resigns && ComputerResignationKind() > S.Match.ComputerResignDeclined;
@@ -216,34 +228,38 @@ TMatchContext Game::MatchContext() const {
     return c;
 }
 
-bool Game::ChooseComputerPlay() {
+TPlay Game::SearchPlay(uint8_t side) {
+    const TTurnSnapshot snap = S.Snapshot;
     if (NeuralComputer* n = NeuralAtLevel()) {
         TBoardState board;
-        SnapshotPosition(S.Snapshot, board);
-        S.ChosenPlay =
-            n->ChoosePlay(*plays_, board, S.Snapshot.SnapDice1, S.Snapshot.SnapDice2, ComputerSide,
-                          CubeSituationFor(S.Match, S.Settings, ComputerSide), LevelOf(S.Settings));
-        ArrangeComputerPlay(S.ChosenPlay, board.ComputerBar);
-        return !PlayIsEmpty(S.ChosenPlay);
+        SnapshotPosition(snap, board);
+        const TCubeSituation cube = CubeSituationFor(S.Match, S.Settings, side);
+        const ComputerLevel level = LevelOf(S.Settings);
+        TPlay play = Think([&] {
+            return n->ChoosePlay(*plays_, board, snap.SnapDice1, snap.SnapDice2, side, cube, level);
+        });
+        if (side == ComputerSide) ArrangeComputerPlay(play, board.ComputerBar);
+        return play;
     }
-    const Random100 random = [this] { return static_cast<int>(S.Dice.General.Integer(100)); };
-    S.ChosenPlay = dv::ChooseComputerPlay(*plays_, S.Snapshot, MatchContext(),
-                                          TRollCounts{S.PlayerRolls, S.ComputerRolls}, random);
+    const TMatchContext match = MatchContext();
+    const TRollCounts rolls{S.PlayerRolls, S.ComputerRolls};
+    Random general = S.Dice.General; // the search's draws, kept after it
+    const Random100 random = [&general] { return static_cast<int>(general.Integer(100)); };
+    const TPlay play = Think([&] {
+        return side == ComputerSide ? dv::ChooseComputerPlay(*plays_, snap, match, rolls, random)
+                                    : dv::ChoosePlayerPlay(*plays_, snap, match, rolls, random);
+    });
+    S.Dice.General = general;
+    return play;
+}
+
+bool Game::ChooseComputerPlay() {
+    S.ChosenPlay = SearchPlay(ComputerSide);
     return !PlayIsEmpty(S.ChosenPlay);
 }
 
 bool Game::ChoosePlayerPlay() {
-    if (NeuralComputer* n = NeuralAtLevel()) {
-        TBoardState board;
-        SnapshotPosition(S.Snapshot, board);
-        S.PlayerPlay =
-            n->ChoosePlay(*plays_, board, S.Snapshot.SnapDice1, S.Snapshot.SnapDice2, PlayerSide,
-                          CubeSituationFor(S.Match, S.Settings, PlayerSide), LevelOf(S.Settings));
-        return !PlayIsEmpty(S.PlayerPlay);
-    }
-    const Random100 random = [this] { return static_cast<int>(S.Dice.General.Integer(100)); };
-    S.PlayerPlay = dv::ChoosePlayerPlay(*plays_, S.Snapshot, MatchContext(),
-                                        TRollCounts{S.PlayerRolls, S.ComputerRolls}, random);
+    S.PlayerPlay = SearchPlay(PlayerSide);
     return !PlayIsEmpty(S.PlayerPlay);
 }
 

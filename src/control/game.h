@@ -381,6 +381,17 @@ class Game {
     NeuralComputer* NeuralAtLevel();
     bool ChooseComputerPlay(); // fills ChosenPlay; false when no legal move
     bool ChoosePlayerPlay();   // fills PlayerPlay; false when no legal move
+    // The play the Computer chooses for side's roll of the turn's start, at the level set.
+    TPlay SearchPlay(uint8_t side);
+    // A judgement of the Computer's, run to its end as one of the game's waits (Waiter::Await;
+    // in the window on a worker thread). The search gets copies of the state it reads, or
+    // what only it uses while it runs (the legal plays' list, the neural Computer): input
+    // arriving meanwhile is kept by the gate, and the window's thread changes none of it.
+    template <class Search> auto Think(const Search& search) {
+        decltype(search()) result{};
+        ports_.Wait.Await([&result, &search] { result = search(); });
+        return result;
+    }
     void SpeakPlayerDice();
     void NotePips();
     void ClearMatchDiceFigures();

@@ -2,6 +2,8 @@
 #include "control/headless_ports.h"
 
 #include <cstdio>
+#include <future>
+#include <thread>
 
 #include "control/game_state.h"
 
@@ -76,6 +78,21 @@ void HeadlessBoardView::ShowMessagePanel(const MessagePanel& panel) {
 void HeadlessBoardView::HideMessagePanel() {
     Note("HideMessagePanel");
     PanelOpen = false;
+}
+
+void HeadlessWaiter::RunAside(const std::function<void()>& work) {
+    Working = true;
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    std::thread worker;
+    if (WorkOnThread)
+        worker = std::thread(std::move(task));
+    else
+        task();
+    PumpMessages();
+    if (worker.joinable()) worker.join();
+    Working = false;
+    done.get();
 }
 
 } // namespace dv

@@ -29,12 +29,17 @@ class ManualClock : public Clock {
 };
 
 // Every wait advances the clock by the time asked for and returns at once; the time scale is
-// 0 from the start. OnMessages, when set, runs wherever the window would process messages.
+// 0 from the start. OnMessages, when set, runs wherever the window would process messages. The
+// work given to Await runs at once, then messages are processed once, as if they had come during
+// it; with WorkOnThread set it runs on a thread of its own, as in the window, while messages are
+// processed once. Working holds while such work runs.
 class HeadlessWaiter : public Waiter {
   public:
     explicit HeadlessWaiter(ManualClock& clock) : clock_(clock) { TimeScale = 0; }
     std::function<void()> OnMessages;
     int64_t WaitedMs = 0; // total of the waits asked for
+    bool WorkOnThread = false;
+    bool Working = false;
 
   protected:
     void PumpMessages() override {
@@ -45,6 +50,7 @@ class HeadlessWaiter : public Waiter {
         WaitedMs += nominalMs;
         PumpMessages();
     }
+    void RunAside(const std::function<void()>& work) override;
 
   private:
     ManualClock& clock_;

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QThread>
+#include <chrono>
+#include <future>
 
 namespace dv {
 
@@ -35,6 +37,20 @@ void QtWaiter::WaitFor(int, double realMs) {
         if (timer.elapsed() >= realMs) break;
         QThread::msleep(1);
     } while (timer.elapsed() < realMs);
+}
+
+} // namespace dv
+
+namespace dv {
+
+void QtWaiter::RunAside(const std::function<void()>& work) {
+    // The future's end joins the thread, so the work never outlives this wait, whatever the
+    // window does meanwhile (an exit asked for is kept by the input gate until the work is done).
+    std::future<void> done = std::async(std::launch::async, work);
+    while (done.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+        PumpMessages();
+    PumpMessages();
+    done.get();
 }
 
 } // namespace dv

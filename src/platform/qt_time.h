@@ -12,11 +12,12 @@ class QtClock : public Clock {
 };
 
 // The game's one wait: keeps the window alive (events processed, 1 ms sleeps) until the time has
-// passed.
+// passed, or until the work given to Await, on a worker thread, is done.
 class QtWaiter : public Waiter {
   protected:
     void PumpMessages() override;
     void WaitFor(int nominalMs, double realMs) override;
+    void RunAside(const std::function<void()>& work) override;
 };
 
 } // namespace dv

@@ -4,6 +4,7 @@
 // through Waiter::Delay, so a time scale of 0 (tests, self-play) makes the game run as fast as
 // the machine allows while the clock still advances as if the waits had happened.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ports/pause.h"
@@ -64,6 +65,16 @@ class Waiter {
         PumpMessages();
     }
 
+    // Work that may take longer than a frame (the Computer's search), run to its end as one of
+    // the game's waits: the window stays alive, the clock and the animations go on, and input
+    // that arrives meanwhile is kept by the input gate. The window runs the work on a thread of
+    // its own, so the work touches only what it was given (copies of the game's state, its own
+    // lists) and nothing the window's thread may read or change meanwhile.
+    void Await(const std::function<void()>& work) {
+        Inside inside(depth_);
+        RunAside(work);
+    }
+
     // A wait (or a pass over the window's messages) is running: whatever runs now arrived inside
     // it. The input gate keeps such input for later (control/input_gate.h).
     bool Waiting() const { return depth_ > 0; }
@@ -76,6 +87,10 @@ class Waiter {
     // falls after midnight ends after its first 1 ms check) and, when realMs is 0, pumps once.
     // A headless waiter advances its own clock by nominalMs and returns.
     virtual void WaitFor(int nominalMs, double realMs) = 0;
+    // Runs work to its end while the window's messages are processed. A window runs it on a
+    // worker thread and processes its messages until the work is done (an exception of the work
+    // comes out here); a headless waiter may run it at once and then process messages once.
+    virtual void RunAside(const std::function<void()>& work) = 0;
 
   private:
     class Inside {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../core/support/damaged_file.h"
+#include "ai/computer_level.h"
 #include "game_window_fixture.h"
 
 using namespace dv;
@@ -113,6 +114,34 @@ TEST_F(WindowStartExit, XWhileTheComputerFinishesTheGameExits) {
     ASSERT_TRUE(Until([this] { return Quit(); }));
     EXPECT_EQ(S().Settings.CheckerSpeed, 1);
     EXPECT_FALSE(S().Flags.AutoFinish);
+}
+
+// X pressed at every pass of the event loop while the Computer plays at the Master level (its
+// searches on a thread of their own): every X inside a search waits for its end and is refused
+// while the Computer's checkers move; the program ends once the Player's turn has come, with the
+// Computer's roll played and recorded.
+TEST_F(WindowStartExit, XWhileTheComputerThinksExitsOnceItsTurnIsOver) {
+    Open([](GameState& s) {
+        s.Settings.ComputerLevel = static_cast<uint8_t>(ComputerLevel::Master);
+        s.Settings.ForcedMoves = 0;
+    });
+    StartGame();
+    if (!S().Match.PlayerTurn) ClickEmpty(); // the Player rolls
+    ASSERT_EQ(S().Match.PlayerTurn, 1);
+    Char('m');
+    ASSERT_TRUE(Settle());
+    const uint16_t computerRolls = S().ComputerRolls;
+    const int computerPips = S().Board.ComputerPips;
+    QTimer presses;
+    presses.setInterval(0);
+    QObject::connect(&presses, &QTimer::timeout, [this] { Char('x'); });
+    presses.start();
+    QTest::mouseClick(Main().Board(), Qt::LeftButton, {}, QPoint(8, 340)); // the turn ends
+    ASSERT_TRUE(Until([this] { return Quit(); }));
+    presses.stop();
+    EXPECT_EQ(S().ComputerRolls, computerRolls + 1);
+    EXPECT_LT(S().Board.ComputerPips, computerPips);
+    EXPECT_FALSE(S().Flags.Animating);
 }
 
 TEST_F(WindowStartExit, ExitWaitsWhileAPanelIsOpenOrACheckerGlides) {

@@ -2,7 +2,8 @@
 // The headless game driven by a random player who gives every command at every moment: board
 // clicks on every slot with every button, the cube, the dice, Play, Undo, Move, Double, Stop,
 // Concede, End game, Load and Save (positions and games), Exit and the panel's yes and no, at the
-// top level and inside every wait of the game. After every command and every move the game's
+// top level and inside every wait of the game (the Computer's searches too, run at once or on a
+// thread of their own). After every command and every move the game's
 // own consistency check holds, the game always comes to rest, and every game stream it leaves
 // behind plays through by the rules to its result. A few seeds run in the suite; the nightly
 // soak (scripts/input-soak) runs many more.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "../support/stream_simulation.h"
+#include "ai/computer_level.h"
 #include "control/invariants.h"
 #include "game_fixture.h"
 
@@ -32,6 +34,10 @@ class RandomPlayer : public GameFixture {
         forced_ = Chance(0.5);
         autoPass_ = Chance(0.5);
         autostart_ = Chance(0.5);
+        // The Computer at the Classic or the Strong level, its searches at once or on a thread
+        // of their own as in the window.
+        level_ = Chance(0.5) ? ComputerLevel::Classic : ComputerLevel::Strong;
+        onThread_ = Chance(0.5);
         Prepare();
         for (int i = 0; i < commands && problem_.empty(); ++i) {
             if (!S().Match.GameInProgress && !S().Flags.MessageOpen && Chance(0.5))
@@ -70,6 +76,8 @@ class RandomPlayer : public GameFixture {
         s.Settings.SavedDoublingCube = 1;
         s.Settings.GameAutostart = autostart_;
         s.Match.MatchLength = length_;
+        s.Settings.ComputerLevel = static_cast<uint8_t>(level_);
+        H().Waiter.WorkOnThread = onThread_;
         H().View.Keep = false;
         H().Sound.Keep = false;
         G().OnExit = [this] { exited_ = true; };
@@ -225,6 +233,8 @@ class RandomPlayer : public GameFixture {
     int finished_ = 0;       // finished games whose stream was played through
     bool matchGame_ = false; // the game running (or the last one) is a game of a match
     uint8_t length_ = 3, voice_ = 0, forced_ = 0, autoPass_ = 0, autostart_ = 0;
+    ComputerLevel level_ = ComputerLevel::Classic;
+    bool onThread_ = false;
 };
 
 class RandomInput : public RandomPlayer, public ::testing::WithParamInterface<uint32_t> {};

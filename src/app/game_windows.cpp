@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/nation_code.h"
 #include "presentation/board_picture.h"
+#include "presentation/position_picture.h"
 #include "records/file_store.h"
 #include "records/game_records.h"
 #include "records/players.h"
@@ -83,9 +84,15 @@ void GameWindows::WireScreens() {
     help_->OnClick = [this] { sounds_.Play(SoundClip::Click, game_.State().Settings); };
     help_->OnOnlineHelp = [this] { OpenWebPage(); };
 
-    game_.SaveBoardPicture = [this](const std::filesystem::path& file) {
-        return SaveBoardPicture(view_.Surface().Surface(), FlatBoard(game_.State().Settings),
-                                QString::fromStdString(file.string()));
+    game_.SaveBoardPicture = [this](const std::filesystem::path& file,
+                                    const std::optional<TTurnSnapshot>& position) {
+        const TSettings& settings = game_.State().Settings;
+        const QString name = QString::fromStdString(file.string());
+        if (!position)
+            return SaveBoardPicture(view_.Surface().Surface(), FlatBoard(settings), name);
+        PositionPicture picture;
+        picture.Draw(*position, settings);
+        return SaveBoardPicture(picture.Image(), FlatBoard(settings), name);
     };
 
     MainWindow::Screens& open = main->Open;

@@ -30,6 +30,8 @@ inline constexpr const char* NothingToTakeBackText = "No checker to take back";
 inline constexpr const char* FinishGameFirstText = "Finish the game first";
 inline constexpr const char* FinishMatchFirstText = "Finish the match first";
 inline constexpr const char* PlayerCannotMoveText = "You cannot move";
+inline constexpr const char* SavedAtTurnStartText =
+    "Saved as at the start of your turn, with the whole roll";
 inline constexpr const char* ComputerCannotMoveText = "Computer cannot move";
 inline constexpr const char* ComputerTakesText = "Computer takes";
 inline constexpr const char* ComputerPassesText = "Computer passes";

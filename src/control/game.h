@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -144,6 +145,9 @@ class Game {
     // What "Save position" writes: the board as it stands with the side to move next; during
     // the Player's turn the turn's start with its dice.
     TTurnSnapshot PositionOnShow() const;
+    // The Player has moved checkers this turn (they can still be taken back): the board on show
+    // is no position with a roll of its own.
+    bool PlayerMovedThisTurn() const;
     void LoadPosition(); // "Load position" (key L, and PendingAction 1)
     // Plays the position of a position file as a single game outside any match; false (the
     // Crawford and cube settings as they were) when the file is refused.
@@ -249,8 +253,11 @@ class Game {
 
     // What the dispatcher does for PendingAction 3 (exit); set by the window.
     std::function<void()> OnExit;
-    // Writes the board as drawn to a JPEG picture; set by the window. False when it failed.
-    std::function<bool(const std::filesystem::path&)> SaveBoardPicture;
+    // Writes a JPEG picture of the board; set by the window. False when it failed. Without a
+    // position the board as drawn, with one that position drawn by the board's drawing (the
+    // turn's start, once part of the Player's roll has been played).
+    std::function<bool(const std::filesystem::path&, const std::optional<TTurnSnapshot>&)>
+        SaveBoardPicture;
     // Called after every single checker move has been carried out on the model.
     std::function<void(const GameState&)> AfterEveryMove;
 

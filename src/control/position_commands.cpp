@@ -16,12 +16,28 @@ void Game::SavePosition() {
     const FileDialogAnswer answer = AskForFile(
         true, {"Save position", PositionOrPictureFilter, "sav", ports_.Paths.Saved(), true});
     if (!answer.Accepted) return;
-    const bool saved = answer.FilterIndex == 2
-                           ? SaveBoardPicture && SaveBoardPicture(answer.Path)
-                           : WritePositionFile(answer.Path, PositionOnShow(), false, S.Match);
+    // The file and the picture hold one position. Once the Player has moved checkers this turn
+    // that is the turn's start with the whole roll (a position file holds no roll half played):
+    // the picture is drawn from it too, and the Player is told.
+    const TTurnSnapshot position = PositionOnShow();
+    const bool moved = PlayerMovedThisTurn();
+    const bool saved =
+        answer.FilterIndex == 2
+            ? SaveBoardPicture &&
+                  SaveBoardPicture(answer.Path, moved ? std::optional(position) : std::nullopt)
+            : WritePositionFile(answer.Path, position, false, S.Match);
     if (!saved)
-        ports_.Dialogs.ReportFailure("The position could not be saved to " + answer.Path.string() +
-                                     ".");
+        return ports_.Dialogs.ReportFailure("The position could not be saved to " +
+                                            answer.Path.string() + ".");
+    if (moved) Tell(SavedAtTurnStartText);
+}
+
+bool Game::PlayerMovedThisTurn() const {
+    if (!S.Match.PlayerTurn) return false;
+    TMainBoard whole = S.Board;
+    SetDiceLeft(whole);
+    return !std::equal(std::begin(whole.DiceLeft), std::end(whole.DiceLeft),
+                       std::begin(S.Board.DiceLeft));
 }
 
 TTurnSnapshot Game::PositionOnShow() const {

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading positions through the dialogs, and saving and replaying a game.
+#include <optional>
+#include <vector>
+
 #include "game_fixture.h"
 #include "records/position_file.h"
 #include "records/statistics.h"
@@ -62,12 +65,30 @@ class PositionCommands : public test::GameFixture {
 
 } // namespace
 
-TEST_F(PositionCommands, APositionSavedAfterMovesStoresTheStartOfTheTurn) {
+// Once the Player has moved checkers, the file and the picture saved then hold the same
+// position: the turn's start with the whole roll (a position file holds no roll half played),
+// the picture drawn from it rather than from the board on show; the Player is told so. Before
+// any move the picture is the board as drawn, and nothing is told.
+TEST_F(PositionCommands, FileAndPictureSavedAfterMovesHoldTheStartOfTheTurn) {
     StartToPlayersRoll();
     const std::string start = PositionBytes(S().Snapshot, false, 0, 0);
+    std::vector<std::optional<TTurnSnapshot>> pictures;
+    G().SaveBoardPicture = [&](const std::filesystem::path&,
+                               const std::optional<TTurnSnapshot>& position) {
+        pictures.push_back(position);
+        return true;
+    };
+    H().View.Notices.clear();
+    Answer(Folder() / "Saved" / "before.jpg", 2);
+    G().SavePosition();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_FALSE(pictures[0]) << "the board on show is the turn's start";
+    EXPECT_TRUE(H().View.Notices.empty());
+
     G().MoveClick(); // the Player's checkers move
     ASSERT_TRUE(H().Settle());
     ASSERT_GE(S().MovesMade, 2);
+    H().View.Notices.clear();
     Answer(Folder() / "Saved" / "turn.sav");
     G().SavePosition();
     const FileDialogRequest& r = H().Dialogs.Requests.back();
@@ -77,6 +98,13 @@ TEST_F(PositionCommands, APositionSavedAfterMovesStoresTheStartOfTheTurn) {
     EXPECT_EQ(r.StartFolder, Folder() / "Saved");
     EXPECT_TRUE(r.ConfirmOverwrite);
     EXPECT_EQ(Read("Saved/turn.sav"), start);
+    Answer(Folder() / "Saved" / "turn.jpg", 2);
+    G().SavePosition();
+    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_TRUE(pictures[1]);
+    EXPECT_EQ(PositionBytes(*pictures[1], false, 0, 0), start);
+    EXPECT_EQ(H().View.Notices, (std::vector<std::string>(
+                                    2, "Saved as at the start of your turn, with the whole roll")));
     EXPECT_EQ(S().Flags.Busy, 0);
 }
 
@@ -112,7 +140,8 @@ TEST_F(PositionCommands, SavingNeedsAGameAndReportsAFailedPicture) {
     EXPECT_EQ(Dialogs(), 0u);
     StartToPlayersRoll();
     std::filesystem::path written;
-    G().SaveBoardPicture = [&](const std::filesystem::path& p) {
+    G().SaveBoardPicture = [&](const std::filesystem::path& p,
+                               const std::optional<TTurnSnapshot>&) {
         written = p;
         return false;
     };

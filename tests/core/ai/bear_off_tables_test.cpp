@@ -235,3 +235,13 @@ TEST(BearOffCache, ADamagedFileIsComputedAgainAndRewritten) {
     EXPECT_EQ(CachedBearOffTables(file).FirstOffRows()[17],
               SharedBearOffTables().FirstOffRows()[17]);
 }
+
+TEST(BearOffCache, AFolderInTheFilesPlaceOnlyCostsTheComputation) {
+    const test::TempFolder folder;
+    const auto file = folder / BearOffCacheName;
+    std::filesystem::create_directories(file / "inside");
+    const BearOffTables tables = CachedBearOffTables(file);
+    EXPECT_TRUE(std::equal(tables.FinishRows().begin(), tables.FinishRows().end(),
+                           SharedBearOffTables().FinishRows().begin()));
+    EXPECT_TRUE(std::filesystem::exists(file / "inside")) << "the folder is left alone";
+}

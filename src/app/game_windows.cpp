@@ -71,7 +71,7 @@ void GameWindows::WireScreens() {
         [](const TBoardState& before, const TPlay& play) {
             return PlayNotation(before, play, true);
         });
-    update_->Quit = [main] { main->do_exit(); };
+    update_->Quit = [main] { main->ExitProgram(); };
 
     settings_->OnApply = [main](bool windowModeChanged) { main->ApplyOptions(windowModeChanged); };
     editor_->GameInProgress = [this] { return game_.State().Match.GameInProgress != 0; };

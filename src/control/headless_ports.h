@@ -91,10 +91,10 @@ class HeadlessBoardView : public BoardView {
   public:
     void Bind(const GameState& state) override { State = &state; }
     void DealBoard() override { Note("DealBoard"); }
-    void RedrawBoard(bool cum) override { Note("RedrawBoard " + std::to_string(cum)); }
+    void RedrawBoard(bool allShown) override { Note("RedrawBoard " + std::to_string(allShown)); }
     void RefreshSidePlates() override;
-    void DrawPointMarkers(bool sigur) override {
-        Note("DrawPointMarkers " + std::to_string(sigur));
+    void DrawPointMarkers(bool always) override {
+        Note("DrawPointMarkers " + std::to_string(always));
     }
     void FadeCheckersIn() override { Note("FadeCheckersIn"); }
     void FadeCheckersOut() override { Note("FadeCheckersOut"); }

@@ -79,14 +79,15 @@ class BoardView {
     // core has already forced value 1 / owner 0 when the doubling cube is off), the plates
     // (RefreshSidePlates), every checker on points, bars and trays, the dice of the side to move
     // with the current values at alpha 0 without rolling, the markers (DrawPointMarkers forced).
-    // cum: all checkers at alpha 255 at once; otherwise they stay at alpha 0 for a fade-in. [p112]
-    virtual void RedrawBoard(bool cum) = 0;
+    // allShown [cum]: all checkers at alpha 255 at once; otherwise they stay at alpha 0 for a
+    // fade-in. [p112]
+    virtual void RedrawBoard(bool allShown) = 0;
     // The six side plates (pips, scores, side buttons, stars) and the four count badges. [p013]
     virtual void RefreshSidePlates() = 0;
     // The slot markers from the marks of GameState (PointMarks, index 0..23 = slots 1..24, 24 =
     // the bear-off tray) under the Bar display setting; redrawn only when the marks or the
-    // setting differ from the last drawing, or always when sigur is true. [p021]
-    virtual void DrawPointMarkers(bool sigur) = 0;
+    // setting differ from the last drawing, or always when `always` [sigur] holds. [p021]
+    virtual void DrawPointMarkers(bool always) = 0;
     // Fade the checkers and the dice of the side to move in (FadeCheckersIn: 10 ms, then
     // alpha 30..255 in 10 steps of 10 ms) or out (FadeCheckersOut: alpha 250..0 in 11 steps of 10
     // ms). [p040]

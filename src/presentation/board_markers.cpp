@@ -79,14 +79,14 @@ void BoardScene::DrawCountBadges() {
     }
 }
 
-bool BoardScene::DrawPointMarkers(bool sigur) {
+bool BoardScene::DrawPointMarkers(bool always) {
     const uint8_t display = model_.Settings->BarDisplay;
     uint8_t marks[25];
     for (int i = 0; i < 25; ++i)
         marks[i] = model_.Marked(i) ? 1 : 0;
     const bool changed = !markersDrawn_ || display != lastBarDisplay_ ||
                          std::memcmp(marks, lastMarks_, sizeof marks) != 0;
-    if (!changed && !sigur) return false;
+    if (!changed && !always) return false;
     markersDrawn_ = true;
     lastBarDisplay_ = display;
     std::memcpy(lastMarks_, marks, sizeof marks);

@@ -91,7 +91,7 @@ class BoardScene {
     void DrawCountBadges();
     // Redraws the markers when the marks or the Bar display differ from the last drawing, or
     // when forced; returns whether it drew.
-    bool DrawPointMarkers(bool sigur);
+    bool DrawPointMarkers(bool always);
     // The text each marker shows in the "numbers" Bar display (index 0..23 slots, 24 the tray).
     QString MarkerTexts[25];
 

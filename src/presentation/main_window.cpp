@@ -118,7 +118,7 @@ MainWindow::MainWindow(Game& game, QtBoardView& view, QtSounds& sounds, Waiter& 
         return ToArea(at);
     };
     view_.OnScoreBar = [this] { ScoreBarRedrawn(); };
-    game_.OnExit = [this] { do_exit(); };
+    game_.OnExit = [this] { ExitProgram(); };
 }
 
 MainWindow::~MainWindow() = default;
@@ -143,8 +143,9 @@ void MainWindow::BuildGameScreen() {
             [this](Qt::MouseButton, QPoint at) { BoardReleased(at); });
 
     SidePlates& pl = view_.Plates();
-    LayeredImage* surfaces[] = {&pl.Image329, &pl.Image326, &pl.Image327, &pl.Image328,
-                                &pl.Image331, &pl.Image330, &pl.Image325};
+    LayeredImage* surfaces[] = {&pl.ComputerButton, &pl.ComputerPips, &pl.ComputerScore,
+                                &pl.PlayerScore,    &pl.Stars,        &pl.PlayerButton,
+                                &pl.PlayerPips};
     for (size_t i = 0; i < std::size(surfaces); ++i) {
         auto* w = new SurfaceWidget(*surfaces[i], surfaces[i]->Size(), this);
         plates_.push_back(w);
@@ -166,8 +167,8 @@ void MainWindow::BuildGameScreen() {
             if (i == 0 || i == 5) game_.Submit([this, i] { ShowInfoPanel(i == 0 ? 329 : 330); });
         });
     }
-    clock_ = new SurfaceWidget(view_.Status().Image322, QSize(142, 42), this);
-    bubble_ = new SurfaceWidget(view_.Status().Image324, QSize(142, 42), this);
+    clock_ = new SurfaceWidget(view_.Status().Clock, QSize(142, 42), this);
+    bubble_ = new SurfaceWidget(view_.Status().Bubble, QSize(142, 42), this);
     connect(clock_, &SurfaceWidget::moved, this, [this](QPoint) { view_.ShowTip("Time"); });
     connect(bubble_, &SurfaceWidget::moved, this, [this](QPoint) { view_.ShowTip("Info"); });
     connect(clock_, &SurfaceWidget::pressed, this, [this](Qt::MouseButton, QPoint) {
@@ -226,8 +227,8 @@ void MainWindow::BuildStartScreen() {
     startPicture_.AddLayer();
     startPicture_.SetRect(0, QRectF(0, 0, 800, 475));
     startPicture_.SetAlpha(0, 0);
-    finalul_ = new SurfaceWidget(startPicture_, QSize(800, 475), this);
-    caption_ = new SurfaceWidget(view_.Status().Image323, QSize(800, 41), this);
+    startPictureWidget_ = new SurfaceWidget(startPicture_, QSize(800, 475), this);
+    caption_ = new SurfaceWidget(view_.Status().Caption, QSize(800, 41), this);
     for (const ButtonPlace& b : kStartButtons) {
         auto* button = new RoundButton(this);
         const QString name = QString::fromLatin1(b.Name);
@@ -267,14 +268,14 @@ void MainWindow::FitWindowToScreen() {
 
 void MainWindow::TakeAreaScale() {
     const double density = AreaDensity();
-    tiles_[0] = ScreenPicture("tile-rosu", density);
-    tiles_[1] = ScreenPicture("tile-rosu50", density);
-    tiles_[2] = ScreenPicture("tile-lateral", density);
-    if (!leaving_) tiles_[3] = ScreenPicture("tile-intro-verde", WindowDensity());
+    gameTiles_.Below = ScreenPicture("tile-rosu", density);
+    gameTiles_.Above = ScreenPicture("tile-rosu50", density);
+    gameTiles_.Band = ScreenPicture("tile-lateral", density);
+    if (!leaving_) startTile_ = ScreenPicture("tile-intro-verde", WindowDensity());
     if (!leaving_ && startScreen_) LoadStartPictures();
     for (SurfaceWidget* w : plates_)
         w->Rescale();
-    for (SurfaceWidget* w : {board_, clock_, bubble_, caption_, title_, finalul_})
+    for (SurfaceWidget* w : {board_, clock_, bubble_, caption_, title_, startPictureWidget_})
         w->Rescale();
     for (const auto* list : {&gameButtons_, &startButtons_})
         for (const Named& n : *list)
@@ -310,7 +311,7 @@ void MainWindow::PlaceGameScreenParts() {
         const int left = flat ? (flip ? 1 : 967) : (flip ? pp.Left3DFlip : pp.Left3D);
         plates_[i]->move(AtArea(left, flat ? pp.TopFlat : pp.Top3D));
     }
-    finalul_->move(AtArea(BoardLeft + 63, 84));
+    startPictureWidget_->move(AtArea(BoardLeft + 63, 84));
     caption_->move(AtArea(BoardLeft + 63, 84 + 584));
     if (game_.State().Settings.Windowed || !flat)
         title_->move(AtArea(BoardLeft + 63, 0));
@@ -424,12 +425,12 @@ void MainWindow::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     if (leaving_) return;
     if (startScreen_) {
-        TileRect(p, rect(), tiles_[3]);
+        TileRect(p, rect(), startTile_);
         static bool told = false;
         if (!std::exchange(told, true)) qCInfo(ScreensLog, "start screen painted");
         return;
     }
-    PaintScaledBand(p, size(), areaOrigin_, AreaScale(), {tiles_[1], tiles_[2], tiles_[0]});
+    PaintScaledBand(p, size(), areaOrigin_, AreaScale(), gameTiles_);
 }
 
 int MainWindow::CheckerToPickUp(QPoint at) const {
@@ -566,7 +567,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // After the farewell the program ends: the application's quit closes this window then.
     if (leaving_) return event->accept();
     event->ignore();
-    buton_exitClick();
+    ExitClick();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

@@ -14,6 +14,7 @@
 #include "presentation/layered_image.h"
 #include "presentation/qt_board_view.h"
 #include "presentation/qt_sounds.h"
+#include "presentation/window_tiles.h"
 
 namespace dv {
 
@@ -54,7 +55,9 @@ class MainWindow : public QWidget {
     // "Play Backgammon": the game screen, resuming the current player's unfinished match.
     void EnterBoard();
     void BackToStart();
-    void do_exit();
+    // The program ends in order: the game prepares its exit, the farewell is said and shown,
+    // then OnQuit. [do_exit]
+    void ExitProgram();
     // The options have changed: the window's size (when the window mode changed), the layout,
     // the title bar, the board and cube pictures, the board and the dice redrawn (fadeBoard:
     // faded out and in) and the score bar.
@@ -164,8 +167,9 @@ class MainWindow : public QWidget {
     void Click();
     void Voice(SoundClip clip, Pause after = Pause::None);
     void OptionKey(QChar key);
-    void fullsClick();
-    void buton_exitClick(); // the exit buttons, key X and the close command, when idle
+    void
+    FullScreenClick(); // the full screen button and its key: the window mode switched [fullsClick]
+    void ExitClick();  // the exit buttons, key X and the close command, when idle [buton_exitClick]
     void OpenScreen(const std::function<void()>& screen); // one of Open, when set
     bool Idle() const { return game_.IsIdle(); }
 
@@ -182,13 +186,16 @@ class MainWindow : public QWidget {
     SurfaceWidget* title_ = nullptr;
     QString titleText_; // the text the title bar shows
     LayeredImage startPicture_{QSize(800, 475)};
-    SurfaceWidget* finalul_ = nullptr;
+    SurfaceWidget* startPictureWidget_ = nullptr; // the start screen's picture [finalul_]
     std::vector<Named> gameButtons_;
     std::vector<Named> startButtons_;
     RoundButton* yes_ = nullptr;
     RoundButton* no_ = nullptr;
     CommandMenu* commandMenu_ = nullptr; // every command by mouse
-    QImage tiles_[4];                    // rosu, rosu50, lateral, intro_verde
+    // The game screen's background: above the band, the band, below it ("tile-rosu50",
+    // "tile-lateral", "tile-rosu"), and the start screen's tile ("tile-intro-verde"). [rosu]
+    BandTiles gameTiles_;
+    QImage startTile_;
 
     QTimer startScreenTimer_, gameTimer_, endGameTimer_, replayTimer_, spokenDiceTimer_, idle_;
     int startTicks_ = 0;

@@ -57,7 +57,7 @@ void MainWindow::StartButtonClicked(const QString& name) {
         Voice(SoundClip::VoiceHelp, Pause::AfterButtonVoice);
         OpenScreen(Open.Help);
     } else if (name == "intro-exit") {
-        buton_exitClick();
+        ExitClick();
     }
 }
 
@@ -85,16 +85,16 @@ void MainWindow::GameButtonClicked(const QString& name) {
         Click();
         if (Idle()) showMinimized();
     } else if (name == "exit") {
-        buton_exitClick();
+        ExitClick();
     }
     SyncTimers();
 }
 
-void MainWindow::buton_exitClick() {
+void MainWindow::ExitClick() {
     game_.ExitClick();
 }
 
-void MainWindow::fullsClick() {
+void MainWindow::FullScreenClick() {
     Click();
     if (!Idle()) return;
     game_.ChangeOption(SettingsOption::Windowed);
@@ -152,7 +152,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
          {Letter('X')},
          Where::Any,
          Guard::Always,
-         [](MainWindow& w) { w.buton_exitClick(); }},
+         [](MainWindow& w) { w.ExitClick(); }},
         {"Yes",
          "Enter",
          {Special(Qt::Key_Return), Letter(' ')},
@@ -338,7 +338,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
          {Letter('O')},
          Where::Board,
          Guard::Idle,
-         [](MainWindow& w) { w.fullsClick(); }},
+         [](MainWindow& w) { w.FullScreenClick(); }},
         {"Flip sides",
          "S",
          {Letter('S')},

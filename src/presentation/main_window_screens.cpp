@@ -12,7 +12,7 @@
 namespace dv {
 
 void MainWindow::FadeStartPictureIn() {
-    finalul_->show();
+    startPictureWidget_->show();
     const auto drawing = game_.DrawingWhile();
     for (int i = 0; i <= 10; ++i) {
         startPicture_.SetAlpha(0, 25 * i + 5);
@@ -30,7 +30,7 @@ void MainWindow::FadeStartPictureOut() {
             waiter_.Delay(FadeStepWaitMs);
         }
     }
-    finalul_->hide();
+    startPictureWidget_->hide();
 }
 
 void MainWindow::Start() {
@@ -99,7 +99,7 @@ void MainWindow::BackToStart() {
     FadeStartPictureIn();
 }
 
-void MainWindow::do_exit() {
+void MainWindow::ExitProgram() {
     if (leaving_) return;
     leaving_ = true;
     game_.PrepareExit();
@@ -127,7 +127,7 @@ void MainWindow::do_exit() {
     }
     startPicture_.SetPicture(0, bye);
     startPicture_.SetBackground(QImage());
-    tiles_[3] = QImage();
+    startTile_ = QImage();
     update();
     waiter_.ProcessMessages();
     FadeStartPictureIn();

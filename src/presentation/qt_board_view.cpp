@@ -68,7 +68,7 @@ void QtBoardView::DealBoard() {
     Repaint();
 }
 
-void QtBoardView::RedrawBoard(bool cum) {
+void QtBoardView::RedrawBoard(bool allShown) {
     {
         SurfaceUpdate update(surface_);
         scene_.FillDisplayOrder();
@@ -76,7 +76,7 @@ void QtBoardView::RedrawBoard(bool cum) {
         plates_.Draw(Model());
         scene_.DrawCountBadges();
         scene_.PlaceAllFromModel();
-        scene_.SetCheckerAlpha(cum ? 255 : 0);
+        scene_.SetCheckerAlpha(allShown ? 255 : 0);
     }
     const TMainBoard& b = *Model().Board;
     dice_.DrawDice(Model().SideToMove(), b.Dice1, b.Dice2, 0, 0, false);
@@ -91,8 +91,8 @@ void QtBoardView::RefreshSidePlates() {
     if (OnScoreBar) OnScoreBar();
 }
 
-void QtBoardView::DrawPointMarkers(bool sigur) {
-    if (scene_.DrawPointMarkers(sigur)) Repaint();
+void QtBoardView::DrawPointMarkers(bool always) {
+    if (scene_.DrawPointMarkers(always)) Repaint();
 }
 
 void QtBoardView::Fade(int firstAlpha, int step, int steps,

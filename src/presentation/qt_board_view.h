@@ -33,9 +33,9 @@ class QtBoardView : public BoardView {
     const SceneModel& Model() const { return scene_.Model(); }
 
     void DealBoard() override;
-    void RedrawBoard(bool cum) override;
+    void RedrawBoard(bool allShown) override;
     void RefreshSidePlates() override;
-    void DrawPointMarkers(bool sigur) override;
+    void DrawPointMarkers(bool always) override;
     void FadeCheckersIn() override;
     void FadeCheckersOut() override;
     void SetGameButtons() override;

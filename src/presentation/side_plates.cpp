@@ -15,8 +15,8 @@ constexpr QRgb IdleColour = 0xFF303030;
 } // namespace
 
 SidePlates::SidePlates(PictureList& pictures) : pictures_(pictures) {
-    for (LayeredImage* plate :
-         {&Image325, &Image326, &Image327, &Image328, &Image329, &Image330, &Image331}) {
+    for (LayeredImage* plate : {&PlayerPips, &ComputerPips, &ComputerScore, &PlayerScore,
+                                &ComputerButton, &PlayerButton, &Stars}) {
         const int l = plate->AddLayer();
         plate->SetRect(l, QRectF(QPointF(0, 0), plate->Size()));
     }
@@ -38,11 +38,11 @@ void SidePlates::Draw(const SceneModel& model) {
         long Value;
         QRgb Colour;
     } numbers[4] = {
-        {Image325, Picture::PipsPlatePlayer, b.PlayerPips, game ? PipsColour : IdleColour},
-        {Image326, Picture::PipsPlateComputer, b.ComputerPips, game ? PipsColour : IdleColour},
-        {Image327, Picture::ScorePlate, static_cast<long>(m.ComputerScore),
+        {PlayerPips, Picture::PipsPlatePlayer, b.PlayerPips, game ? PipsColour : IdleColour},
+        {ComputerPips, Picture::PipsPlateComputer, b.ComputerPips, game ? PipsColour : IdleColour},
+        {ComputerScore, Picture::ScorePlate, static_cast<long>(m.ComputerScore),
          match ? ScoreColour : IdleColour},
-        {Image328, Picture::ScorePlate, static_cast<long>(m.PlayerScore),
+        {PlayerScore, Picture::ScorePlate, static_cast<long>(m.PlayerScore),
          match ? ScoreColour : IdleColour},
     };
     for (int i = 0; i < 4; ++i) {
@@ -61,9 +61,9 @@ void SidePlates::Draw(const SceneModel& model) {
     StarsPicture = !model.Settings->RatedMatches ? Picture::StarsPlateUnrated
                    : game ? Picture::StarsPlate + std::clamp(model.StarCount(), 0, 4)
                           : Picture::StarsPlate;
-    SetPlate(Image329, pictures_.At(ComputerButtonPicture));
-    SetPlate(Image330, pictures_.At(PlayerButtonPicture));
-    SetPlate(Image331, pictures_.At(StarsPicture));
+    SetPlate(ComputerButton, pictures_.At(ComputerButtonPicture));
+    SetPlate(PlayerButton, pictures_.At(PlayerButtonPicture));
+    SetPlate(Stars, pictures_.At(StarsPicture));
 }
 
 } // namespace dv

@@ -12,14 +12,14 @@ class SidePlates {
   public:
     explicit SidePlates(PictureList& pictures);
 
-    // The surfaces by their window names.
-    LayeredImage Image325{QSize(52, 30)}; // the Player's pips
-    LayeredImage Image326{QSize(52, 30)}; // the Computer's pips
-    LayeredImage Image327{QSize(52, 30)}; // the Computer's match score
-    LayeredImage Image328{QSize(52, 30)}; // the Player's match score
-    LayeredImage Image329{QSize(51, 51)}; // the Computer's side button
-    LayeredImage Image330{QSize(51, 51)}; // the Player's side button
-    LayeredImage Image331{QSize(51, 51)}; // the Player's stars
+    // The surfaces, one a plate.
+    LayeredImage PlayerPips{QSize(52, 30)};     // the Player's pips [Image325]
+    LayeredImage ComputerPips{QSize(52, 30)};   // the Computer's pips [Image326]
+    LayeredImage ComputerScore{QSize(52, 30)};  // the Computer's match score [Image327]
+    LayeredImage PlayerScore{QSize(52, 30)};    // the Player's match score [Image328]
+    LayeredImage ComputerButton{QSize(51, 51)}; // the Computer's side button [Image329]
+    LayeredImage PlayerButton{QSize(51, 51)};   // the Player's side button [Image330]
+    LayeredImage Stars{QSize(51, 51)};          // the Player's stars [Image331]
 
     // Redraws the six plates from the model (the badges are the board's).
     void Draw(const SceneModel& model);
@@ -28,7 +28,7 @@ class SidePlates {
     int ComputerButtonPicture = 0;
     int PlayerButtonPicture = 0;
     int StarsPicture = 0;
-    QString Texts[4]; // 325, 326, 327, 328
+    QString Texts[4]; // PlayerPips, ComputerPips, ComputerScore, PlayerScore
 
   private:
     void SetPlate(LayeredImage& plate, const QImage& picture);

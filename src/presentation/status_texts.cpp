@@ -19,7 +19,7 @@ void SetOnly(LayeredImage& surface, const QImage& picture) {
 } // namespace
 
 StatusTexts::StatusTexts(PictureList& pictures) : pictures_(pictures) {
-    for (LayeredImage* s : {&Image324, &Image322, &Image323})
+    for (LayeredImage* s : {&Bubble, &Clock, &Caption})
         s->SetRect(s->AddLayer(), QRectF(QPointF(0, 0), s->Size()));
     DrawBubble(QStringLiteral("Welcome"));
 }
@@ -36,7 +36,7 @@ QImage StatusTexts::BubblePlate(const QString& text) {
 
 void StatusTexts::DrawBubble(const QString& text) {
     shown_ = text;
-    SetOnly(Image324, BubblePlate(text));
+    SetOnly(Bubble, BubblePlate(text));
 }
 
 void StatusTexts::ShowTip(const QString& text) {
@@ -44,12 +44,12 @@ void StatusTexts::ShowTip(const QString& text) {
     tip_ = text;
     DrawBubble(text);
     tipTicks_ = TextShownTicks;
-    Image324.SetAlpha(0, 255);
-    Image324.RepaintNow();
+    Bubble.SetAlpha(0, 255);
+    Bubble.RepaintNow();
 }
 
 void StatusTexts::ShowClock(const QString& text) {
-    SetOnly(Image322, BubblePlate(text));
+    SetOnly(Clock, BubblePlate(text));
 }
 
 void StatusTexts::ShowCaption(const QString& text) {
@@ -64,8 +64,8 @@ void StatusTexts::ShowCaption(const QString& text) {
     DrawTextAt(img, text, x + 1, 10, ShadowColour, font);
     DrawTextAt(img, text, x, 9, TextColour, font);
     captionTicks_ = TextShownTicks;
-    Image323.SetAlpha(0, 255);
-    SetOnly(Image323, img);
+    Caption.SetAlpha(0, 255);
+    SetOnly(Caption, img);
 }
 
 void StatusTexts::Advance(bool gameInProgress) {
@@ -76,17 +76,17 @@ void StatusTexts::Advance(bool gameInProgress) {
         --tipTicks_;
         if (tipTicks_ == 0) {
             DrawBubble(gameInProgress ? QStringLiteral("Playing") : QStringLiteral("Paused"));
-            Image324.SetAlpha(0, 255);
+            Bubble.SetAlpha(0, 255);
         } else {
-            Image324.SetAlpha(0, TextFadeAlpha(tipTicks_));
+            Bubble.SetAlpha(0, TextFadeAlpha(tipTicks_));
         }
-        Image324.RepaintNow();
+        Bubble.RepaintNow();
     }
     if (captionTicks_ > 0) {
         --captionTicks_;
         if (captionTicks_ == 0) caption_.clear();
-        Image323.SetAlpha(0, TextFadeAlpha(captionTicks_));
-        Image323.RepaintNow();
+        Caption.SetAlpha(0, TextFadeAlpha(captionTicks_));
+        Caption.RepaintNow();
     }
 }
 

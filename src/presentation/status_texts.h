@@ -14,9 +14,9 @@ class StatusTexts {
   public:
     explicit StatusTexts(PictureList& pictures);
 
-    LayeredImage Image324{QSize(142, 42)}; // the status bubble
-    LayeredImage Image322{QSize(142, 42)}; // the clock
-    LayeredImage Image323{QSize(800, 41)}; // the caption line of the start screen
+    LayeredImage Bubble{QSize(142, 42)};  // the status bubble [Image324]
+    LayeredImage Clock{QSize(142, 42)};   // the clock [Image322]
+    LayeredImage Caption{QSize(800, 41)}; // the caption line of the start screen [Image323]
 
     // A tip in the bubble; a tip equal to the one shown is neither redrawn nor restarted.
     void ShowTip(const QString& text);

@@ -32,7 +32,7 @@ class UpdateWindow : public AnswerWindow {
 
     // Opens a web address in the browser (a test records it instead).
     std::function<void(const QString& address)> OpenAddress;
-    // Ends the program in order (TForm1.do_exit), after the download has been started.
+    // Ends the program in order (MainWindow::ExitProgram), after the download has been started.
     std::function<void()> Quit;
 
   private:

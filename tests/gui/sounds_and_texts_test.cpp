@@ -39,13 +39,13 @@ TEST(StatusTexts, TipsCountDownThenTheBubbleTellsWhetherAGameRuns) {
     EXPECT_EQ(status.TipTicks(), 24);
     for (int i = 0; i < 16; ++i)
         status.Advance(true);
-    EXPECT_EQ(status.Image324.Alpha(0), 255); // 8 ticks left
+    EXPECT_EQ(status.Bubble.Alpha(0), 255); // 8 ticks left
     status.Advance(true);
-    EXPECT_EQ(status.Image324.Alpha(0), 32 * 7);
+    EXPECT_EQ(status.Bubble.Alpha(0), 32 * 7);
     for (int i = 0; i < 7; ++i)
         status.Advance(true);
     EXPECT_EQ(status.BubbleText(), "Playing");
-    EXPECT_EQ(status.Image324.Alpha(0), 255);
+    EXPECT_EQ(status.Bubble.Alpha(0), 255);
     // A game ending switches the bubble on the next tick.
     status.Advance(false);
     status.Advance(false);

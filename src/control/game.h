@@ -152,6 +152,9 @@ class Game {
     // Plays the position of a position file as a single game outside any match; false (the
     // Crawford and cube settings as they were) when the file is refused.
     bool PlayPositionFile(const std::filesystem::path& file);
+    // Plays position as a single game outside any match, its side to move playing the roll it
+    // holds; rolled false: that side has yet to roll.
+    void PlayPosition(const TTurnSnapshot& position, bool rolled);
 
     // --- Entering the board ---------------------------------------------------------------------
     // Start-up, after the players: the current player's unfinished match is restored and waits
@@ -195,6 +198,20 @@ class Game {
 
     // --- Replay -------------------------------------------------------------------------------
     void StartReplay(const std::string& fileText); // sets up the game and starts the replay timer
+    // The replay's controls (keys and the replay bar); outside a replay they do nothing.
+    void ReplayPauseOrResume();
+    // On to the next recorded move, its roll on show; the replay pauses there.
+    void ReplayStepForward();
+    // Back to the position before the last move performed (or being performed), with its roll
+    // and the cube as they were; the replay pauses there.
+    void ReplayStepBack();
+    void ReplaySpeedStep(bool faster); // the replay's speed one step up or down
+    // The position on show played on as a single game outside any match: the side to move, with
+    // its roll when one is on show. The record is left as it is. Asked for while a line is being
+    // performed, it waits for the line's end.
+    void ReplayPlayOn();
+    // A replay runs and its game is not over (the side to move is known).
+    bool ReplayPlayOnAllowed() const;
 
     // --- Start-up, panels and exit -------------------------------------------------------------
     // Start-up: the first starter drawn, the temporary files of interrupted saves removed, the
@@ -321,6 +338,8 @@ class Game {
     // The turn.
     void EndPlayerTurn();
     void StartPlayerTurn();
+    // The Computer's turn begins: its double or its roll (a skipped turn when it is closed out).
+    void StartComputerTurn();
     void StartComputerTurnRoll();
     void StartPlayerTurnRoll();
     // Every game start: the game under way with no cube refused, no resignation offered,
@@ -336,6 +355,10 @@ class Game {
     void RestoreTurnStart();
     void PlayRollForPlayer();
     void ShowTurnStart(); // the board back at the turn's start, drawn with the Player's dice
+    // A position game: the Crawford and cube settings kept aside (the game's end gives them
+    // back), and the game started from the position the game state holds.
+    void KeepRulesForPositionGame();
+    void StartLoadedPosition(bool rolled);
     void StartQueue(uint8_t& cursor);
     void StartQueueStep(bool computer);
     void ExecuteQueuedPair(bool computer, const TMove& pair);
@@ -372,10 +395,16 @@ class Game {
     void AnnounceWinner(bool playerWins);
 
     // Replay: the current line of the stream performed, by its kind.
-    void PlayReplayLine();
+    void PlayReplayLine(const TStreamLine& read);
     void StopReplay(); // the replay ends where it stands (the exit during a replay)
+    // The line being performed ends where it stands: its panel closed, its moves' queue dropped,
+    // a gliding checker landed.
+    void CutReplayLineShort();
+    void ShowReplayFrame(const TReplayFrame& frame);
+    void PlayOnFromHere();
+    void DelayReplay(Pause pause); // one of the replay's pauses, at the replay's speed
     void ReplayDice(const TStreamLine& read);
-    void ReplayDouble(const std::string& line, const TStreamLine& read);
+    void ReplayDouble(const TStreamLine& read);
     void ReplayMoves(const TStreamLine& read);
 
     // Collaborators: dice, the Computer's judgement, players, history, statistics.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control/dice.h"
+#include "control/replay_trail.h"
 #include "control/spoken_dice.h"
 #include "engine/board.h"
 #include "engine/play.h"
@@ -69,6 +70,20 @@ struct TInputState {
     uint8_t PointMarks[25] = {}; // 0..23 slots 1..24 in display order, 24 the bear-off tray
 };
 
+// The replay's controls and what the replay has on show.
+struct TReplayControl {
+    uint8_t Paused = 0;       // no line is performed (but the steps asked)
+    int StepsAsked = 0;       // steps forward still to make, each up to the next recorded move
+    bool StepStarted = false; // the step under way has performed a line
+    bool PlayOnAsked = false; // "play on from here" once the line under way is done
+    bool RollShown = false;   // the roll of the side to move is on show, its move not made yet
+    int SideToMove = -1;      // the side to move next (PlayerSide, ComputerSide), -1 not known yet
+    bool GameOver = false;    // the result line has been performed
+    int Moves = 0;            // recorded moves in the record
+    int TicksLeft = 0;        // replay ticks still to wait before the next line (slow speed)
+    ReplayTrail Trail;        // the frames of the moves performed, for the steps back
+};
+
 struct GameState {
     TMainBoard Board;
     TTurnSnapshot Snapshot;
@@ -78,6 +93,7 @@ struct GameState {
     TInputState Input;
     TRecordState Record;
     GameStreamReader Replay; // the game stream being replayed
+    TReplayControl ReplayControl;
 
     TPlay ChosenPlay; // the Computer's play being executed
     TPlay PlayerPlay; // the Player's moves of the turn, or moves queued for the Player

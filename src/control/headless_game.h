@@ -33,7 +33,7 @@ class HeadlessGame {
     // every fourth step the 200 ms timers.
     void Tick();
     // Nothing moves by itself any more: a panel waits for an answer, or the game waits for the
-    // Player (no queue, no glide, no "End game" or replay timer, not busy).
+    // Player (no queue, no glide, no "End game" or running replay, not busy).
     bool Quiet() const;
     // Ticks until quiet (and still quiet after one more game-timer step); false when the game
     // has not settled within maxTicks.

@@ -63,6 +63,11 @@ void Game::EndPlayerTurn() {
         // line, and its next turn (or its double) starts a line of its own.
         Flush();
     }
+    StartComputerTurn();
+}
+
+void Game::StartComputerTurn() {
+    ControllerFlags& f = S.Flags;
     f.PlayerPassed = 0;
     S.Match.PlayerTurn = 0;
     RefreshScoreBar();

@@ -80,34 +80,65 @@ void Game::LoadPosition() {
     PlayPositionFile(answer.Path);
 }
 
-bool Game::PlayPositionFile(const std::filesystem::path& file) {
+void Game::KeepRulesForPositionGame() {
     TSettings& s = S.Settings;
-    TMatchState& m = S.Match;
-    ControllerFlags& f = S.Flags;
     s.SavedCrawfordRule = s.CrawfordRule;
     s.CrawfordRule = 0;
     s.SavedDoublingCube = s.DoublingCube;
-    TPositionTarget target{S.Board, S.Snapshot, m, s, ports_.Sound};
+}
+
+bool Game::PlayPositionFile(const std::filesystem::path& file) {
+    KeepRulesForPositionGame();
+    TPositionTarget target{S.Board, S.Snapshot, S.Match, S.Settings, ports_.Sound};
     if (!LoadPositionFile(file, target)) {
-        RestoreSavedRules(s);
+        RestoreSavedRules(S.Settings);
         return false;
     }
+    StartLoadedPosition(true);
+    return true;
+}
+
+void Game::PlayPosition(const TTurnSnapshot& position, bool rolled) {
+    KeepRulesForPositionGame();
+    TPositionTarget target{S.Board, S.Snapshot, S.Match, S.Settings, ports_.Sound};
+    ApplySnapshot(position, target);
+    StartLoadedPosition(rolled);
+}
+
+void Game::StartLoadedPosition(bool rolled) {
+    TSettings& s = S.Settings;
+    TMatchState& m = S.Match;
+    ControllerFlags& f = S.Flags;
     m.MatchInProgress = 0;
     m.PlayerResigned = 0;
     ResetForNewGame(1);
+    const bool playerToMove = m.PlayerTurn != 0;
+    if (!rolled) {
+        // The side to move has yet to roll: the turn before it is over.
+        m.PlayerTurn = playerToMove ? 0 : 1;
+        S.Input.DiceShown = 0;
+    }
     {
         DrawingGuard drawing(f);
         ports_.View.SetGameButtons();
         ports_.View.RedrawBoard(true);
         ports_.View.DrawPointMarkers(true);
     }
-    DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, false);
+    if (rolled) DrawRolledDice(playerToMove ? PlayerSide : ComputerSide, false);
     RefreshScoreBar();
-    if (!m.PlayerTurn)
+    if (!rolled && playerToMove) {
+        if (s.AutomaticPlayerDice)
+            MainStep();
+        else
+            TellWhatComesNext();
+    } else if (!rolled) {
+        f.Busy = 1;
+        StartComputerTurn();
+    } else if (!playerToMove) {
         ComputerPlaysItsRoll();
-    else if (s.ForcedMoves)
+    } else if (s.ForcedMoves) {
         QueuePlayersForcedMoves();
-    return true;
+    }
 }
 
 } // namespace dv

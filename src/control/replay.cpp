@@ -3,6 +3,8 @@
 // timer, from the starting position, with the normal move animation. Nothing is recorded,
 // counted or rated meanwhile.
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 #include "control/drawing_guard.h"
 #include "control/game.h"
@@ -28,8 +30,36 @@ void Game::LoadGameForReplay() {
     StartReplay(bytes);
 }
 
+namespace {
+
+// The recorded moves of the stream a reader holds, from its first line.
+int RecordedMoves(GameStreamReader reader) {
+    reader.Seek(0);
+    int moves = 0;
+    while (reader.NextLine())
+        moves += ReadStreamLine(reader.CurrentLine()).MovesAChecker() ? 1 : 0;
+    return moves;
+}
+
+// The replay's pace: how its pauses stretch, the ticks it waits between lines, and whether the
+// lines that show nothing (the turn lines) run at once with the next.
+struct ReplayPace {
+    double PauseScale;
+    int TicksBetweenLines;
+    bool QuietLinesAtOnce;
+};
+constexpr ReplayPace Paces[] = {{2.0, 2, false}, {1.0, 1, false}, {0.4, 1, true}, {0.1, 1, true}};
+
+const ReplayPace& PaceOf(uint8_t speed) {
+    return Paces[speed < std::size(Paces) ? speed : 1];
+}
+
+} // namespace
+
 void Game::StartReplay(const std::string& fileText) {
     S.Replay.Load(fileText);
+    S.ReplayControl = TReplayControl{};
+    S.ReplayControl.Moves = RecordedMoves(S.Replay);
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
     f.AutoFinish = 0;
@@ -47,13 +77,44 @@ void Game::ReplayTick() {
     const InputGate::Tick tick(gate_);
     if (tick.Skipped()) return;
     ControllerFlags& f = S.Flags;
+    TReplayControl& r = S.ReplayControl;
     if (!f.ReplayTimerOn || f.Busy) return;
-    if (!S.Replay.NextLine()) return StopReplay(); // the replay is over
-    f.Busy = 1;
-    PlayReplayLine();
+    if (r.PlayOnAsked) return PlayOnFromHere();
+    // Once the result has been shown and confirmed the record runs out, paused or not.
+    if (r.Paused && r.StepsAsked == 0 && !r.GameOver) return;
+    if (r.TicksLeft > 0) {
+        --r.TicksLeft;
+        return;
+    }
+    const ReplayPace& pace = PaceOf(S.Settings.ReplaySpeed);
+    for (;;) {
+        const std::size_t lineStart = S.Replay.Position();
+        if (!S.Replay.NextLine()) return StopReplay(); // the replay is over
+        const TStreamLine read = ReadStreamLine(S.Replay.CurrentLine());
+        if (read.MovesAChecker()) {
+            if (r.StepsAsked > 0 && r.StepStarted) {
+                // The step has come to the next move: it ends before it, the roll on show.
+                S.Replay.Seek(lineStart);
+                --r.StepsAsked;
+                r.StepStarted = false;
+                return;
+            }
+            r.Trail.Passed(
+                {S.Board, S.Match.PlayerTurn, S.Match.CubeValue, S.Match.CubeOwner, lineStart});
+        }
+        r.StepStarted = r.StepsAsked > 0;
+        r.TicksLeft = pace.TicksBetweenLines - 1;
+        f.Busy = 1;
+        PlayReplayLine(read);
+        if (read.Kind == StreamLineKind::Result) {
+            r.StepsAsked = 0;
+            r.StepStarted = false;
+        }
+        if (f.Busy || !pace.QuietLinesAtOnce || read.Kind != StreamLineKind::Turn) return;
+    }
 }
 
-void Game::StopReplay() {
+void Game::CutReplayLineShort() {
     ControllerFlags& f = S.Flags;
     if (f.MessageOpen) {
         f.MessageOpen = 0;
@@ -67,32 +128,152 @@ void Game::StopReplay() {
     f.ClickBusy = 0;
     if (f.Animating) ports_.View.StepGlide(); // a checker still to glide lands
     f.Animating = 0;
+    f.Busy = 0;
+}
+
+void Game::StopReplay() {
+    ControllerFlags& f = S.Flags;
+    CutReplayLineShort();
     S.Match.GameInProgress = 0;
     S.Match.ComputerResigned = 0;
     f.ReplayActive = 0;
     f.ReplayTimerOn = 0;
-    f.Busy = 0;
+    S.ReplayControl = TReplayControl{};
     RefreshScoreBar();
 }
 
-void Game::PlayReplayLine() {
+void Game::ReplayPauseOrResume() {
+    const InputGate::Input input(gate_, [this] { ReplayPauseOrResume(); });
+    if (input.Deferred() || !S.Flags.ReplayActive) return;
+    TReplayControl& r = S.ReplayControl;
+    r.Paused = r.Paused || r.StepsAsked > 0 ? 0 : 1;
+    r.StepsAsked = 0;
+    r.StepStarted = false;
+}
+
+void Game::ReplayStepForward() {
+    const InputGate::Input input(gate_, [this] { ReplayStepForward(); });
+    if (input.Deferred() || !S.Flags.ReplayActive) return;
+    TReplayControl& r = S.ReplayControl;
+    if (r.GameOver) return ErrorClick();
+    if (!r.Paused) { // a running replay stops at the next move
+        r.Paused = 1;
+        r.StepsAsked = 1;
+        r.StepStarted = true;
+        return;
+    }
+    ++r.StepsAsked;
+}
+
+void Game::ReplayStepBack() {
+    const InputGate::Input input(gate_, [this] { ReplayStepBack(); });
+    if (input.Deferred() || !S.Flags.ReplayActive) return;
+    TReplayControl& r = S.ReplayControl;
+    r.Paused = 1;
+    r.PlayOnAsked = false;
+    const std::optional<TReplayFrame> frame = r.Trail.Back();
+    if (!frame) return ErrorClick(); // no move has been made yet
+    ShowReplayFrame(*frame);
+}
+
+void Game::ShowReplayFrame(const TReplayFrame& frame) {
+    CutReplayLineShort();
+    TReplayControl& r = S.ReplayControl;
+    r.StepsAsked = 0;
+    r.StepStarted = false;
+    r.TicksLeft = 0;
+    r.GameOver = false;
+    r.RollShown = true;
+    r.SideToMove = frame.PlayerTurn;
+    S.Board = frame.Board;
+    S.Match.PlayerTurn = frame.PlayerTurn;
+    S.Match.CubeValue = frame.CubeValue;
+    S.Match.CubeOwner = frame.CubeOwner;
+    S.Replay.Seek(frame.Line);
+    RecomputePhasesAndPips();
+    {
+        DrawingGuard drawing(S.Flags);
+        ports_.View.RedrawBoard(true);
+    }
+    DrawRolledDice(frame.PlayerTurn ? PlayerSide : ComputerSide, false);
+}
+
+void Game::ReplaySpeedStep(bool faster) {
+    const InputGate::Input input(gate_, [this, faster] { ReplaySpeedStep(faster); });
+    if (input.Deferred() || !S.Flags.ReplayActive) return;
+    uint8_t& speed = S.Settings.ReplaySpeed;
+    const auto steps = static_cast<uint8_t>(std::size(Paces));
+    if (speed >= steps) speed = 1;
+    if (faster ? speed + 1 >= steps : speed == 0) return ErrorClick();
+    speed = static_cast<uint8_t>(faster ? speed + 1 : speed - 1);
+}
+
+bool Game::ReplayPlayOnAllowed() const {
+    const TReplayControl& r = S.ReplayControl;
+    return S.Flags.ReplayActive && !r.GameOver && r.SideToMove >= 0 && !SideHasBorneOffAll();
+}
+
+void Game::ReplayPlayOn() {
+    const InputGate::Input input(gate_, [this] { ReplayPlayOn(); });
+    if (input.Deferred() || !S.Flags.ReplayActive) return;
+    if (!ReplayPlayOnAllowed()) return ErrorClick();
+    TReplayControl& r = S.ReplayControl;
+    r.Paused = 1;
+    r.StepsAsked = 0;
+    if (S.Flags.Busy) {
+        r.PlayOnAsked = true; // the line under way is finished first
+        return;
+    }
+    PlayOnFromHere();
+}
+
+void Game::PlayOnFromHere() {
+    TReplayControl& r = S.ReplayControl;
+    r.PlayOnAsked = false;
+    if (!ReplayPlayOnAllowed()) return ErrorClick(); // the line that ended was the result
+    const bool rolled = r.RollShown;
+    const auto side = static_cast<uint8_t>(r.SideToMove);
+    TTurnSnapshot position;
+    const uint8_t cube = S.Settings.DoublingCube || S.Match.CubeValue > 1 ? 1 : 0;
+    TakeSnapshot(position, S.Board, S.Match.CubeValue, side, S.Match.CubeOwner, cube);
+    if (!rolled) {
+        position.SnapDice1 = 0;
+        position.SnapDice2 = 0;
+    }
+    StopReplay();
+    PlayPosition(position, rolled);
+}
+
+void Game::DelayReplay(Pause pause) {
+    ports_.Wait.Delay(
+        static_cast<int>(static_cast<int>(pause) * PaceOf(S.Settings.ReplaySpeed).PauseScale));
+}
+
+void Game::PlayReplayLine(const TStreamLine& read) {
     const std::string& line = S.Replay.CurrentLine();
-    const TStreamLine read = ReadStreamLine(line);
+    TReplayControl& r = S.ReplayControl;
     switch (read.Kind) {
     case StreamLineKind::Turn:
         S.Match.PlayerTurn = read.PlayerTurn;
+        r.SideToMove = read.PlayerTurn ? PlayerSide : ComputerSide;
+        r.RollShown = false;
         S.Flags.Busy = 0;
         break;
     case StreamLineKind::Dice:
         ReplayDice(read);
         break;
     case StreamLineKind::Moves:
+        if (read.MovesAChecker()) {
+            r.SideToMove = S.Match.PlayerTurn ? ComputerSide : PlayerSide;
+            r.RollShown = false;
+        }
         ReplayMoves(read);
         break;
     case StreamLineKind::Double:
-        ReplayDouble(line, read);
+        ReplayDouble(read);
         break;
     case StreamLineKind::Result:
+        r.GameOver = true;
         ShowPanel(Panel::ReplayResult, "", line, ""); // Busy stays until confirmed
         break;
     case StreamLineKind::Other:
@@ -107,19 +288,22 @@ void Game::ReplayDice(const TStreamLine& read) {
         S.Board.Dice2 = read.Dice2;
         SetDiceLeft(S.Board);
         DrawRolledDice(S.Match.PlayerTurn ? PlayerSide : ComputerSide, true);
-        Delay(Pause::ReplayDiceShown);
+        S.ReplayControl.SideToMove = S.Match.PlayerTurn ? PlayerSide : ComputerSide;
+        S.ReplayControl.RollShown = true;
+        DelayReplay(Pause::ReplayDiceShown);
     }
     S.Flags.Busy = 0;
 }
 
-void Game::ReplayDouble(const std::string& line, const TStreamLine& read) {
+void Game::ReplayDouble(const TStreamLine& read) {
+    const std::string& line = S.Replay.CurrentLine();
     if (read.Accepted && S.Match.CubeValue >= MaxCubeValue) {
         ErrorClick(); // no cube goes past 64: the line is skipped
         S.Flags.Busy = 0;
         return;
     }
     ShowPanel(Panel::ReplayDouble, "", line, "");
-    Delay(Pause::ReplayCubeShown);
+    DelayReplay(Pause::ReplayCubeShown);
     S.Flags.MessageOpen = 0;
     {
         DrawingGuard drawing(S.Flags);

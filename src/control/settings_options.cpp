@@ -27,6 +27,7 @@ constexpr std::string_view Boards[] = {"wood 2 - 3D", "blue",  "blue - 3D", "woo
                                        "wood 1 - 3D", "red",   "red - 3D",  "wood 2",
                                        "wood 3 - 3D", "wood 3"};
 constexpr std::string_view PlayerDice[] = {"mouse click", "automatic"};
+constexpr std::string_view ReplaySpeeds[] = {"slow", "normal", "fast", "very fast"};
 constexpr std::string_view FullScreen[] = {"enabled", "disabled"}; // Windowed, stored inverted
 
 constexpr OptionPlace Left(int row) {
@@ -246,6 +247,15 @@ constexpr OptionEntry Table[] = {
      .Place = {.Column = 0, .Row = 0, .Page = 1},
      .Store = {.Key = "computer"},
      .LockedDuringMatch = true,
+     .RepairOutOfRange = true},
+
+    // The replay's speed buttons and keys.
+    {.Option = O::ReplaySpeed,
+     .Name = "",
+     .Labels = ReplaySpeeds,
+     .Field = &T::ReplaySpeed,
+     .Store = {.Key = "replay_speed"},
+     .Reset = OptionReset::Keep,
      .RepairOutOfRange = true},
 };
 

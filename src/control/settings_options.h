@@ -50,6 +50,7 @@ enum class SettingsOption : uint8_t {
     VerifiableDice,
     PickAndPlace,
     ComputerLevel,
+    ReplaySpeed,
 };
 
 // The settings screen's grid: two columns of thirteen rows a page. The first page holds the

@@ -38,6 +38,8 @@ struct TSettings {
     // the click that moves by the biggest or the chosen die).
     uint8_t PickAndPlace = 0;
     uint8_t ComputerLevel = 1; // 0 Beginner, 1 Classic, 2 Strong, 3 Master; locked during a match
+    // A replay's pace: 0 slow, 1 normal, 2 fast, 3 very fast; changed by the replay's controls.
+    uint8_t ReplaySpeed = 1;
 
     // The values to restore after a game played from a loaded position.
     uint8_t SavedDoublingCube = 1;

@@ -20,6 +20,8 @@ const Group Groups[] = {
      {"Play", "Undo", "Take back one checker", "Move", "Hint", "Double", "End game", "Resign",
       "Next kind of resignation", "Concede the match"}},
     {"Files", {"Save the game", "Replay a game", "Load a position", "Save the position"}},
+    {"Replay",
+     {"Pause or go on", "Step back", "Step forward", "Slower", "Faster", "Play on from here"}},
     {"Board",
      {"Full screen", "Flip sides", "Checker colours", "Next checkers", "Next board",
       "Previous board", "Title bar"}},

@@ -69,6 +69,7 @@ class MainWindow : public QWidget {
         Always,    // whatever the game is doing
         PanelOpen, // a message panel waits for its answer
         Idle,      // the game is idle (no panel, no turn being processed, no replay or End game)
+        Replay,    // a recorded game is being replayed
     };
     enum class CommandScreen : uint8_t { Any, Board };
     // A key: a Qt key code (Enter, Backspace, Escape) or a character (letters in capitals).

@@ -171,6 +171,42 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
          Where::Board,
          Guard::PanelOpen,
          [](MainWindow& w) { w.game_.ChooseResignation(0); }},
+        {"Pause or go on",
+         "Space",
+         {Letter(' ')},
+         Where::Board,
+         Guard::Replay,
+         [](MainWindow& w) { w.game_.ReplayPauseOrResume(); }},
+        {"Step back",
+         "Left",
+         {Special(Qt::Key_Left)},
+         Where::Board,
+         Guard::Replay,
+         [](MainWindow& w) { w.game_.ReplayStepBack(); }},
+        {"Step forward",
+         "Right",
+         {Special(Qt::Key_Right)},
+         Where::Board,
+         Guard::Replay,
+         [](MainWindow& w) { w.game_.ReplayStepForward(); }},
+        {"Slower",
+         "Down",
+         {Special(Qt::Key_Down), Letter('-')},
+         Where::Board,
+         Guard::Replay,
+         [](MainWindow& w) { w.game_.ReplaySpeedStep(false); }},
+        {"Faster",
+         "Up",
+         {Special(Qt::Key_Up), Letter('+')},
+         Where::Board,
+         Guard::Replay,
+         [](MainWindow& w) { w.game_.ReplaySpeedStep(true); }},
+        {"Play on from here",
+         "R",
+         {Letter('R')},
+         Where::Board,
+         Guard::Replay,
+         [](MainWindow& w) { w.game_.ReplayPlayOn(); }},
         {"Minimise",
          "Z",
          {Letter('Z'), Letter(' ')},
@@ -388,6 +424,8 @@ bool MainWindow::CommandAllowed(const Command& command) const {
         return game_.State().Flags.MessageOpen != 0;
     case CommandGuard::Idle:
         return Idle();
+    case CommandGuard::Replay:
+        return game_.State().Flags.ReplayActive != 0;
     }
     return false;
 }

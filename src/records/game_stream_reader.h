@@ -23,6 +23,9 @@ class GameStreamReader {
     const std::string& CurrentLine() const { return currentLine_; }
     // The whole stream as loaded, every line ended by LF.
     const std::string& Text() const { return text_; }
+    // Where the next line starts; Seek goes back (or on) to a place Position gave.
+    std::size_t Position() const { return position_; }
+    void Seek(std::size_t position) { position_ = position; }
 
   private:
     std::string text_;         // every line followed by one LF
@@ -42,6 +45,11 @@ struct TStreamLine {
     bool PlayReadable = true; // Moves: false for a number no play can hold
     bool PlayerTakes = false; // Double: the Computer doubled, so the Player takes the cube
     bool Accepted = false;    // Double: the double was taken
+
+    // A Moves line that moves a checker (readable, not all pairs 0).
+    bool MovesAChecker() const {
+        return Kind == StreamLineKind::Moves && PlayReadable && !(Play == TPlay{});
+    }
 };
 
 TStreamLine ReadStreamLine(const std::string& line);

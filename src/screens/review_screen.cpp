@@ -196,6 +196,7 @@ void ReviewScreen::Open(const std::string& recordText, const std::string& title)
         });
         poll_->start();
     }
+    ShowStepButtons();
     SetFullScreen(!c_.State().Settings.Windowed);
     ShowOverMain();
     setFocus();
@@ -218,7 +219,13 @@ void ReviewScreen::Close() {
     hide();
 }
 
+void ReviewScreen::ShowStepButtons() {
+    for (LabelledButton* b : {back_, forward_, nextError_, best_})
+        b->setVisible(!steps_.empty());
+}
+
 void ReviewScreen::StepTo(int step) {
+    ShowStepButtons();
     if (steps_.empty()) return;
     step_ = std::clamp(step, 0, static_cast<int>(steps_.size()) - 1);
     if (step_ < first_) first_ = step_;
@@ -413,15 +420,18 @@ void ReviewScreen::PaintStep(QPainter& p) {
         const TReviewedCube& c = r.Cubes[static_cast<size_t>(s.Index)];
         size = c.Size;
         loss = c.Loss;
-        head = QStringLiteral("Game %1 · %2, cube at %3: %4")
+        const QString cube = c.Cube.Value == 1 ? QStringLiteral("cube centred")
+                                               : QStringLiteral("cube %1 with %2")
+                                                     .arg(c.Cube.Value)
+                                                     .arg(SideName(r, c.Cube.PlayerOwns));
+        head = QStringLiteral("Game %1 · %2, %3: %4")
                    .arg(c.Game)
-                   .arg(SideName(r, c.Player))
-                   .arg(c.Cube.Value)
-                   .arg(CubeWords(c.Action).toLower());
-        lines << QStringLiteral("Best: %1").arg(CubeWords(c.Best).toLower())
-              << QStringLiteral("%1's equities: no double %2 · double, take %3 · double, pass %4")
-                     .arg(SideName(r, c.Roller), Fixed(c.NoDouble, "%+.3f"),
-                          Fixed(c.DoubleTake, "%+.3f"), Fixed(c.DoublePass, "%+.3f"));
+                   .arg(SideName(r, c.Player), cube, CubeWords(c.Action).toLower());
+        lines << QStringLiteral("Best: %1; the equities of %2, on roll:")
+                     .arg(CubeWords(c.Best).toLower(), SideName(r, c.Roller))
+              << QStringLiteral("No double %1 · Double, take %2 · Double, pass %3")
+                     .arg(Fixed(c.NoDouble, "%+.3f"), Fixed(c.DoubleTake, "%+.3f"),
+                          Fixed(c.DoublePass, "%+.3f"));
     } else {
         const TReviewedPlay& m = r.Plays[static_cast<size_t>(s.Index)];
         size = m.Size;
@@ -468,7 +478,7 @@ void ReviewScreen::PaintList(QPainter& p) {
     p.setBrush(kPanel);
     p.drawRoundedRect(QRectF(kList).adjusted(-4, -4, 4, 4), 8, 8);
     const int cols[] = {kList.left() + 6, kList.left() + 56, kList.left() + 140, kList.left() + 186,
-                        kList.left() + 350};
+                        kList.left() + 338};
     p.setFont(ScreenFont(12, true));
     p.setPen(kHeading);
     const char* headings[] = {"Game", "Side", "Roll", "Decision", "Mark"};
@@ -509,7 +519,7 @@ void ReviewScreen::PaintList(QPainter& p) {
         p.setFont(ScreenFont(12, chosen));
         p.setPen(text);
         const QString cells[] = {game, side, roll, decision};
-        const int widths[] = {48, 82, 44, 162};
+        const int widths[] = {48, 82, 44, 148};
         for (int k = 0; k < 4; ++k) {
             const FittedText fitted = FitText(cells[k], 12, chosen, widths[k], 10);
             p.setFont(fitted.Font);
@@ -519,7 +529,7 @@ void ReviewScreen::PaintList(QPainter& p) {
         if (size != ErrorSize::None) {
             p.setFont(ScreenFont(12, true));
             p.setPen(chosen ? QColor(16, 12, 10) : MarkColour(size));
-            p.drawText(QRect(cols[4], line.top(), 76, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRect(cols[4], line.top(), 86, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                        QStringLiteral("%1 %2")
                            .arg(QString::fromLatin1(ErrorSizeName(size)))
                            .arg(Fixed(1000.0 * loss, "%.0f")));

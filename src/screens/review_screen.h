@@ -60,6 +60,8 @@ class ReviewScreen : public ScreenWindow {
   private:
     class Page;
     void Finished();
+    // The stepping buttons show only while there is something to step through.
+    void ShowStepButtons();
     void Paint(QPainter& p);
     void PaintSummary(QPainter& p);
     void PaintStep(QPainter& p);

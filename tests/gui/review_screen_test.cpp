@@ -33,6 +33,7 @@ TEST_F(ReviewScreenTest, AnalysesTheMatchThenStepsThroughItsDecisionsAndJumpsToT
     const TMatchReview& r = screen.Review();
     ASSERT_EQ(screen.Steps().size(), r.Plays.size() + r.Cubes.size());
     EXPECT_EQ(screen.Step(), 0);
+    EXPECT_TRUE(screen.findChild<QWidget*>(QStringLiteral("nexterror"))->isVisible());
 
     // The Computer's missed hit is the first error.
     screen.NextError();
@@ -74,6 +75,7 @@ TEST_F(ReviewScreenTest, SaysWhyWhenItCannotReview) {
         EXPECT_FALSE(screen.Analysing());
         EXPECT_NE(screen.Message().find(c.says), std::string::npos) << screen.Message();
         EXPECT_TRUE(screen.Steps().empty());
+        EXPECT_FALSE(screen.findChild<QWidget*>(QStringLiteral("nexterror"))->isVisible());
         screen.repaint();
     }
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Once both sides bear off, the neural levels judge by the exact tables: the evaluator's
-// figures are the tables', and Strong plays what the tables like best whatever its networks
-// think.
+// figures are the tables' (read in place, nothing allocated), and Strong plays what the tables like
+// best whatever its networks think.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 
+#include "../allocation_counter.h"
 #include "ai/bear_off_chances.h"
 #include "ai/neural_computer.h"
 #include "ai/shared_bear_off_tables.h"
@@ -52,6 +53,17 @@ TEST(BearOffJudgement, TheEvaluatorGivesTheTablesFiguresOnlyWhereBothBearOff) {
         const TGameChances c = tables.Evaluate(v), want = BearOffChances(SharedBearOffTables(), v);
         EXPECT_EQ(std::memcmp(&c, &want, sizeof c), 0);
     }
+    // A lookup reads the tables in place.
+    std::vector<TSideView> views;
+    for (const TBoardState& b : BearOffBoards(50))
+        ViewFor(b, ComputerSide, views.emplace_back());
+    const long before = AllocationCount();
+    float sum = 0;
+    for (const TSideView& v : views)
+        sum += tables.Evaluate(v).Win;
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_GT(sum, 0);
+
     // One checker still on the way home: the race network judges.
     const TBoardState race = MakeBoard({{18, 1}, {20, 5}}, {{3, 6}});
     TSideView v;

@@ -5,20 +5,14 @@
 #include <vector>
 
 #include "control/event_notices.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
 namespace {
 
-constexpr int BearOff = 100;
-constexpr int HitOffset = 24;
-
 bool AnyLeft(const TMainBoard& b) {
     return b.DiceLeft[1] || b.DiceLeft[2] || b.DiceLeft[3] || b.DiceLeft[4];
-}
-
-bool EntryOpen(const TMainBoard& b, int die) {
-    return b.PointCount[die] < 2 || b.PointOwner[die] == PlayerSide;
 }
 
 // The board after one move of the Player (an entry from the bar when on it) by die, that die
@@ -29,15 +23,15 @@ bool Step(TMainBoard& b, int& at, int die) {
         ++slot;
     if (slot > 4) return false;
     if (at == DropFromBar) {
-        if (b.PlayerBar == 0 || !EntryOpen(b, die)) return false;
-        PlayerEnters(b, die);
+        if (!EntryTargetOf(b, Side::Player, die).Legal()) return false;
+        Enter(b, Side::Player, die);
         at = die;
     } else {
         if (b.PlayerBar > 0) return false;
-        const int target = PlayerTargetOn(b, at, die);
-        if (target == 0) return false;
-        PlayerMoves(b, at, die);
-        at = target == BearOff ? DropOff : target > HitOffset ? target - HitOffset : target;
+        const MoveTarget target = TargetOnMainBoard(b, Side::Player, at, die);
+        if (!target.Legal()) return false;
+        Move(b, Side::Player, at, die);
+        at = target.What == MoveTarget::Kind::BearOff ? DropOff : target.Point;
     }
     b.DiceLeft[slot] = 0;
     RefreshPlayerPhase(b);
@@ -108,20 +102,6 @@ std::string BlockedWords(const std::vector<int>& dice) {
 }
 
 } // namespace
-
-int PlayerTargetOn(const TMainBoard& b, int from, int die) {
-    if (from < 1 || from > 24 || die < 1 || !b.PlayerHolds(from)) return 0;
-    const int to = from + die;
-    if (to <= 24) {
-        if (b.PointCount[to] == 0 || b.PointOwner[to] == PlayerSide) return to;
-        return b.PointCount[to] == 1 ? to + HitOffset : 0;
-    }
-    if (b.PlayerPhase != 3 && b.PlayerPhase != 4) return 0;
-    if (to == 25) return BearOff;
-    for (int q = 19; q < from; ++q)
-        if (b.PlayerHolds(q)) return 0;
-    return BearOff;
-}
 
 int MostDicePlayable(const TMainBoard& b) {
     TMainBoard copy = b;

@@ -12,10 +12,6 @@ namespace dv {
 inline constexpr int DropFromBar = 0;
 inline constexpr int DropOff = 25;
 
-// The target of a Player move from point i by die d on board b: 1..24, +24 when it hits a
-// single Computer checker, 100 when it bears off, 0 when refused.
-int PlayerTargetOn(const TMainBoard& b, int from, int die);
-
 struct DropPlan {
     int Dice[4] = {}; // in the order played; the checker moves on with each
     int Count = 0;    // 0: refused

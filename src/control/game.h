@@ -20,6 +20,7 @@
 #include "control/input_gate.h"
 #include "control/settings_options.h"
 #include "engine/play_list.h"
+#include "engine/side_rules.h"
 #include "ports/board_view.h"
 #include "ports/file_dialogs.h"
 #include "ports/http_get.h"
@@ -170,15 +171,15 @@ class Game {
 
     // --- Player input and move execution -----------------------------------------------------
     int PickDie(int button) const;
-    bool PlayerHasMove();                        // recomputes the phases first
-    int PlayerTarget(int from, int die) const;   // 1..24, +24 for a hit, 100 bear-off, 0 refused
-    int ComputerTarget(int from, int die) const; // the same for the Computer
+    bool PlayerHasMove(); // recomputes the phases first
+    // Where the side's checker on from goes with die on the board as it stands.
+    MoveTarget TargetFor(Side side, int from, int die) const;
     void PlayerMove(int point, int button);
     void PlayerEnter(int button);
-    void PlayerQueuedMove(int point, int die);
-    void PlayerQueuedEnter(int die);
-    void ComputerQueuedMove(int point, int die);
-    void ComputerQueuedEnter(int die);
+    // A queued single move of the side (an entry from the bar with die), refused when the
+    // rules do not allow it on the board as it stands.
+    void QueuedMove(Side side, int point, int die);
+    void QueuedEnter(Side side, int die);
     void DimUsedDie(int value);
 
     // --- Computer entry points ----------------------------------------------------------------
@@ -366,7 +367,7 @@ class Game {
     void UselessClick(const Refusal& refusal, const std::string& reason = {});
     void RefuseQueuedMove();
     SoundClip MoveClip(int point) const;
-    void CarryOutMove(uint8_t side, int point, int die, int target);
+    void CarryOutMove(uint8_t side, int point, int die, const MoveTarget& target);
     void CarryOutEntry(uint8_t side, int die);
     void AfterMove();
     void MarkPoint(int point);

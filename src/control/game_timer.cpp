@@ -61,17 +61,11 @@ void Game::StartQueueStep(bool computer) {
 
 void Game::ExecuteQueuedPair(bool computer, const TMove& pair) {
     RecomputePhasesAndPips();
-    if (computer) {
-        if (S.Board.ComputerPhase == 1)
-            ComputerQueuedEnter(pair.Die);
-        else
-            ComputerQueuedMove(pair.Point, pair.Die);
-    } else {
-        if (S.Board.PlayerPhase == 1)
-            PlayerQueuedEnter(pair.Die);
-        else
-            PlayerQueuedMove(pair.Point, pair.Die);
-    }
+    const Side side = computer ? Side::Computer : Side::Player;
+    if ((computer ? S.Board.ComputerPhase : S.Board.PlayerPhase) == 1)
+        QueuedEnter(side, pair.Die);
+    else
+        QueuedMove(side, pair.Point, pair.Die);
 }
 
 void Game::LandGlideAndCloseQueue() {

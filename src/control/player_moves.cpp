@@ -9,16 +9,8 @@ namespace dv {
 
 namespace {
 
-constexpr int BearOffTarget = 100;
-constexpr int HitOffset = 24;
-
 int OtherButton(int button) {
     return button == LeftButton ? RightButton : LeftButton;
-}
-
-// Empty, the mover's own, or a single opposing checker.
-bool OpenFor(const TBoardState& b, int point, uint8_t side) {
-    return b.PointCount[point] <= 1 || b.PointOwner[point] == side;
 }
 
 } // namespace
@@ -39,23 +31,8 @@ int Game::PickDie(int button) const {
     return 0;
 }
 
-int Game::PlayerTarget(int from, int die) const {
-    return PlayerTargetOn(S.Board, from, die);
-}
-
-int Game::ComputerTarget(int from, int die) const {
-    const TMainBoard& b = S.Board;
-    if (from < 1 || from > 24 || die < 1 || !b.ComputerHolds(from)) return 0;
-    const int to = from - die;
-    if (to >= 1) {
-        if (b.PointCount[to] == 0 || b.PointOwner[to] == ComputerSide) return to;
-        return b.PointCount[to] == 1 ? to + HitOffset : 0;
-    }
-    if (b.ComputerPhase != 3 && b.ComputerPhase != 4) return 0;
-    if (to == 0) return BearOffTarget;
-    for (int q = from + 1; q <= 6; ++q)
-        if (b.ComputerHolds(q)) return 0;
-    return BearOffTarget;
+MoveTarget Game::TargetFor(Side side, int from, int die) const {
+    return TargetOnMainBoard(S.Board, side, from, die);
 }
 
 bool Game::PlayerCanMoveFromPoints() const {
@@ -63,7 +40,7 @@ bool Game::PlayerCanMoveFromPoints() const {
         const int die = S.Board.DiceLeft[k];
         if (die == 0) continue;
         for (int i = 1; i <= 24; ++i)
-            if (PlayerTarget(i, die)) return true;
+            if (TargetFor(Side::Player, i, die).Legal()) return true;
     }
     return false;
 }
@@ -73,7 +50,7 @@ bool Game::PlayerHasMove() {
     if (S.Board.PlayerPhase != 1) return PlayerCanMoveFromPoints();
     for (int k = 1; k <= 4; ++k) {
         const int die = S.Board.DiceLeft[k];
-        if (die && OpenFor(S.Board, die, PlayerSide)) return true;
+        if (die && CanLand(S.Board, Side::Player, die)) return true;
     }
     return false;
 }
@@ -120,13 +97,13 @@ void Game::PlayerMove(int point, int button) {
                           PlayerSide};
     if (!PlayerCanMoveFromPoints()) return UselessClick(refused);
     int die = PickDie(button);
-    int target = PlayerTarget(point, die);
-    if (!target) {
+    MoveTarget target = TargetFor(Side::Player, point, die);
+    if (!target.Legal()) {
         die = PickDie(OtherButton(button));
-        target = PlayerTarget(point, die);
+        target = TargetFor(Side::Player, point, die);
     }
     // A checker that cannot move is a useless click too: the board must not stay locked.
-    if (!target) return UselessClick(refused, MoveRefusalReason(S.Board, point));
+    if (!target.Legal()) return UselessClick(refused, MoveRefusalReason(S.Board, point));
     Play(MoveClip(point));
     for (TMove& pair : S.PlayerPlay.Pair)
         if (pair.Die == 0) {
@@ -139,8 +116,8 @@ void Game::PlayerMove(int point, int button) {
 
 void Game::PlayerEnter(int button) {
     int die = PickDie(button);
-    if (die == 0 || !OpenFor(S.Board, die, PlayerSide)) die = PickDie(OtherButton(button));
-    if (die == 0 || !OpenFor(S.Board, die, PlayerSide))
+    if (die == 0 || !CanLand(S.Board, Side::Player, die)) die = PickDie(OtherButton(button));
+    if (die == 0 || !CanLand(S.Board, Side::Player, die))
         return UselessClick({RefusedPart::Bar, 0, PlayerSide});
     Play(SoundClip::CheckerToBar);
     for (TMove& pair : S.PlayerPlay.Pair)
@@ -152,36 +129,19 @@ void Game::PlayerEnter(int button) {
     CarryOutEntry(PlayerSide, die);
 }
 
-void Game::PlayerQueuedMove(int point, int die) {
-    const int target = PlayerTarget(point, die);
-    if (!target) return RefuseQueuedMove();
+void Game::QueuedMove(Side side, int point, int die) {
+    const MoveTarget target = TargetFor(side, point, die);
+    if (!target.Legal()) return RefuseQueuedMove();
     Play(MoveClip(point));
     DimUsedDie(die);
-    CarryOutMove(PlayerSide, point, die, target);
+    CarryOutMove(CodeOf(side), point, die, target);
 }
 
-void Game::PlayerQueuedEnter(int die) {
-    if (S.Board.PlayerBar == 0 || die < 1 || die > 6 || !OpenFor(S.Board, die, PlayerSide))
-        return RefuseQueuedMove();
+void Game::QueuedEnter(Side side, int die) {
+    if (die < 1 || die > 6 || !EntryTargetOf(S.Board, side, die).Legal()) return RefuseQueuedMove();
     Play(SoundClip::CheckerToBar);
     DimUsedDie(die);
-    CarryOutEntry(PlayerSide, die);
-}
-
-void Game::ComputerQueuedMove(int point, int die) {
-    const int target = ComputerTarget(point, die);
-    if (!target) return RefuseQueuedMove();
-    Play(MoveClip(point));
-    DimUsedDie(die);
-    CarryOutMove(ComputerSide, point, die, target);
-}
-
-void Game::ComputerQueuedEnter(int die) {
-    if (S.Board.ComputerBar == 0 || die < 1 || die > 6 || !OpenFor(S.Board, 25 - die, ComputerSide))
-        return RefuseQueuedMove();
-    Play(SoundClip::CheckerToBar);
-    DimUsedDie(die);
-    CarryOutEntry(ComputerSide, die);
+    CarryOutEntry(CodeOf(side), die);
 }
 
 void Game::RefuseQueuedMove() {
@@ -196,7 +156,7 @@ SoundClip Game::MoveClip(int point) const {
     return static_cast<SoundClip>(static_cast<int>(SoundClip::CheckerColumn1) + (slot - 1) / 2);
 }
 
-void Game::CarryOutMove(uint8_t side, int point, int die, int target) {
+void Game::CarryOutMove(uint8_t side, int point, int die, const MoveTarget& target) {
     const uint8_t flip = S.Settings.FlipSides;
     const int from = DisplayOrder(point, flip);
     {
@@ -205,11 +165,11 @@ void Game::CarryOutMove(uint8_t side, int point, int die, int target) {
             PlayerMoves(S.Board, point, die);
         else
             ComputerMoves(S.Board, point, die);
-        if (target == BearOffTarget) {
+        if (target.What == MoveTarget::Kind::BearOff) {
             ports_.View.BearOffChecker(from);
         } else {
-            const int to = DisplayOrder(target > HitOffset ? target - HitOffset : target, flip);
-            if (target > HitOffset) ports_.View.HitToBar(to);
+            const int to = DisplayOrder(target.Point, flip);
+            if (target.What == MoveTarget::Kind::Hit) ports_.View.HitToBar(to);
             ports_.View.MoveChecker(from, to);
         }
     }

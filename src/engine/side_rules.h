@@ -88,6 +88,13 @@ inline MoveTarget EntryTargetOf(const TBoardState& b, Side s, int die) {
     return {hit ? MoveTarget::Kind::Hit : MoveTarget::Kind::Point, to};
 }
 
+// A move on the main board, which keeps each side's phase: a die below 1 moves nothing.
+inline MoveTarget TargetOnMainBoard(const TMainBoard& b, Side s, int from, int die) {
+    if (die < 1) return {};
+    const uint8_t phase = s == Side::Player ? b.PlayerPhase : b.ComputerPhase;
+    return TargetOf(b, s, from, die, phase == 3 || phase == 4);
+}
+
 // Phase of a side: 1 on the bar, 2 a checker in the opponent's home board, 3 all fifteen at
 // home, 4 the rest at home with some borne off, 0 otherwise. Only 3 and 4 may bear off.
 uint8_t PhaseOf(const TBoardState& b, Side s);

@@ -66,10 +66,11 @@ class MainWindow : public QWidget {
     // and the guard it needs, and what it does. The command keys go through it, and so can a
     // menu of commands (RunCommand).
     enum class CommandGuard : uint8_t {
-        Always,    // whatever the game is doing
-        PanelOpen, // a message panel waits for its answer
-        Idle,      // the game is idle (no panel, no turn being processed, no replay or End game)
-        Replay,    // a recorded game is being replayed
+        Always,           // whatever the game is doing
+        PanelOpen,        // a message panel waits for its answer
+        ResignationAsked, // the panel asks which resignation the Player offers
+        Idle,   // the game is idle (no panel, no turn being processed, no replay or End game)
+        Replay, // a recorded game is being replayed
     };
     enum class CommandScreen : uint8_t { Any, Board };
     // A key: a Qt key code (Enter, Backspace, Escape) or a character (letters in capitals).

@@ -169,7 +169,7 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
          "P",
          {Letter('P'), Special(Qt::Key_Down)},
          Where::Board,
-         Guard::PanelOpen,
+         Guard::ResignationAsked,
          [](MainWindow& w) { w.game_.ChooseResignation(0); }},
         {"Pause or go on",
          "Space",
@@ -422,6 +422,9 @@ bool MainWindow::CommandAllowed(const Command& command) const {
         return true;
     case CommandGuard::PanelOpen:
         return game_.State().Flags.MessageOpen != 0;
+    case CommandGuard::ResignationAsked:
+        return game_.State().Flags.MessageOpen != 0 &&
+               game_.State().Flags.MessageCode == PanelCode::Resign;
     case CommandGuard::Idle:
         return Idle();
     case CommandGuard::Replay:

@@ -67,11 +67,18 @@ TEST_F(CommandMenus, AnEntryRunsLikeItsKeyAndWaitsLikeIt) {
     ASSERT_TRUE(Settle());
     EXPECT_NE(S().Settings.FlipSides, flip);
 
+    OpenMenu();
+    EXPECT_FALSE(Entry("Next kind of resignation")->isEnabled()); // only on the resign panel
+    Main().MenuOfCommands()->hide();
     Char('p'); // the resign question: the game is not idle while it waits for its answer
     ASSERT_TRUE(S().Flags.MessageOpen);
     OpenMenu();
     EXPECT_FALSE(Entry("Flip sides")->isEnabled());
     EXPECT_TRUE(Entry("Exit")->isEnabled());
+    ASSERT_TRUE(Entry("Next kind of resignation")->isEnabled());
+    Entry("Next kind of resignation")->trigger();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(S().Match.ResignedKind, 2);
     Main().MenuOfCommands()->hide();
 }
 

@@ -82,6 +82,9 @@ struct TReplayControl {
     int Moves = 0;            // recorded moves in the record
     int TicksLeft = 0;        // replay ticks still to wait before the next line (slow speed)
     ReplayTrail Trail;        // the frames of the moves performed, for the steps back
+
+    // Paused, with nothing asked of it: the replay performs no line until it is told to.
+    bool Held() const { return Paused && StepsAsked == 0 && !PlayOnAsked && !GameOver; }
 };
 
 struct GameState {

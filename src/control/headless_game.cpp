@@ -22,11 +22,9 @@ void HeadlessGame::Tick() {
 bool HeadlessGame::Quiet() const {
     const ControllerFlags& f = G.State().Flags;
     if (f.MessageOpen) return true;
-    // A paused replay performs no line until it is told to.
-    const TReplayControl& r = G.State().ReplayControl;
-    const bool replayHeld = r.Paused && r.StepsAsked == 0 && !r.PlayOnAsked && !r.GameOver;
     return !G.IdleWorkPending() && !f.Busy && !f.Animating && f.ComputerMoveCursor == 0 &&
-           f.PlayerMoveCursor == 0 && !f.EndGameTimerOn && (!f.ReplayTimerOn || replayHeld);
+           f.PlayerMoveCursor == 0 && !f.EndGameTimerOn &&
+           (!f.ReplayTimerOn || G.State().ReplayControl.Held());
 }
 
 bool HeadlessGame::Settle(int maxTicks) {

@@ -257,6 +257,12 @@ constexpr OptionEntry Table[] = {
      .Store = {.Key = "replay_speed"},
      .Reset = OptionReset::Keep,
      .RepairOutOfRange = true},
+    {.Option = O::PipsAndAwayScore,
+     .Name = "Pip lead, N-away score",
+     .Labels = OnOff,
+     .Field = &T::PipsAndAwayScore,
+     .Place = {.Column = 1, .Row = 1, .Page = 1},
+     .Store = {.Key = "pips_and_away"}},
 };
 
 constexpr bool TableIndexedByOption() {

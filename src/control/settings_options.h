@@ -51,6 +51,7 @@ enum class SettingsOption : uint8_t {
     PickAndPlace,
     ComputerLevel,
     ReplaySpeed,
+    PipsAndAwayScore,
 };
 
 // The settings screen's grid: two columns of thirteen rows a page. The first page holds the

@@ -40,6 +40,8 @@ struct TSettings {
     uint8_t ComputerLevel = 1; // 0 Beginner, 1 Classic, 2 Strong, 3 Master; locked during a match
     // A replay's pace: 0 slow, 1 normal, 2 fast, 3 very fast; changed by the replay's controls.
     uint8_t ReplaySpeed = 1;
+    // The main screen shows who leads the race by how many pips and the match score as N-away.
+    uint8_t PipsAndAwayScore = 0;
 
     // The values to restore after a game played from a loaded position.
     uint8_t SavedDoublingCube = 1;

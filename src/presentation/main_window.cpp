@@ -15,6 +15,8 @@
 #include "presentation/area_scale.h"
 #include "presentation/board_text.h"
 #include "presentation/command_menu.h"
+#include "presentation/race_and_score_line.h"
+#include "presentation/replay_bar.h"
 #include "presentation/round_button.h"
 #include "presentation/screen_pictures.h"
 #include "presentation/screen_window.h"
@@ -203,6 +205,19 @@ void MainWindow::BuildGameScreen() {
         SyncTimers();
     });
 
+    raceAndScore_ = new RaceAndScoreLine(this, game_.State());
+    replayBar_ = new ReplayBar(this, game_);
+    replayBar_->OnClick = [this](ReplayBar::Control control) {
+        for (const Command& command : Commands())
+            if (std::string_view(command.Name) == ReplayBar::CommandName(control))
+                return RunCommand(command);
+    };
+    replayBar_->OnHover = [this](const QString& name) {
+        for (const Command& command : Commands())
+            if (name == QLatin1String(command.Name))
+                view_.ShowTip(name.toStdString() + " (" + command.KeyText + ")");
+    };
+
     title_ = new SurfaceWidget(titleBar_, titleBar_.Size(), this);
     title_->hide();
     commandMenu_ = new CommandMenu(*this);
@@ -311,6 +326,13 @@ void MainWindow::PlaceGameScreenParts() {
         const int left = flat ? (flip ? 1 : 967) : (flip ? pp.Left3DFlip : pp.Left3D);
         plates_[i]->move(AtArea(left, flat ? pp.TopFlat : pp.Top3D));
     }
+    // The replay's controls cover the buttons of a game from Undo to End game.
+    replayBar_->setGeometry(
+        QRect(AtArea(BoardLeft + 260, 685), ToWindow(QSize(ReplayBar::Width, ReplayBar::Height))));
+    // The pip lead and the N-away score over the board's frame: the top one of a flat board,
+    // the bottom one of a 3D board (its title bar covers the top).
+    raceAndScore_->setGeometry(
+        QRect(AtArea(BoardLeft + 40, flat ? 5 : 649), ToWindow(QSize(846, 22))));
     startPictureWidget_->move(AtArea(BoardLeft + 63, 84));
     caption_->move(AtArea(BoardLeft + 63, 84 + 584));
     if (game_.State().Settings.Windowed || !flat)
@@ -375,6 +397,7 @@ void MainWindow::ShowGameScreen(bool shown) {
     bubble_->setVisible(bar);
     for (const Named& n : gameButtons_)
         n.Button->setVisible(bar);
+    if (replayBarShown_) ShowButtonsUnderReplayBar(true);
 }
 
 void MainWindow::ShowStartButtons(bool shown) {
@@ -400,6 +423,16 @@ void MainWindow::SyncTimers() {
     if (speaking != spokenDiceTimer_.isActive())
         speaking ? spokenDiceTimer_.start() : spokenDiceTimer_.stop();
     if (game_.IdleWorkPending() && !idle_.isActive()) idle_.start();
+    const bool replayBar = replayBar_->Sync(!startScreen_ && board_->isVisible());
+    if (replayBar != replayBarShown_) ShowButtonsUnderReplayBar(replayBar);
+    raceAndScore_->Sync(!startScreen_ && board_->isVisible());
+}
+
+void MainWindow::ShowButtonsUnderReplayBar(bool barShown) {
+    replayBarShown_ = barShown;
+    const bool bar = board_->isVisible() && game_.State().Settings.ShowScoreBar;
+    for (const char* name : {"undo", "stop", "start", "move", "end-game"})
+        GameButton(QString::fromLatin1(name))->setVisible(bar && !barShown);
 }
 
 void MainWindow::IdleStep() {

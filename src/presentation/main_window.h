@@ -19,6 +19,8 @@
 namespace dv {
 
 class CommandMenu;
+class RaceAndScoreLine;
+class ReplayBar;
 class RoundButton;
 class SurfaceWidget;
 
@@ -104,6 +106,8 @@ class MainWindow : public QWidget {
     RoundButton* StartButton(const QString& name) const;
     RoundButton* YesButton() const { return yes_; }
     CommandMenu* MenuOfCommands() const { return commandMenu_; }
+    ReplayBar* ReplayControls() const { return replayBar_; }
+    RaceAndScoreLine* RaceAndScore() const { return raceAndScore_; }
     RoundButton* NoButton() const { return no_; }
     QString TitleBarShown() const; // the title bar's text, empty when it is hidden
     // Runs the timers' and the idle step's work that is due now (tests call it to settle).
@@ -148,6 +152,8 @@ class MainWindow : public QWidget {
     void StartScreenTick();     // the start screen's sequence, every 200 ms [Timer1Timer]
     void GameTimerTick();       // the game timer, every 50 ms [Timer2Timer]
     void SyncTimers();
+    // The buttons of a game under the replay's controls are hidden while the controls show.
+    void ShowButtonsUnderReplayBar(bool barShown);
     void IdleStep();
     void BoardPressed(Qt::MouseButton button, QPoint at);
     void ClickBoard(Qt::MouseButton button, QPoint at); // the click as the game takes it
@@ -198,6 +204,9 @@ class MainWindow : public QWidget {
     // "tile-lateral", "tile-rosu"), and the start screen's tile ("tile-intro-verde"). [rosu]
     BandTiles gameTiles_;
     QImage startTile_;
+    ReplayBar* replayBar_ = nullptr;           // the replay's controls, over the game buttons
+    RaceAndScoreLine* raceAndScore_ = nullptr; // the pip lead and the N-away score
+    bool replayBarShown_ = false;              // the buttons under it are hidden
 
     QTimer startScreenTimer_, gameTimer_, endGameTimer_, replayTimer_, spokenDiceTimer_, idle_;
     int startTicks_ = 0;

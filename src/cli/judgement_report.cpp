@@ -52,6 +52,8 @@ TSettings SettingsOf(const AnalysisInput& in) {
     return s;
 }
 
+} // namespace
+
 std::string ChancesJson(const TGameChances& c) {
     return JsonObject()
         .Raw("win", JsonNumber(c.Win))
@@ -61,8 +63,6 @@ std::string ChancesJson(const TGameChances& c) {
         .Raw("loseBackgammon", JsonNumber(c.LoseBackgammon))
         .Str();
 }
-
-} // namespace
 
 TMatchContext MatchContextOf(const AnalysisInput& in) {
     TMatchContext m;

@@ -10,6 +10,9 @@
 
 namespace dv {
 
+// The chances as a JSON object: win, winGammon, winBackgammon, loseGammon, loseBackgammon.
+std::string ChancesJson(const TGameChances& c);
+
 // The match and cube as the line gives them (context tokens and the cube bytes).
 TMatchContext MatchContextOf(const AnalysisInput& in);
 

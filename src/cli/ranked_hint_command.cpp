@@ -12,6 +12,7 @@
 #include "ai/play_reasons.h"
 #include "cli/json.h"
 #include "cli/judge_options.h"
+#include "cli/judgement_report.h"
 #include "cli/position_file_reader.h"
 #include "engine/play_walk.h"
 
@@ -46,16 +47,6 @@ std::string Fixed(double x, const char* format) {
     char text[32];
     std::snprintf(text, sizeof text, format, x);
     return text;
-}
-
-std::string ChancesJson(const TGameChances& c) {
-    return JsonObject()
-        .Raw("win", JsonNumber(c.Win))
-        .Raw("winGammon", JsonNumber(c.WinGammon))
-        .Raw("winBackgammon", JsonNumber(c.WinBackgammon))
-        .Raw("loseGammon", JsonNumber(c.LoseGammon))
-        .Raw("loseBackgammon", JsonNumber(c.LoseBackgammon))
-        .Str();
 }
 
 std::string ChancesText(const TGameChances& c) {

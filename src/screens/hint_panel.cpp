@@ -36,6 +36,17 @@ QString Fixed(double x, const char* format) {
     return QString::fromLatin1(text);
 }
 
+// The panel's row `shown` (0 the top one) showing list row `row`: the chosen one copper, every
+// other one lightly shaded.
+QRect PaintRow(QPainter& p, int shown, int row, bool chosen) {
+    const QRect line(6, kTop + shown * kRowHeight, kWidth - 12, kRowHeight);
+    if (chosen)
+        p.fillRect(line, kSelected);
+    else if (row % 2)
+        p.fillRect(line, kRowShade);
+    return line;
+}
+
 QFont PixelFont(const QFont& base, int pixels, bool bold) {
     QFont f(base);
     f.setPixelSize(pixels);
@@ -259,12 +270,8 @@ void HintPanel::paintEvent(QPaintEvent*) {
         for (int i = 0; i < kRowsShown && first_ + i < PlayCount(); ++i) {
             const int row = first_ + i;
             const THintPlay& h = ranked_[static_cast<size_t>(row)];
-            const QRect line(6, kTop + i * kRowHeight, kWidth - 12, kRowHeight);
             const bool chosen = row == selected_;
-            if (chosen)
-                p.fillRect(line, kSelected);
-            else if (row % 2)
-                p.fillRect(line, kRowShade);
+            const QRect line = PaintRow(p, i, row, chosen);
             p.setFont(PixelFont(font(), 14, chosen));
             const QColor text = chosen ? QColor(16, 12, 10) : kText;
             const QColor value = chosen ? QColor(16, 12, 10) : kValue;
@@ -334,12 +341,8 @@ void HintPanel::PaintCubeHint(QPainter& p) {
     const std::pair<const char*, double> rows[] = {
         {"No double", v.NoDouble}, {"Double, take", v.DoubleTake}, {"Double, pass", v.DoublePass}};
     for (int i = 0; i < 3; ++i) {
-        const QRect line(6, kTop + i * kRowHeight, kWidth - 12, kRowHeight);
         const bool chosen = i == right;
-        if (chosen)
-            p.fillRect(line, kSelected);
-        else if (i % 2)
-            p.fillRect(line, kRowShade);
+        const QRect line = PaintRow(p, i, i, chosen);
         p.setFont(PixelFont(font(), 14, chosen));
         p.setPen(chosen ? QColor(16, 12, 10) : kText);
         p.drawText(QRect(kColumns[0], line.top(), 40, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,

@@ -343,7 +343,8 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
          "R",
          {Letter('R')},
          Where::Any,
-         Guard::Always, // the review of a replayed game is asked for during its replay
+         // During a replay R plays on from there (above); the menu entry reviews the game.
+         Guard::Always,
          [](MainWindow& w) { w.OpenScreen(w.Open.Review); }},
         {"Players",
          "Y",

@@ -32,7 +32,8 @@ class BearOffTables {
     }
 
     // Chance that the first checker of a board of 15 checkers is off after exactly n rolls,
-    // row[n] (row[0] is 0); nullptr-like empty span for a board with fewer checkers.
+    // row[n] (row[0] is 0); an empty row for a board with fewer checkers (some are off: no
+    // gammon to save).
     std::span<const float> RollsToFirstOff(int homeBoardIndex) const {
         const int slot = fullSlot_[homeBoardIndex];
         if (slot < 0) return {};
@@ -44,7 +45,7 @@ class BearOffTables {
     std::span<const float> FinishRows() const { return finish_; }
     std::span<const float> FirstOffRows() const { return firstOff_; }
 
-    // Tables from stored rows of the right sizes (FromRows checks the sizes; false otherwise).
+    // Tables from rows stored in that order; false (tables untouched) when their sizes differ.
     static bool FromRows(std::vector<float> finish, std::vector<float> firstOff,
                          BearOffTables& tables);
 

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match equity table of the neural levels, computed by the program itself: the chance of
-// winning a match from a score, every game begun even and ending in a gammon one time in five
-// (backgammons left out), played with the cube as the neural levels play it (the cube theory's
-// cubeful equity of an even game at that score, which reads the table at the lower scores a game
-// can leave); the Crawford game without the cube, and after it the trailer doubling at once, so
-// that each of his wins counts twice.
+// winning a match from a score, every game begun even and ending in a gammon at the rate the
+// neural levels' own games do (backgammons left out), played with the cube as the neural levels
+// play it (the cube theory's cubeful equity of an even game at that score, which reads the table at
+// the lower scores a game can leave); the Crawford game without the cube, and after it the trailer
+// doubling at once, so that each of his wins counts twice.
 #include <array>
 
 namespace dv {
 
 inline constexpr int MatchEquityMaxAway = 64;
-inline constexpr double MatchEquityGammonRate = 0.2;
+// The share of games that end in a gammon or a backgammon when the Strong level plays itself
+// without the cube: 92 of 326 games of 25-point matches (dorvanta-cli duel strong
+// strong --cube 0 --length 25 --matches 10 --seed 7).
+inline constexpr double MatchEquityGammonRate = 0.28;
 
 // How the next game of a match is played.
 enum class MatchStage {

@@ -11,6 +11,7 @@
 
 #include "cli/bench_positions.h"
 #include "engine/play_list.h"
+#include "engine/side_rules.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Enumerate(benchmark::State& state, bool doubles) {
     for (const TTurnSnapshot& s : positions) {
         TBoardState b;
         SnapshotPosition(s, b);
-        const uint8_t phase = s.PlayerTurn ? PlayerPhaseOf(b) : ComputerPhaseOf(b);
+        const uint8_t phase = s.PlayerTurn ? PhaseOf(b, Side::Player) : PhaseOf(b, Side::Computer);
         onBar += phase == 1;
         bearingOff += phase >= 3;
     }

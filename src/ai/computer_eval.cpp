@@ -9,6 +9,7 @@
 #include "ai/race_plans.h"
 #include "ai/save_plans.h"
 #include "ai/scoring.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -20,7 +21,7 @@ void ComputerEvaluator::ChooseGamePlan(const TBoardState& board, const TMatchCon
     std::memcpy(RootP, s.P, sizeof RootP);
     std::memcpy(RootC, s.C, sizeof RootC);
     AnalysePosition(s, gammonsCount_, RootAnalysis);
-    const uint8_t phase = ComputerPhaseOf(board);
+    const uint8_t phase = PhaseOf(board, Side::Computer);
     const TPositionAnalysis& r = RootAnalysis;
 
     if (phase >= 3 && r.Contact == 0) {
@@ -43,8 +44,8 @@ void ComputerEvaluator::ChooseGamePlan(const TBoardState& board, const TMatchCon
 }
 
 int64_t ComputerEvaluator::ScorePosition(const TBoardState& layer) {
-    const uint8_t compPhase = ComputerPhaseOf(layer);
-    const uint8_t playerPhase = PlayerPhaseOf(layer);
+    const uint8_t compPhase = PhaseOf(layer, Side::Computer);
+    const uint8_t playerPhase = PhaseOf(layer, Side::Player);
     BuildSplitFromBoard(split_, layer);
     AnalysePosition(split_, gammonsCount_, PlayAnalysis);
     TScoring t{split_,       split_.P,   split_.C,  RootP,       RootC,   PlayAnalysis,

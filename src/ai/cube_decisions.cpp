@@ -2,6 +2,7 @@
 #include "ai/cube_decisions.h"
 
 #include "engine/side_count.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -18,7 +19,7 @@ bool TakesAt(double w, uint8_t computerPhase) {
 }
 
 bool ComputerOffersDouble(const TBoardState& board, TCubeEstimate& e) {
-    const uint8_t pPhase = PlayerPhaseOf(board), cPhase = ComputerPhaseOf(board);
+    const uint8_t pPhase = PhaseOf(board, Side::Player), cPhase = PhaseOf(board, Side::Computer);
     SideCount s;
     BuildSplitFromBoard(s, board);
     EstimateForDouble(s, pPhase, cPhase, e);
@@ -26,7 +27,7 @@ bool ComputerOffersDouble(const TBoardState& board, TCubeEstimate& e) {
 }
 
 bool ComputerTakes(const TBoardState& board, TCubeEstimate& e) {
-    const uint8_t pPhase = PlayerPhaseOf(board), cPhase = ComputerPhaseOf(board);
+    const uint8_t pPhase = PhaseOf(board, Side::Player), cPhase = PhaseOf(board, Side::Computer);
     SideCount s;
     BuildSplitFromBoard(s, board);
     EstimateForTake(s, pPhase, cPhase, e);

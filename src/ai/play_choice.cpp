@@ -6,6 +6,7 @@
 #include "ai/computer_eval.h"
 #include "ai/player_eval.h"
 #include "ai/race_odds.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -74,7 +75,7 @@ TPlay ChoosePlayerPlay(PlayList& list, const TTurnSnapshot& snap, const TMatchCo
     if (list.Empty()) return TPlay{};
     TRaceOdds odds;
     MainBoardRaceOdds(board, m, odds);
-    const TPlay best = PlayerEvaluator(odds, PlayerPipCount(board)).BestPlay(list);
+    const TPlay best = PlayerEvaluator(odds, PipCount(board, Side::Player)).BestPlay(list);
     return PlayDiceTotal(best) < PlayDiceTotal(list.Longest()) ? list.Longest() : best;
 }
 

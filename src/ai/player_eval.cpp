@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ai/side_rows.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -171,7 +172,7 @@ int32_t MiddleGame(const Layer& l, const TRaceOdds& o, int playerPips) {
 int32_t PlayerEvaluator::ScorePosition(const TBoardState& board) const {
     SideCount s;
     BuildSplitFromBoard(s, board);
-    Layer l{s.P, s.C, PlayerPhaseOf(board), 0, 0, false};
+    Layer l{s.P, s.C, PhaseOf(board, Side::Player), 0, 0, false};
     for (int i = 25; i >= 0; --i)
         if (s.P[i] > 0) l.W = i;
     for (int i = 0; i <= 25; ++i)

@@ -5,6 +5,7 @@
 
 #include "ai/cube_decisions.h"
 #include "ai/side_view.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -12,7 +13,7 @@ uint8_t GreatestResultKind(const TBoardState& board) {
     if (board.PlayerOff > 0) return 1;
     TSideView v;
     ViewFor(board, ComputerSide, v);
-    return InContact(v) || PlayerPhaseOf(board) == 2 ? 3 : 2;
+    return InContact(v) || PhaseOf(board, Side::Player) == 2 ? 3 : 2;
 }
 
 double ClassicExpectedKind(const TBoardState& board, bool gammonsCount) {

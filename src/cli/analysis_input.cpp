@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/side_rules.h"
+
 namespace dv {
 
 namespace {
@@ -142,8 +144,8 @@ bool ParseAnalysisLine(const std::string& line, AnalysisInput& out, std::string&
     SetDiceLeft(b);
     RefreshPlayerPhase(b);
     RefreshComputerPhase(b);
-    b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
-    b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
+    b.PlayerPips = static_cast<uint16_t>(PipCount(b, Side::Player));
+    b.ComputerPips = static_cast<uint16_t>(PipCount(b, Side::Computer));
     TakeSnapshot(in.Snap, b, static_cast<uint8_t>(v[55]), static_cast<uint8_t>(v[50]),
                  static_cast<uint8_t>(v[56]), static_cast<uint8_t>(v[57]));
     out = in;

@@ -14,6 +14,7 @@
 #include "control/match_rules.h"
 #include "control/random.h"
 #include "engine/play_walk.h"
+#include "engine/side_rules.h"
 #include "records/game_records.h"
 
 namespace dv {
@@ -153,8 +154,8 @@ int PlayGame(Side computer, Side player, TMatchState& m, const TSettings& s, Ran
         const TPlay play = mover.Judge->Play(plays, b, d1, d2, side, m, s, rolls, random);
         ApplyPlay(b, play, side == PlayerSide);
         records.Moves(side, play, bar, m);
-        b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
-        b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
+        b.PlayerPips = static_cast<uint16_t>(PipCount(b, dv::Side::Player));
+        b.ComputerPips = static_cast<uint16_t>(PipCount(b, dv::Side::Computer));
         over = (side == PlayerSide ? b.PlayerOff : b.ComputerOff) == CheckersPerSide;
         side = OtherOf(side);
     }

@@ -9,6 +9,7 @@
 #include "cli/judgement_report.h"
 #include "cli/position_file_reader.h"
 #include "engine/play_walk.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -37,8 +38,8 @@ int RunHint(const std::string& path, std::ostream& out, std::ostream& err) {
 
     out << (player ? "Player" : "Computer") << " to move with " << int(in.Board.Dice1) << "-"
         << int(in.Board.Dice2) << ".\n";
-    out << "Pips: Player " << PlayerPipCount(in.Board) << ", Computer "
-        << ComputerPipCount(in.Board) << ".\n";
+    out << "Pips: Player " << PipCount(in.Board, Side::Player) << ", Computer "
+        << PipCount(in.Board, Side::Computer) << ".\n";
     if (PlayIsEmpty(play))
         out << "No legal move.\n";
     else

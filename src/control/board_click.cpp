@@ -4,6 +4,7 @@
 #include "control/drawing_guard.h"
 #include "control/game.h"
 #include "control/match_rules.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -51,10 +52,10 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
     const int slot = hit.Slot;
     if (slot >= 1 && slot <= 24 && m.PlayerTurn == 1 && b.PlayerBar == 0) {
         const int point = DisplayOrder(slot, S.Settings.FlipSides);
-        if (b.PlayerHolds(point) && AnyDiceLeft(b)) return PlayerMove(point, button);
+        if (Holds(b, Side::Player, point) && AnyDiceLeft(b)) return PlayerMove(point, button);
     }
     if (slot >= 1 && slot <= 24 && m.PlayerTurn == 1 && b.PlayerBar > 0 && AnyDiceLeft(b) &&
-        b.PlayerHolds(DisplayOrder(slot, S.Settings.FlipSides))) {
+        Holds(b, Side::Player, DisplayOrder(slot, S.Settings.FlipSides))) {
         // Points wait while a checker is on the bar: the bar says so, without a sound.
         {
             DrawingGuard drawing(f);

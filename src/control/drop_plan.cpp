@@ -46,7 +46,7 @@ int Most(const TMainBoard& b, int limit) {
         const int die = b.DiceLeft[k];
         if (die == 0 || tried[die]++) continue;
         for (int from = b.PlayerBar > 0 ? 0 : 1; from <= (b.PlayerBar > 0 ? 0 : 24); ++from) {
-            if (from > 0 && !b.PlayerHolds(from)) continue;
+            if (from > 0 && !Holds(b, Side::Player, from)) continue;
             TMainBoard next = b;
             int at = from;
             if (!Step(next, at, die)) continue;
@@ -60,7 +60,7 @@ int Most(const TMainBoard& b, int limit) {
 bool LargerDiePlayable(const TMainBoard& b) {
     const int larger = std::max(b.Dice1, b.Dice2);
     for (int from = b.PlayerBar > 0 ? 0 : 1; from <= (b.PlayerBar > 0 ? 0 : 24); ++from) {
-        if (from > 0 && !b.PlayerHolds(from)) continue;
+        if (from > 0 && !Holds(b, Side::Player, from)) continue;
         TMainBoard next = b;
         int at = from;
         if (Step(next, at, larger)) return true;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/side_rules.h"
+
 namespace dv {
 
 namespace {
@@ -12,11 +14,12 @@ enum class Why { Moves, Blocked, NotHome, HigherPointFirst };
 
 Why WhyForDie(const TMainBoard& b, int point, int die) {
     const int to = point + die;
-    if (to <= 24) return b.PointCount[to] >= 2 && !b.PlayerHolds(to) ? Why::Blocked : Why::Moves;
+    if (to <= 24)
+        return b.PointCount[to] >= 2 && !Holds(b, Side::Player, to) ? Why::Blocked : Why::Moves;
     if (b.PlayerPhase != 3 && b.PlayerPhase != 4) return Why::NotHome;
     if (to == 25) return Why::Moves;
     for (int q = 19; q < point; ++q)
-        if (b.PlayerHolds(q)) return Why::HigherPointFirst;
+        if (Holds(b, Side::Player, q)) return Why::HigherPointFirst;
     return Why::Moves;
 }
 

@@ -4,6 +4,7 @@
 #include "ai/neural_computer.h"
 #include "control/button_sounds.h"
 #include "control/drawing_guard.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -83,8 +84,8 @@ void Game::RecomputePhasesAndPips() {
     TMainBoard& b = S.Board;
     RefreshComputerPhase(b);
     RefreshPlayerPhase(b);
-    b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
-    b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
+    b.PlayerPips = static_cast<uint16_t>(PipCount(b, Side::Player));
+    b.ComputerPips = static_cast<uint16_t>(PipCount(b, Side::Computer));
     NotePips();
     RefreshScoreBar(); // the pip plates and the bar and tray counts follow every move
 }
@@ -98,7 +99,7 @@ bool Game::PlayerClosedOut() const {
     const TMainBoard& b = S.Board;
     if (b.PlayerBar == 0) return false;
     for (int p = 1; p <= 6; ++p)
-        if (!(b.ComputerHolds(p) && b.PointCount[p] >= 2)) return false;
+        if (!(Holds(b, Side::Computer, p) && b.PointCount[p] >= 2)) return false;
     return true;
 }
 
@@ -106,7 +107,7 @@ bool Game::ComputerClosedOut() const {
     const TMainBoard& b = S.Board;
     if (b.ComputerBar == 0) return false;
     for (int p = 19; p <= 24; ++p)
-        if (!(b.PlayerHolds(p) && b.PointCount[p] >= 2)) return false;
+        if (!(Holds(b, Side::Player, p) && b.PointCount[p] >= 2)) return false;
     return true;
 }
 

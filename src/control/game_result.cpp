@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control/game_result.h"
 
+#include "engine/side_rules.h"
+
 namespace dv {
 
 bool HasContact(const TBoardState& b) {
     int p = 25;
     for (int q = 24; q >= 1; --q)
-        if (b.PlayerHolds(q)) p = q;
+        if (Holds(b, Side::Player, q)) p = q;
     if (b.PlayerBar > 0) p = 0;
     int c = 0;
     for (int q = 1; q <= 24; ++q)
-        if (b.ComputerHolds(q)) c = q;
+        if (Holds(b, Side::Computer, q)) c = q;
     if (b.ComputerBar > 0) c = 25;
     return p < c;
 }
@@ -28,10 +30,10 @@ bool RaceIsLost(int P, int PO, int C, int CO) {
 } // namespace
 
 bool ComputerWouldResign(const TMainBoard& b, const TMatchState& m, bool displayBusy) {
-    const int computerPips = ComputerPipCount(b);
+    const int computerPips = PipCount(b, Side::Computer);
     if (computerPips == 0 || displayBusy || !m.GameInProgress) return false;
-    if (HasContact(b) || b.ComputerOff < 1 || PlayerPhaseOf(b) < 3) return false;
-    return RaceIsLost(PlayerPipCount(b), b.PlayerOff, computerPips, b.ComputerOff);
+    if (HasContact(b) || b.ComputerOff < 1 || PhaseOf(b, Side::Player) < 3) return false;
+    return RaceIsLost(PipCount(b, Side::Player), b.PlayerOff, computerPips, b.ComputerOff);
 }
 
 bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy) {
@@ -58,7 +60,7 @@ void PlayerGivesUp(TMainBoard& b, TMatchState& m, GiveUp how) {
 uint8_t ResultKindOf(const TMainBoard& b, const TMatchState& m, const TSettings& s) {
     const bool computerWon = ComputerWonGame(b);
     const uint8_t loserOff = computerWon ? b.PlayerOff : b.ComputerOff;
-    const uint8_t loserPhase = computerWon ? PlayerPhaseOf(b) : ComputerPhaseOf(b);
+    const uint8_t loserPhase = computerWon ? PhaseOf(b, Side::Player) : PhaseOf(b, Side::Computer);
     uint8_t kind = 1;
     if (loserOff == 0) kind = (loserPhase == 1 || loserPhase == 2) ? 3 : 2;
     if (m.CubeRefused) kind = 1;

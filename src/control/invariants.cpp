@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/side_rules.h"
+
 namespace dv {
 
 namespace {
@@ -19,7 +21,7 @@ bool QueueRuns(uint8_t cursor) {
 
 std::string CheckBoardInvariants(const TMainBoard& b) {
     if (!BoardIsConsistent(b)) return "checker counts are not 15 a side or a point is shared";
-    if (b.PlayerPips != PlayerPipCount(b) || b.ComputerPips != ComputerPipCount(b))
+    if (b.PlayerPips != PipCount(b, Side::Player) || b.ComputerPips != PipCount(b, Side::Computer))
         return "pip counts disagree with the position";
     if (b.Dice1 < 1 || b.Dice1 > 6 || b.Dice2 < 1 || b.Dice2 > 6) return "dice out of range";
     const bool doubles = b.Dice1 == b.Dice2;

@@ -4,6 +4,7 @@
 #include "control/drawing_guard.h"
 #include "control/drop_plan.h"
 #include "control/game.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -57,9 +58,9 @@ void Game::UndoLastChecker() {
             const TMove pair = kept.Pair[k];
             RecomputePhasesAndPips();
             if (S.Board.PlayerPhase == 1)
-                PlayerEnters(S.Board, pair.Die);
+                Enter(S.Board, Side::Player, pair.Die);
             else
-                PlayerMoves(S.Board, pair.Point, pair.Die);
+                Move(S.Board, Side::Player, pair.Point, pair.Die);
             S.PlayerPlay.Pair[k] = pair;
         }
         RecomputePhasesAndPips();

@@ -4,6 +4,7 @@
 #include "control/drawing_guard.h"
 #include "control/drop_plan.h"
 #include "control/game.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -162,9 +163,9 @@ void Game::CarryOutMove(uint8_t side, int point, int die, const MoveTarget& targ
     {
         DrawingGuard drawing(S.Flags);
         if (side == PlayerSide)
-            PlayerMoves(S.Board, point, die);
+            Move(S.Board, Side::Player, point, die);
         else
-            ComputerMoves(S.Board, point, die);
+            Move(S.Board, Side::Computer, point, die);
         if (target.What == MoveTarget::Kind::BearOff) {
             ports_.View.BearOffChecker(from);
         } else {
@@ -185,9 +186,9 @@ void Game::CarryOutEntry(uint8_t side, int die) {
     {
         DrawingGuard drawing(S.Flags);
         if (side == PlayerSide)
-            PlayerEnters(S.Board, die);
+            Enter(S.Board, Side::Player, die);
         else
-            ComputerEnters(S.Board, die);
+            Enter(S.Board, Side::Computer, die);
         if (hit) ports_.View.HitToBar(slot);
         ports_.View.EnterFromBar(slot, side);
     }

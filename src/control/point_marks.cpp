@@ -5,6 +5,7 @@
 
 #include "control/drawing_guard.h"
 #include "control/game.h"
+#include "engine/side_rules.h"
 
 namespace dv {
 
@@ -28,10 +29,10 @@ void Game::MarkTargets(int p) {
     const uint8_t* left = b.DiceLeft;
     bool mayBearOff = b.PlayerBar == 0;
     for (int q = 1; q <= 18 && mayBearOff; ++q)
-        mayBearOff = !b.PlayerHolds(q);
+        mayBearOff = !Holds(b, Side::Player, q);
     bool behind = false; // a Player checker on 19..p-1
     for (int q = 19; q < p; ++q)
-        behind = behind || b.PlayerHolds(q);
+        behind = behind || Holds(b, Side::Player, q);
     int d1 = 0, d2 = 0, sum = 0;
     for (int k = 1; k <= 4; ++k) {
         const int d = left[k];
@@ -68,7 +69,7 @@ void Game::MarkReachablePoints(int slot) {
     const TMainBoard& b = S.Board;
     if (S.Settings.BarDisplay != 0 && S.Match.PlayerTurn == 1) {
         const int point = DisplayOrder(slot, S.Settings.FlipSides);
-        if (slot >= 1 && slot <= 24 && b.PlayerHolds(point)) {
+        if (slot >= 1 && slot <= 24 && Holds(b, Side::Player, point)) {
             if (b.PlayerBar == 0) MarkTargets(point);
         } else if (slot == 25 && b.PlayerBar > 0) {
             for (int k = 1; k <= 4; ++k)

@@ -5,25 +5,11 @@
 
 namespace dv {
 
-uint8_t PlayerPhaseOf(const TBoardState& b) {
-    return PhaseOf(b, Side::Player);
-}
-uint8_t ComputerPhaseOf(const TBoardState& b) {
-    return PhaseOf(b, Side::Computer);
-}
-
 void RefreshPlayerPhase(TMainBoard& b) {
-    b.PlayerPhase = PlayerPhaseOf(b);
+    b.PlayerPhase = PhaseOf(b, Side::Player);
 }
 void RefreshComputerPhase(TMainBoard& b) {
-    b.ComputerPhase = ComputerPhaseOf(b);
-}
-
-int PlayerPipCount(const TBoardState& b) {
-    return PipCount(b, Side::Player);
-}
-int ComputerPipCount(const TBoardState& b) {
-    return PipCount(b, Side::Computer);
+    b.ComputerPhase = PhaseOf(b, Side::Computer);
 }
 
 void SetInitialPosition(TBoardState& b) {
@@ -40,25 +26,6 @@ void SetInitialPosition(TBoardState& b) {
     put(13, 5, ComputerSide);
     put(8, 3, ComputerSide);
     put(6, 5, ComputerSide);
-}
-
-void PlayerLand(TBoardState& b, int q) {
-    Land(b, Side::Player, q);
-}
-void ComputerLand(TBoardState& b, int q) {
-    Land(b, Side::Computer, q);
-}
-void PlayerEnters(TBoardState& b, int die) {
-    Enter(b, Side::Player, die);
-}
-void ComputerEnters(TBoardState& b, int die) {
-    Enter(b, Side::Computer, die);
-}
-void PlayerMoves(TBoardState& b, int from, int die) {
-    Move(b, Side::Player, from, die);
-}
-void ComputerMoves(TBoardState& b, int from, int die) {
-    Move(b, Side::Computer, from, die);
 }
 
 bool BoardIsConsistent(const TBoardState& b) {

@@ -23,9 +23,6 @@ struct TBoardState {
     uint8_t ComputerBar = 0;
     uint8_t PlayerOff = 0;
     uint8_t ComputerOff = 0;
-
-    bool PlayerHolds(int p) const { return PointCount[p] > 0 && PointOwner[p] == PlayerSide; }
-    bool ComputerHolds(int p) const { return PointCount[p] > 0 && PointOwner[p] == ComputerSide; }
 };
 
 // The running game's board: the position plus the roll, the dice still to play, the phases and
@@ -40,29 +37,13 @@ struct TMainBoard : TBoardState {
     uint16_t ComputerPips = 0;
 };
 
-// Phase of a side (PhaseOf in side_rules.h): 1 on the bar, 2 a checker in the opponent's home
-// board, 3 all fifteen at home, 4 the rest at home with some borne off, 0 otherwise. Only 3 and
-// 4 may bear off.
-uint8_t PlayerPhaseOf(const TBoardState& b);
-uint8_t ComputerPhaseOf(const TBoardState& b);
+// The phases of the main board from PhaseOf (side_rules.h), which also holds each side's pip
+// count, its single moves and where a move lands.
 void RefreshPlayerPhase(TMainBoard& b);   // refreshes PlayerPhase on the main board [p032]
 void RefreshComputerPhase(TMainBoard& b); // refreshes ComputerPhase on the main board [p031]
 
-// Pips still to travel: 25 - p per Player checker, p per Computer checker, 25 per bar checker.
-int PlayerPipCount(const TBoardState& b);
-int ComputerPipCount(const TBoardState& b);
-
 // The starting position of every game (bars and borne-off counts zero).
 void SetInitialPosition(TBoardState& b);
-
-// Single checker moves on a layer (the side-generic Enter and Move of side_rules.h). Landing on a
-// lone opposing checker hits it to the bar.
-void PlayerLand(TBoardState& b, int q);
-void ComputerLand(TBoardState& b, int q);
-void PlayerEnters(TBoardState& b, int die);            // from the bar onto point die
-void ComputerEnters(TBoardState& b, int die);          // from the bar onto point 25 - die
-void PlayerMoves(TBoardState& b, int from, int die);   // lands on from + die, or bears off past 24
-void ComputerMoves(TBoardState& b, int from, int die); // lands on from - die, or bears off past 1
 
 // Checker totals of each side are 15 and no point is shared: the position is sound.
 bool BoardIsConsistent(const TBoardState& b);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/play_walk.h"
 
+#include "engine/side_rules.h"
+
 namespace dv {
 
 namespace {
@@ -22,9 +24,9 @@ Step MakePair(TBoardState& b, const TMove& m, bool player) {
     const uint8_t opponent = player ? ComputerSide : PlayerSide;
     s.hit = s.to != 0 && b.PointCount[s.to] == 1 && b.PointOwner[s.to] == opponent;
     if (s.entry)
-        player ? PlayerEnters(b, m.Die) : ComputerEnters(b, m.Die);
+        player ? Enter(b, Side::Player, m.Die) : Enter(b, Side::Computer, m.Die);
     else
-        player ? PlayerMoves(b, m.Point, m.Die) : ComputerMoves(b, m.Point, m.Die);
+        player ? Move(b, Side::Player, m.Point, m.Die) : Move(b, Side::Computer, m.Point, m.Die);
     return s;
 }
 

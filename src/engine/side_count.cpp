@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/side_count.h"
 
+#include "engine/side_rules.h"
+
 namespace dv {
 
 void BuildSplitFromBoard(SideCount& s, const TBoardState& b) {
@@ -9,8 +11,8 @@ void BuildSplitFromBoard(SideCount& s, const TBoardState& b) {
     s.C[0] = b.ComputerOff;
     s.C[25] = b.ComputerBar;
     for (int p = 1; p <= 24; ++p) {
-        s.P[p] = b.PlayerHolds(p) ? b.PointCount[p] : 0;
-        s.C[p] = b.ComputerHolds(p) ? b.PointCount[p] : 0;
+        s.P[p] = Holds(b, Side::Player, p) ? b.PointCount[p] : 0;
+        s.C[p] = Holds(b, Side::Computer, p) ? b.PointCount[p] : 0;
     }
 }
 

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presentation/checker_drag.h"
 
+#include "engine/side_rules.h"
+
 namespace dv {
 
 bool CheckerDrag::Lift(int point) {
     const TMainBoard& b = *scene_.Model().Board;
-    const int count = point == 0 ? b.PlayerBar : b.PlayerHolds(point) ? b.PointCount[point] : 0;
+    const int count = point == 0                      ? b.PlayerBar
+                      : Holds(b, Side::Player, point) ? b.PointCount[point]
+                                                      : 0;
     const int k = count > 0 ? scene_.FindSprite(PlayerSide, point, count) : -1;
     if (k < 0) return false;
     scene_.RaiseSprite(FirstCheckerLayer + k);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ai/computer_level.h"
+#include "engine/side_rules.h"
 #include "presentation/area_scale.h"
 #include "presentation/board_text.h"
 #include "presentation/command_menu.h"
@@ -478,7 +479,7 @@ int MainWindow::CheckerToPickUp(QPoint at) const {
     if (slot == 25) return b.PlayerBar > 0 ? DropFromBar : -1;
     if (slot < 1 || slot > 24) return -1;
     const int point = DisplayOrder(slot, s.Settings.FlipSides);
-    return b.PlayerHolds(point) ? point : -1;
+    return Holds(b, Side::Player, point) ? point : -1;
 }
 
 int MainWindow::DropTarget(QPoint at) const {

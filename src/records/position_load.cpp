@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/position_load.h"
 
+#include "engine/side_rules.h"
+
 namespace dv {
 
 namespace {
@@ -51,8 +53,8 @@ void ApplySnapshot(const TTurnSnapshot& s, TPositionTarget& target) {
     SetDiceLeft(board);
     RefreshPlayerPhase(board);
     RefreshComputerPhase(board);
-    board.PlayerPips = static_cast<uint16_t>(PlayerPipCount(board));
-    board.ComputerPips = static_cast<uint16_t>(ComputerPipCount(board));
+    board.PlayerPips = static_cast<uint16_t>(PipCount(board, Side::Player));
+    board.ComputerPips = static_cast<uint16_t>(PipCount(board, Side::Computer));
 
     target.Settings.DoublingCube = snap.DoublingCube;
     if (snap.DoublingCube) target.Settings.AutomaticPlayerDice = 0;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ai/play_outcomes.h"
+#include "engine/side_rules.h"
 #include "model/match_state.h"
 #include "records/game_stream_reader.h"
 
@@ -58,7 +59,7 @@ bool MakeStep(TBoardState& b, bool player, int from, int to) {
         return true;
     }
     if (b.PointCount[to] >= 2 && b.PointOwner[to] != own) return false;
-    player ? PlayerLand(b, to) : ComputerLand(b, to);
+    player ? Land(b, Side::Player, to) : Land(b, Side::Computer, to);
     return true;
 }
 

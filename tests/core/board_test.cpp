@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
+#include "engine/side_rules.h"
 
 using namespace dv;
 
@@ -9,8 +10,8 @@ TEST(Board, InitialPositionIsConsistentWith167PipsEach) {
     TBoardState b;
     SetInitialPosition(b);
     EXPECT_TRUE(BoardIsConsistent(b));
-    EXPECT_EQ(PlayerPipCount(b), 167);
-    EXPECT_EQ(ComputerPipCount(b), 167);
-    EXPECT_EQ(PlayerPhaseOf(b), 2);
-    EXPECT_EQ(ComputerPhaseOf(b), 2);
+    EXPECT_EQ(PipCount(b, Side::Player), 167);
+    EXPECT_EQ(PipCount(b, Side::Computer), 167);
+    EXPECT_EQ(PhaseOf(b, Side::Player), 2);
+    EXPECT_EQ(PhaseOf(b, Side::Computer), 2);
 }

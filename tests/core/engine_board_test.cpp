@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/side_count.h"
+#include "engine/side_rules.h"
 #include "engine_setup.h"
 
 using namespace dv;
@@ -35,8 +36,8 @@ class Phases : public testing::TestWithParam<PhaseCase> {};
 
 TEST_P(Phases, ClassifyBothSidesAlike) {
     const Position& s = GetParam().setup;
-    EXPECT_EQ(PlayerPhaseOf(BoardOf(s)), GetParam().playerPhase);
-    EXPECT_EQ(ComputerPhaseOf(BoardOf(Mirrored(s))), GetParam().playerPhase);
+    EXPECT_EQ(PhaseOf(BoardOf(s), Side::Player), GetParam().playerPhase);
+    EXPECT_EQ(PhaseOf(BoardOf(Mirrored(s)), Side::Computer), GetParam().playerPhase);
 
     TMainBoard main;
     static_cast<TBoardState&>(main) = BoardOf(Mirrored(s));
@@ -56,13 +57,13 @@ TEST(Board, StaleOwnersOfEmptyPointsAreIgnored) {
         b.PointOwner[p] = PlayerSide;
         b.PointOwner[p + 1] = ComputerSide;
     }
-    EXPECT_EQ(PlayerPhaseOf(b), 3);
-    EXPECT_EQ(ComputerPhaseOf(b), 3);
-    EXPECT_EQ(PlayerPipCount(b), 15 * 6);
-    EXPECT_EQ(ComputerPipCount(b), 15 * 6);
+    EXPECT_EQ(PhaseOf(b, Side::Player), 3);
+    EXPECT_EQ(PhaseOf(b, Side::Computer), 3);
+    EXPECT_EQ(PipCount(b, Side::Player), 15 * 6);
+    EXPECT_EQ(PipCount(b, Side::Computer), 15 * 6);
     EXPECT_TRUE(BoardIsConsistent(b));
 
-    ComputerMoves(b, 6, 3); // onto the Player's stale point 3
+    Move(b, Side::Computer, 6, 3); // onto the Player's stale point 3
     EXPECT_EQ(b.PointCount[3], 1);
     EXPECT_EQ(b.PointOwner[3], ComputerSide);
     EXPECT_EQ(b.PlayerBar, 0);
@@ -70,7 +71,7 @@ TEST(Board, StaleOwnersOfEmptyPointsAreIgnored) {
 
 TEST(Board, HittingABlotLeavesOneCheckerAndRaisesTheBarByOne) {
     TBoardState b = BoardOf({.player = {{1, 15}}, .computer = {{4, 1}, {22, 1}, {6, 13}}});
-    PlayerMoves(b, 1, 3);
+    Move(b, Side::Player, 1, 3);
     EXPECT_EQ(b.PointCount[4], 1);
     EXPECT_EQ(b.PointOwner[4], PlayerSide);
     EXPECT_EQ(b.ComputerBar, 1);
@@ -78,17 +79,17 @@ TEST(Board, HittingABlotLeavesOneCheckerAndRaisesTheBarByOne) {
 
     b.PlayerBar = 1;
     b.PointCount[1] = 13;
-    ComputerEnters(b, 3); // onto 22, its own blot
+    Enter(b, Side::Computer, 3); // onto 22, its own blot
     EXPECT_EQ(b.PointCount[22], 2);
     EXPECT_EQ(b.ComputerBar, 0);
-    PlayerEnters(b, 4); // onto its own checker on 4
+    Enter(b, Side::Player, 4); // onto its own checker on 4
     EXPECT_EQ(b.PointCount[4], 2);
     EXPECT_EQ(b.PlayerBar, 0);
     EXPECT_TRUE(BoardIsConsistent(b));
 
-    PlayerMoves(b, 4, 21); // past 24: borne off
+    Move(b, Side::Player, 4, 21); // past 24: borne off
     EXPECT_EQ(b.PlayerOff, 1);
-    ComputerMoves(b, 6, 6); // past 1: borne off
+    Move(b, Side::Computer, 6, 6); // past 1: borne off
     EXPECT_EQ(b.ComputerOff, 1);
     EXPECT_TRUE(BoardIsConsistent(b));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/test_board.h"
+#include "engine/side_rules.h"
 
 using namespace dv;
 using dv::test::MakeBoard;
@@ -29,7 +30,7 @@ TEST(PlayNotation, EntriesHitsAndBearOffsFromTheMoversSide) {
     ApplyPlay(b, MakePlay({{3, 3}, {3, 4}}), true);
     EXPECT_EQ(b.PlayerBar, 0);
     EXPECT_EQ(b.ComputerBar, 1);
-    EXPECT_TRUE(b.PlayerHolds(7));
+    EXPECT_TRUE(Holds(b, Side::Player, 7));
 
     // The Computer, all home: 6/off 6/2 with 6-4, 2/off 6/5 with 2-1.
     const TBoardState home = MakeBoard({{24, 15}}, {{6, 2}, {2, 1}});

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/side_rules.h"
 #include "position_target.h"
 #include "records/file_store.h"
 #include "records/position_file.h"
@@ -81,7 +82,7 @@ TEST(PositionFile, LoadPutsThePositionIntoTheGame) {
     const uint8_t left[] = {0, 6, 4, 0, 0};
     EXPECT_EQ(std::memcmp(b.DiceLeft, left, sizeof left), 0);
     EXPECT_EQ(b.PlayerPhase, 1);
-    EXPECT_EQ(b.PlayerPips, PlayerPipCount(b));
+    EXPECT_EQ(b.PlayerPips, PipCount(b, Side::Player));
     EXPECT_EQ(game.match.CubeValue, 2);
     EXPECT_EQ(game.match.CubeOwner, 0);
     EXPECT_EQ(game.match.PlayerTurn, 1);

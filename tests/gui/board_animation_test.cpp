@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/side_rules.h"
 
 using namespace dv;
 
@@ -18,7 +19,7 @@ TEST(CheckerGlides, InstantIsOneJumpPlusTheLandingFrame) {
     BoardFixture f;
     f.settings.CheckerSpeed = SpeedInstant;
     f.view.RedrawBoard(true);
-    PlayerMoves(f.board, 1, 3); // 1 -> 4
+    Move(f.board, Side::Player, 1, 3); // 1 -> 4
     f.view.MoveChecker(f.Slot(1), f.Slot(4));
     EXPECT_TRUE(f.view.Glide().Pending());
     EXPECT_EQ(RepaintsDuring(f, [&] { f.view.StepGlide(); }), 2);
@@ -32,7 +33,7 @@ TEST(CheckerGlides, EveryFrameFollowsThePathAndThreeDSizesChangeAtY280) {
     BoardFixture f(6);
     f.settings.CheckerSpeed = SpeedFast;
     f.view.RedrawBoard(true);
-    PlayerMoves(f.board, 12, 5); // slot 1 (top left) to point 17, slot 20 (bottom left)
+    Move(f.board, Side::Player, 12, 5); // slot 1 (top left) to point 17, slot 20 (bottom left)
     f.view.MoveChecker(f.Slot(12), f.Slot(17));
     const GlidePlan plan = f.view.Glide().Plan();
     EXPECT_FALSE(plan.Curved); // crosses the middle
@@ -61,7 +62,7 @@ TEST(CheckerGlides, AHitBlotGoesToTheBarBeforeTheGlide) {
     f.board.PointCount[13] = 3;
     f.board.PointOwner[13] = ComputerSide;
     f.view.RedrawBoard(true);
-    ComputerMoves(f.board, 13, 3); // hits on 10
+    Move(f.board, Side::Computer, 13, 3); // hits on 10
     f.waiter.WaitedMs = 0;
     f.view.HitToBar(f.Slot(10));
     EXPECT_EQ(f.waiter.WaitedMs, 60);
@@ -84,11 +85,11 @@ TEST(CheckerGlides, EntriesAndBearOffsLandOnTheirPlaces) {
         f.board.PointOwner[3] = ComputerSide;
         f.board.ComputerOff = 10;
         f.view.RedrawBoard(true);
-        ComputerEnters(f.board, 2); // onto 23
+        Enter(f.board, Side::Computer, 2); // onto 23
         f.view.EnterFromBar(f.Slot(23), ComputerSide);
         f.view.StepGlide();
         EXPECT_TRUE(f.view.Scene().SpritesMatchModel());
-        ComputerMoves(f.board, 3, 3); // bears off the 11th
+        Move(f.board, Side::Computer, 3, 3); // bears off the 11th
         f.view.BearOffChecker(f.Slot(3));
         EXPECT_TRUE(f.view.Glide().Plan().ToTray);
         const BoardPoint end = f.view.Glide().Plan().To;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/side_rules.h"
 
 namespace dv::test {
 
@@ -18,8 +19,8 @@ struct Position {
 inline void RecountBoard(TMainBoard& b) {
     RefreshComputerPhase(b);
     RefreshPlayerPhase(b);
-    b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
-    b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
+    b.PlayerPips = static_cast<uint16_t>(PipCount(b, Side::Player));
+    b.ComputerPips = static_cast<uint16_t>(PipCount(b, Side::Computer));
 }
 
 inline void PlacePosition(TMainBoard& b, const Position& p) {

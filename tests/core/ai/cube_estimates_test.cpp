@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/cube_decisions.h"
+#include "engine/side_rules.h"
 #include "test_board.h"
 
 using namespace dv;
@@ -19,8 +20,8 @@ Both Estimates(const TBoardState& b) {
     SideCount s;
     BuildSplitFromBoard(s, b);
     Both e;
-    EstimateForDouble(s, PlayerPhaseOf(b), ComputerPhaseOf(b), e.forDouble);
-    EstimateForTake(s, PlayerPhaseOf(b), ComputerPhaseOf(b), e.forTake);
+    EstimateForDouble(s, PhaseOf(b, Side::Player), PhaseOf(b, Side::Computer), e.forDouble);
+    EstimateForTake(s, PhaseOf(b, Side::Player), PhaseOf(b, Side::Computer), e.forTake);
     return e;
 }
 

@@ -10,6 +10,7 @@
 
 #include "ai/player_eval.h"
 #include "engine/play_walk.h"
+#include "engine/side_rules.h"
 #include "test_board.h"
 
 using namespace dv;
@@ -73,7 +74,7 @@ TEST(ChoosePlayerPlay, APlayUsingMoreDiceWinsWhateverItsScore) {
     EXPECT_EQ(s->Moves(), 2);
 
     TRaceOdds odds;
-    const PlayerEvaluator e(odds, PlayerPipCount(b));
+    const PlayerEvaluator e(odds, PipCount(b, Side::Player));
     TBoardState after = b;
     ApplyPlay(after, play, true);
     int32_t bestFirstMove = INT32_MIN;
@@ -94,7 +95,7 @@ TEST(PlayerEvaluator, TheFirstOfEqualPositionsAndTheHighestScoreWin) {
     const TBoardState b = test::MakeBoard({{13, 2}, {17, 3}, {19, 10}}, {{6, 15}});
     GeneratePlays(b, 6, 5, Side::Player, *s);
     TRaceOdds odds;
-    const PlayerEvaluator e(odds, PlayerPipCount(b));
+    const PlayerEvaluator e(odds, PipCount(b, Side::Player));
     int best = 0;
     for (int k = 1; k < s->PositionCount(); ++k)
         if (e.ScorePosition(s->Position(k)) > e.ScorePosition(s->Position(best))) best = k;

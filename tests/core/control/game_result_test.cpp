@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control/game_result.h"
+#include "engine/side_rules.h"
 
 using namespace dv;
 
@@ -22,8 +23,8 @@ TMainBoard Position(const std::vector<int>& player, const std::vector<int>& comp
     }
     b.PlayerOff = static_cast<uint8_t>(15 - player.size());
     b.ComputerOff = static_cast<uint8_t>(15 - computer.size());
-    b.PlayerPips = static_cast<uint16_t>(PlayerPipCount(b));
-    b.ComputerPips = static_cast<uint16_t>(ComputerPipCount(b));
+    b.PlayerPips = static_cast<uint16_t>(PipCount(b, Side::Player));
+    b.ComputerPips = static_cast<uint16_t>(PipCount(b, Side::Computer));
     return b;
 }
 

@@ -16,6 +16,7 @@
 #include "ai/neural_computer.h"
 #include "ai/play_choice.h"
 #include "ai/race_odds.h"
+#include "ai/shared_bear_off_tables.h"
 #include "cli/bench_positions.h"
 
 namespace dv {
@@ -153,6 +154,7 @@ TBenchResult RunNeuralBenchSet(const TNeuralWeights& w, ComputerLevel level) {
     const std::vector<TCubeSituation> cubes = BenchCubeSituations();
     auto list = std::make_unique<PlayList>();
     NeuralComputer computer(w, 1);
+    SharedBearOffTables(); // made once, before the first bear-off position is timed
     return TimeEach([&](const TTurnSnapshot& snap, Signature& sig) {
         JudgeNeural(computer, level, snap, *list, cubes, sig);
     });

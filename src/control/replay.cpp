@@ -270,6 +270,7 @@ void Game::PlayReplayLine(const TStreamLine& read) {
         ReplayMoves(read);
         break;
     case StreamLineKind::Double:
+        if (!read.Accepted) r.GameOver = true; // a passed double ends the game: its result follows
         ReplayDouble(read);
         break;
     case StreamLineKind::Result:

@@ -213,11 +213,8 @@ void MainWindow::BuildGameScreen() {
             if (std::string_view(command.Name) == ReplayBar::CommandName(control))
                 return RunCommand(command);
     };
-    replayBar_->OnHover = [this](const QString& name) {
-        for (const Command& command : Commands())
-            if (name == QLatin1String(command.Name))
-                view_.ShowTip(name.toStdString() + " (" + command.KeyText + ")");
-    };
+    // The tip names the control (its key is in the menu of commands).
+    replayBar_->OnHover = [this](const QString& name) { view_.ShowTip(name.toStdString()); };
 
     title_ = new SurfaceWidget(titleBar_, titleBar_.Size(), this);
     title_->hide();

@@ -255,6 +255,22 @@ TEST_F(ReplayControls, PlayOnIsRefusedOnceTheGameIsOver) {
     EXPECT_TRUE(S().Flags.ReplayActive);
 }
 
+TEST_F(ReplayControls, APassedDoubleEndsTheGameItCannotBePlayedOn) {
+    G().StartReplay("Player turn\r\nDice 3:1\r\nMoves 17-3, 19-1\r\n"
+                    "Computer doubles, denied\r\nPlayer wins 1\r\n");
+    for (int i = 0; i < 1000 && S().Replay.CurrentLine() != "Computer doubles, denied"; ++i)
+        H().Tick();
+    ASSERT_EQ(S().Replay.CurrentLine(), "Computer doubles, denied");
+    EXPECT_FALSE(G().ReplayPlayOnAllowed());
+    const int buzzes = Count(SoundClip::ErrorBuzz);
+    G().ReplayStepForward();
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), buzzes + 1);
+    G().ReplayPauseOrResume(); // paused or not, the result is shown
+    ASSERT_TRUE(H().Settle());
+    ASSERT_TRUE(S().Flags.MessageOpen);
+    EXPECT_EQ(S().OpenPanel.Line2, "Player wins 1");
+}
+
 TEST_F(ReplayControls, TheSpeedStepsWithinItsRangeAndIsKept) {
     G().StartReplay(Record);
     EXPECT_EQ(S().Settings.ReplaySpeed, 1);

@@ -28,6 +28,14 @@ uint64_t Mix(uint64_t z) {
     return z ^ (z >> 31);
 }
 
+void AddWeighted(TGameChances& sum, const TGameChances& c, float w) {
+    sum.Win += w * c.Win;
+    sum.WinGammon += w * c.WinGammon;
+    sum.WinBackgammon += w * c.WinBackgammon;
+    sum.LoseGammon += w * c.LoseGammon;
+    sum.LoseBackgammon += w * c.LoseBackgammon;
+}
+
 bool Finished(const TBoardState& b, uint8_t side) {
     return (side == PlayerSide ? b.PlayerOff : b.ComputerOff) == CheckersPerSide;
 }
@@ -130,13 +138,22 @@ TGameChances NeuralComputer::ChancesOnRoll(PlayList& plays, const TBoardState& b
     for (const TWeightedRoll& r : DistinctRolls) {
         first_.Generate(plays, board, r.Die1, r.Die2, side == PlayerSide);
         TGameChances best;
-        BestNeuralOutcome(eval_, first_, side, &best);
-        const float w = r.Weight / 36.0f;
-        sum.Win += w * best.Win;
-        sum.WinGammon += w * best.WinGammon;
-        sum.WinBackgammon += w * best.WinBackgammon;
-        sum.LoseGammon += w * best.LoseGammon;
-        sum.LoseBackgammon += w * best.LoseBackgammon;
+        const TBoardState after = first_[BestNeuralOutcome(eval_, first_, side, &best)].Board;
+        AddWeighted(sum, Finished(after, side) ? best : ChancesAfterReplies(plays, after, side),
+                    r.Weight / 36.0f);
+    }
+    return sum;
+}
+
+TGameChances NeuralComputer::ChancesAfterReplies(PlayList& plays, const TBoardState& after,
+                                                 uint8_t mover) {
+    const uint8_t opponent = OtherOf(mover);
+    TGameChances sum{0, 0, 0, 0, 0};
+    for (const TWeightedRoll& r : DistinctRolls) {
+        replies_.Generate(plays, after, r.Die1, r.Die2, opponent == PlayerSide);
+        TGameChances best;
+        BestNeuralOutcome(eval_, replies_, opponent, &best);
+        AddWeighted(sum, Inverted(best), r.Weight / 36.0f);
     }
     return sum;
 }
@@ -154,11 +171,11 @@ bool NeuralComputer::Takes(PlayList& plays, const TBoardState& board, uint8_t si
 
 bool NeuralComputer::Resigns(PlayList& plays, const TBoardState& board, uint8_t side,
                              ComputerLevel level) {
-    const TGameChances c = ChancesOnRoll(plays, board, side, level);
-    if (c.Win > 0.001f) return false;
     TSideView v;
     ViewFor(board, side, v);
     if (InContact(v)) return false; // only a race is surely lost
+    const TGameChances c = ChancesOnRoll(plays, board, side, level);
+    if (c.Win > 0.001f) return false;
     if (v.Own[0] > 0) return true;
     const int lost = WinLevelIfOwnFinishes(Swapped(v));
     return c.LoseGammon > 0.999f && (lost < 3 || c.LoseBackgammon > 0.999f);

@@ -25,7 +25,8 @@ class NeuralComputer {
                      const TCubeSituation& s, ComputerLevel level);
 
     // The side's chances with the side on roll, before its roll: the evaluator's figure at
-    // Strong and Beginner, the average over the 21 rolls of its best play's figure at Master.
+    // Strong and Beginner; at Master the average over the 21 rolls of its best play's position,
+    // each judged by the average over the other side's 21 rolls of his best reply (two plies).
     TGameChances ChancesOnRoll(PlayList& plays, const TBoardState& board, uint8_t side,
                                ComputerLevel level);
 
@@ -52,6 +53,8 @@ class NeuralComputer {
     // The mover's equity over the opponent's rolls and best replies to the position after.
     double TwoPlyEquity(PlayList& plays, const TBoardState& after, uint8_t mover,
                         const TCubeSituation& s);
+    // The mover's chances over the opponent's rolls and best replies to the position after.
+    TGameChances ChancesAfterReplies(PlayList& plays, const TBoardState& after, uint8_t mover);
 
     NeuralEvaluator eval_;
     uint64_t noiseSeed_;

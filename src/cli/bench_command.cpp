@@ -118,16 +118,17 @@ void JudgeNeural(NeuralComputer& computer, ComputerLevel level, const TTurnSnaps
     TBoardState board;
     SnapshotPosition(snap, board);
     const uint8_t side = snap.PlayerTurn ? PlayerSide : ComputerSide;
-    const uint8_t other = snap.PlayerTurn ? ComputerSide : PlayerSide;
     for (const TCubeSituation& s : {cubes[0], cubes[2]}) {
         const TPlay play =
             computer.ChoosePlay(list, board, snap.SnapDice1, snap.SnapDice2, side, s, level);
         for (const TMove& m : play.Pair)
             sig.Add(&m, sizeof m);
     }
+    // The chances on roll once, for all the situations: what Doubles and Takes decide by.
+    const TGameChances c = computer.ChancesOnRoll(list, board, side, level);
     for (const TCubeSituation& s : cubes) {
-        sig.Add(computer.Doubles(list, board, side, s, level));
-        sig.Add(computer.Takes(list, board, other, SeenByOther(s), level));
+        sig.Add(DecideDouble(c, s).Double);
+        sig.Add(ShouldTake(Inverted(c), SeenByOther(s)));
     }
 }
 

@@ -41,15 +41,15 @@ std::vector<std::string> RunAnalyse(const std::vector<std::string>& lines, int& 
     return out;
 }
 
-std::string Line(const Position& p) {
+std::string Line(const TurnSetup& p) {
     return AnalyseInputLine(BoardOf(p), p.dice1, p.dice2, p.playerToMove);
 }
 
-const Position kOnlyTheFive{
+const TurnSetup kOnlyTheFive{
     .player = {{1, 1}}, .computer = {{7, 2}, {12, 2}}, .dice1 = 6, .dice2 = 5};
-const Position kDoubles{
+const TurnSetup kDoubles{
     .player = {{6, 2}, {8, 2}}, .computer = {{12, 2}, {14, 2}}, .dice1 = 3, .dice2 = 3};
-const Position kClosed{
+const TurnSetup kClosed{
     .player = {{12, 1}}, .computer = {{3, 2}, {2, 2}}, .playerBar = 1, .dice1 = 3, .dice2 = 2};
 
 // Replaces the number at position index (0..57) of a position line.

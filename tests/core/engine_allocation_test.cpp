@@ -10,7 +10,7 @@ using namespace dv;
 using namespace dv::test;
 
 TEST(MoveGen, SearchesAndForcedMoveAnalysisAllocateNothing) {
-    Position spread{.computer = {{24, 2}}, .playerBar = 1, .dice1 = 2, .dice2 = 2};
+    TurnSetup spread{.computer = {{24, 2}}, .playerBar = 1, .dice1 = 2, .dice2 = 2};
     for (int p = 3; p <= 16; ++p)
         spread.player.push_back({p, 1});
     const TTurnSnapshot snap = SnapshotOf(spread);

@@ -16,7 +16,7 @@ namespace {
 
 struct PhaseCase {
     const char* name;
-    Position setup;
+    TurnSetup setup;
     int playerPhase;
 };
 
@@ -35,7 +35,7 @@ const PhaseCase kPhaseCases[] = {
 class Phases : public testing::TestWithParam<PhaseCase> {};
 
 TEST_P(Phases, ClassifyBothSidesAlike) {
-    const Position& s = GetParam().setup;
+    const TurnSetup& s = GetParam().setup;
     EXPECT_EQ(PhaseOf(BoardOf(s), Side::Player), GetParam().playerPhase);
     EXPECT_EQ(PhaseOf(BoardOf(Mirrored(s)), Side::Computer), GetParam().playerPhase);
 

@@ -14,7 +14,7 @@ namespace {
 
 struct ForcedCase {
     const char* name;
-    Position setup;     // the Player to move
+    TurnSetup setup;    // the Player to move
     std::string forced; // "" when nothing is forced
 };
 
@@ -93,7 +93,7 @@ TEST(Forced, ShorterPlaysAreLeftOutOfTheComparison) {
 
 TEST(PlayList, ASearchOfTensOfThousandsOfPlaysKeepsEveryOne) {
     // Fifteen lone checkers and 1-1: every way of making four moves with them is a play.
-    Position spread{.dice1 = 1, .dice2 = 1};
+    TurnSetup spread{.dice1 = 1, .dice2 = 1};
     for (int p = 1; p <= 15; ++p)
         spread.player.push_back({p, 1});
     const ListedPlays run(spread);

@@ -116,7 +116,7 @@ TEST(MoveGen, DoublesSearchOnceWithUpToFourMoves) {
 
 struct PlayCase {
     const char* name;
-    Position setup;                   // the Player to move
+    TurnSetup setup;                  // the Player to move
     std::vector<std::string> maximal; // in the order found
 };
 
@@ -175,13 +175,13 @@ INSTANTIATE_TEST_SUITE_P(MoveGen, Plays, testing::ValuesIn(kPlayCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(MoveGen, PlayerUnderusesDiceComparesTheDicePlayedWithTheLongestPlay) {
-    const Position onlyFive = kPlayCases[0].setup;
-    const Position eitherDie = kPlayCases[1].setup;
-    const Position oneSixOfFour = {
+    const TurnSetup onlyFive = kPlayCases[0].setup;
+    const TurnSetup eitherDie = kPlayCases[1].setup;
+    const TurnSetup oneSixOfFour = {
         .player = {{1, 1}}, .computer = {{13, 2}}, .dice1 = 6, .dice2 = 6};
-    const Position closed = kPlayCases[6].setup;
+    const TurnSetup closed = kPlayCases[6].setup;
     struct Case {
-        Position setup;
+        TurnSetup setup;
         std::array<uint8_t, 5> diceLeft;
         uint8_t playerTurn;
         bool underuses;

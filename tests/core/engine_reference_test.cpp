@@ -120,7 +120,7 @@ TEST(ReferenceRules, AnalysePlaysMatchStandardRulesOnRandomSelfPlay) {
 TEST(ReferenceRules, AgreeOnTheEdgeCases) {
     // The reference itself on the hand-made cases: bear-off from 22 and the one-die 6-5.
     struct Case {
-        Position setup;
+        TurnSetup setup;
         int results, diceUsed;
     };
     const Case cases[] = {

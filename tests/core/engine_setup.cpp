@@ -6,7 +6,7 @@
 
 namespace dv::test {
 
-TBoardState BoardOf(const Position& s) {
+TBoardState BoardOf(const TurnSetup& s) {
     TBoardState b;
     int player = s.playerBar, computer = s.computerBar;
     for (const Stack& st : s.player) {
@@ -26,7 +26,7 @@ TBoardState BoardOf(const Position& s) {
     return b;
 }
 
-TTurnSnapshot SnapshotOf(const Position& s) {
+TTurnSnapshot SnapshotOf(const TurnSetup& s) {
     TMainBoard b;
     static_cast<TBoardState&>(b) = BoardOf(s);
     b.Dice1 = static_cast<uint8_t>(s.dice1);
@@ -36,8 +36,8 @@ TTurnSnapshot SnapshotOf(const Position& s) {
     return snap;
 }
 
-Position Mirrored(const Position& s) {
-    Position m = s;
+TurnSetup Mirrored(const TurnSetup& s) {
+    TurnSetup m = s;
     m.player.clear();
     m.computer.clear();
     for (const Stack& st : s.computer)
@@ -69,7 +69,7 @@ TPlay PlayFromText(const std::string& text) {
     return play;
 }
 
-ListedPlays::ListedPlays(const Position& s) : snap_(SnapshotOf(s)) {
+ListedPlays::ListedPlays(const TurnSetup& s) : snap_(SnapshotOf(s)) {
     GeneratePlays(snap_, s.playerToMove ? Side::Player : Side::Computer, *list_);
 }
 

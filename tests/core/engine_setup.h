@@ -15,7 +15,7 @@ struct Stack {
     int count;
 };
 
-struct Position {
+struct TurnSetup {
     std::vector<Stack> player = {};
     std::vector<Stack> computer = {};
     int playerBar = 0;
@@ -25,11 +25,11 @@ struct Position {
     bool playerToMove = true;
 };
 
-TBoardState BoardOf(const Position& s);
-TTurnSnapshot SnapshotOf(const Position& s);
+TBoardState BoardOf(const TurnSetup& s);
+TTurnSnapshot SnapshotOf(const TurnSetup& s);
 
 // The same position with the roles of the sides swapped (point p becomes 25 - p).
-Position Mirrored(const Position& s);
+TurnSetup Mirrored(const TurnSetup& s);
 TPlay MirroredPlay(const TPlay& play);
 
 // Parses "24-6, 18-5" or "6-3, 6-3, 8-3, 0-0".
@@ -38,7 +38,7 @@ TPlay PlayFromText(const std::string& text);
 // The legal plays of the side to move, as GeneratePlays lists them.
 class ListedPlays {
   public:
-    explicit ListedPlays(const Position& s);
+    explicit ListedPlays(const TurnSetup& s);
     PlayList& List() const { return *list_; }
     const TTurnSnapshot& Snap() const { return snap_; }
     std::vector<std::string> PlayText() const;    // every play in the order found

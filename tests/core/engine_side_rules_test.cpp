@@ -15,7 +15,7 @@ using Kind = MoveTarget::Kind;
 
 struct TargetCase {
     const char* name;
-    Position setup; // the Player's view
+    TurnSetup setup; // the Player's view
     int from, die;
     bool mayBearOff;
     Kind what;
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(SideRules, Targets, testing::ValuesIn(kTargetCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(SideRules, EntriesAndMovesMirrorEachOther) {
-    const Position setup{.player = {{5, 1}}, .computer = {{3, 1}, {24, 2}}, .playerBar = 1};
+    const TurnSetup setup{.player = {{5, 1}}, .computer = {{3, 1}, {24, 2}}, .playerBar = 1};
     TBoardState player = BoardOf(setup), computer = BoardOf(Mirrored(setup));
     EXPECT_EQ(EntryTargetOf(player, Side::Player, 3).What, Kind::Hit);
     EXPECT_EQ(EntryTargetOf(computer, Side::Computer, 3).Point, 22);

@@ -2,8 +2,6 @@
 #include "control/headless_ports.h"
 
 #include <cstdio>
-#include <future>
-#include <thread>
 
 #include "control/game_state.h"
 
@@ -82,17 +80,13 @@ void HeadlessBoardView::HideMessagePanel() {
 
 void HeadlessWaiter::RunAside(const std::function<void()>& work) {
     Working = true;
-    std::packaged_task<void()> task(work);
-    std::future<void> done = task.get_future();
-    std::thread worker;
     if (WorkOnThread)
-        worker = std::thread(std::move(task));
-    else
-        task();
-    PumpMessages();
-    if (worker.joinable()) worker.join();
+        RunOnWorkerThread(work, [this](const std::atomic<bool>&) { PumpMessages(); });
+    else {
+        work();
+        PumpMessages();
+    }
     Working = false;
-    done.get();
 }
 
 } // namespace dv

@@ -6,8 +6,6 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QThread>
-#include <chrono>
-#include <future>
 
 namespace dv {
 
@@ -44,13 +42,14 @@ void QtWaiter::WaitFor(int, double realMs) {
 namespace dv {
 
 void QtWaiter::RunAside(const std::function<void()>& work) {
-    // The future's end joins the thread, so the work never outlives this wait, whatever the
-    // window does meanwhile (an exit asked for is kept by the input gate until the work is done).
-    std::future<void> done = std::async(std::launch::async, work);
-    while (done.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+    // An exit asked for meanwhile is kept by the input gate until the work is done.
+    RunOnWorkerThread(work, [this](const std::atomic<bool>& done) {
+        while (!done) {
+            PumpMessages();
+            if (!done) QThread::msleep(1);
+        }
         PumpMessages();
-    PumpMessages();
-    done.get();
+    });
 }
 
 } // namespace dv

@@ -2,6 +2,8 @@
 #include "ports/waiter.h"
 
 #include <cstdio>
+#include <exception>
+#include <thread>
 
 namespace dv {
 
@@ -72,6 +74,30 @@ std::string FormatDuration(int64_t ms) {
     std::string text = FormatTime(TDateTime::FromMilliseconds(ms % MsPerDay));
     if (text.rfind("00:", 0) == 0) text.erase(0, 3);
     return text;
+}
+
+void Waiter::RunOnWorkerThread(
+    const std::function<void()>& work,
+    const std::function<void(const std::atomic<bool>& done)>& meanwhile) {
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    {
+        // Joined on every way out: nothing of the work outlives this call.
+        struct Join {
+            std::thread& t;
+            ~Join() { t.join(); }
+        } join{worker};
+        meanwhile(done);
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 } // namespace dv

@@ -3,6 +3,7 @@
 // Time for the game: the one wait routine and the time of day. Every delay of the game goes
 // through Waiter::Delay, so a time scale of 0 (tests, self-play) makes the game run as fast as
 // the machine allows while the clock still advances as if the waits had happened.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -91,6 +92,12 @@ class Waiter {
     // worker thread and processes its messages until the work is done (an exception of the work
     // comes out here); a headless waiter may run it at once and then process messages once.
     virtual void RunAside(const std::function<void()>& work) = 0;
+    // Runs work on a thread of its own and calls meanwhile (once at least) until done holds;
+    // the thread is joined before this returns, whatever meanwhile does, and an exception of
+    // the work comes out here.
+    static void
+    RunOnWorkerThread(const std::function<void()>& work,
+                      const std::function<void(const std::atomic<bool>& done)>& meanwhile);
 
   private:
     class Inside {

@@ -3,14 +3,13 @@
 // thread of its own while the window's events go on; input that comes meanwhile is kept by the
 // input gate and carried out after the handler that waited; a failure of the work comes out of
 // the wait.
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "control/input_gate.h"
@@ -23,7 +22,7 @@ TEST(QtWaiter, AwaitedWorkRunsBesideTheWindowsEventsAndInputWaitsForTheHandler) 
     InputGate gate(waiter);
     std::vector<std::string> order;
     std::atomic<bool> eventRan{false};
-    std::thread::id worker;
+    QThread* worker = nullptr;
     // A click that comes while the work runs: the game is waiting, the click is kept.
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(waiter.Waiting());
@@ -32,16 +31,16 @@ TEST(QtWaiter, AwaitedWorkRunsBesideTheWindowsEventsAndInputWaitsForTheHandler) 
     });
     gate.Submit([&] {
         waiter.Await([&] {
-            worker = std::this_thread::get_id();
+            worker = QThread::currentThread();
             // On a window whose events stood still this work would never see the click.
             for (int i = 0; i < 30000 && !eventRan; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                QThread::msleep(1);
             order.push_back(eventRan ? "the work, the window alive"
                                      : "the work, the window frozen");
         });
         order.push_back("the handler's end");
     });
-    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_NE(worker, QThread::currentThread());
     EXPECT_EQ(order, (std::vector<std::string>{"the work, the window alive", "the handler's end",
                                                "the click"}));
     EXPECT_FALSE(waiter.Waiting());

@@ -41,9 +41,16 @@ class GameFixture : public ::testing::Test {
         std::filesystem::remove_all(folder_);
     }
 
-    // A fresh game on the data folder, as after a restart: it reads what start-up reads.
-    void Restart() {
+    // A fresh game on the data folder, as after a restart: it reads what start-up reads. With
+    // asTheProgram it starts as the program does: the settings file, the records and the
+    // unfinished match are read and the board is entered (the resume panel shows).
+    void Restart(bool asTheProgram = false) {
         h_ = std::make_unique<HeadlessGame>(folder_, 12345);
+        if (asTheProgram) {
+            h_->G.LoadStoredData();
+            h_->G.BoardEntered();
+            return;
+        }
         h_->G.LoadRecords();
         GameState& s = StateForSetup(h_->G);
         s.Settings.VoiceAlerts = 0;

@@ -64,8 +64,9 @@ class RandomPlayer : public GameFixture {
     int FinishedStreams() const { return finished_; }
 
   private:
-    // The game's settings and the checks hooked in, at the start and after each exit.
-    void Prepare() {
+    // The game's settings and the checks hooked in, at the start and after each exit (after a
+    // start from the files the match resumed keeps its own length).
+    void Prepare(bool resumed = false) {
         GameState& s = S();
         s.Settings.VoiceAlerts = voice_;
         s.Settings.SoundFx = 1;
@@ -75,7 +76,7 @@ class RandomPlayer : public GameFixture {
         s.Settings.DoublingCube = 1;
         s.Settings.SavedDoublingCube = 1;
         s.Settings.GameAutostart = autostart_;
-        s.Match.MatchLength = length_;
+        if (!resumed || !s.Match.MatchInProgress) s.Match.MatchLength = length_;
         s.Settings.ComputerLevel = static_cast<uint8_t>(level_);
         H().Waiter.WorkOnThread = onThread_;
         H().View.Keep = false;
@@ -84,6 +85,7 @@ class RandomPlayer : public GameFixture {
         H().Dialogs.OnRequest = [this](const FileDialogRequest& r) { return Answer(r); };
         G().AfterEveryMove = [this](const GameState& state) { Check(state, "a move"); };
         H().Waiter.OnMessages = [this] {
+            CheckReplayedCubePanel();
             if (problem_.empty() && Chance(0.3)) Give("inside a wait: ");
         };
     }
@@ -95,13 +97,42 @@ class RandomPlayer : public GameFixture {
         CheckFinishedStream();
         if (!exited_ || !problem_.empty()) return;
         exited_ = false;
-        Note("(the program ends and starts again)");
+        // Half the time the program starts again as it does, from its files: the settings, the
+        // records, the unfinished match and its resume panel.
+        const bool asTheProgram = Chance(0.5);
+        if (asTheProgram) { // the window's exit: the resume data and the settings kept
+            G().PrepareExit();
+            G().WriteAtExit();
+        }
+        Note(asTheProgram ? "(the program ends and starts again from its files)"
+                          : "(the program ends and starts again)");
         const std::string stream = Read("Games/dvn.gam");
         if (matchGame_ && !stream.empty() && stream != checked_)
             CheckStream(stream, false, "dvn.gam at exit");
-        matchGame_ = false;
-        Restart();
-        Prepare();
+        matchGame_ = asTheProgram && S().Match.MatchInProgress;
+        Restart(asTheProgram);
+        Prepare(asTheProgram);
+        Check(S(), "the start");
+    }
+
+    // A replayed double or take shows its panel for its 1500 ms and closes it, whatever is
+    // pressed meanwhile; the clock is the game's own.
+    void CheckReplayedCubePanel() {
+        const GameState& s = S();
+        const bool open = s.Flags.MessageOpen && s.Flags.MessageCode == PanelCode::ReplayNotice &&
+                          s.OpenPanel.Buttons == PanelButtons::None;
+        const int64_t now = H().Clock.Now().ToMilliseconds();
+        if (!open) {
+            cubePanelSince_ = -1;
+            return;
+        }
+        if (cubePanelSince_ < 0) {
+            cubePanelSince_ = now;
+            ++cubePanels_;
+        }
+        if (now - cubePanelSince_ > static_cast<int>(Pause::ReplayCubeShown))
+            Fail("a replayed cube panel stayed open past its " +
+                 std::to_string(static_cast<int>(Pause::ReplayCubeShown)) + " ms");
     }
 
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
@@ -125,6 +156,10 @@ class RandomPlayer : public GameFixture {
     // keeps pip counts that name the loser).
     void Check(const GameState& state, const char* after) {
         std::string problem = CheckControllerFlags(state.Flags);
+        // A panel without buttons (a replayed double or take) lives inside its own command.
+        if (problem.empty() && state.Flags.MessageOpen &&
+            state.OpenPanel.Buttons == PanelButtons::None)
+            problem = "a panel without buttons is still open";
         // A replay shows no dice before its first roll.
         const bool dice = state.Board.Dice1 != 0 || !state.Flags.ReplayActive;
         if (problem.empty() && state.Match.GameInProgress && dice)
@@ -157,7 +192,21 @@ class RandomPlayer : public GameFixture {
         if (Chance(0.3)) return {};
         if (request.DefaultExtension == "sav") return {true, Folder() / "position.sav", 1};
         if (request.ConfirmOverwrite) return {true, Folder() / "saved.gam", 1};
+        if (Chance(0.3)) return {true, CubeReplay(), 1};
         return {true, Chance(0.5) ? Folder() / "saved.gam" : Folder() / "Games" / "last.gam", 1};
+    }
+
+    // A game to replay with doubles both ways, taken and dropped.
+    std::filesystem::path CubeReplay() {
+        const std::filesystem::path file = Folder() / "cube.gam";
+        if (!std::filesystem::exists(file))
+            WriteFileAtomically(file, "Player turn\r\nDice 3:1\r\nMoves 17-3, 19-1\r\n"
+                                      "Player doubles, accepted\r\nComputer turn\r\n"
+                                      "Dice 6:5\r\nMoves 24-6, 18-5\r\n"
+                                      "Computer doubles, accepted\r\nPlayer turn\r\n"
+                                      "Dice 4:2\r\nMoves 17-4, 19-2\r\n"
+                                      "Player doubles, denied\r\nPlayer wins 4\r\n");
+        return file;
     }
 
     void Give(const std::string& where) {
@@ -230,7 +279,9 @@ class RandomPlayer : public GameFixture {
     std::string problem_;
     std::string checked_;
     bool exited_ = false;
-    int finished_ = 0;       // finished games whose stream was played through
+    int finished_ = 0;   // finished games whose stream was played through
+    int cubePanels_ = 0; // replayed cube panels seen inside waits
+    int64_t cubePanelSince_ = -1;
     bool matchGame_ = false; // the game running (or the last one) is a game of a match
     uint8_t length_ = 3, voice_ = 0, forced_ = 0, autoPass_ = 0, autostart_ = 0;
     ComputerLevel level_ = ComputerLevel::Classic;

@@ -23,10 +23,10 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
     if (f.Busy || f.Drawing || f.Animating || QueueRunning()) return;
-    if (hit.OnCube) S.Input.CubeClicked = 1;
+    if (hit.OnCube) S.Input.CubeClicked = true;
     if (m.GameInProgress && !f.ReplayActive && !EndGameRuns() && m.PlayerTurn == 1 &&
         b.Dice1 != b.Dice2 && (hit.Die == 1 || hit.Die == 2) && b.DiceLeft[1] && b.DiceLeft[2]) {
-        S.Input.DieSelected = 1;
+        S.Input.DieSelected = true;
         S.Input.SelectedDie = static_cast<uint8_t>(hit.Die);
         DrawingGuard drawing(f);
         ports_.View.PlaceDice(true);
@@ -43,12 +43,12 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
         if (swap) button = button == LeftButton ? RightButton : LeftButton;
     }
     if (S.Input.CubeClicked) {
-        S.Input.CubeClicked = 0;
+        S.Input.CubeClicked = false;
         CubeClick();
         return;
     }
     if (!IsIdle() || !m.GameInProgress || f.ClickBusy) return;
-    f.ClickBusy = 1;
+    f.ClickBusy = true;
     const int slot = hit.Slot;
     if (slot >= 1 && slot <= 24 && m.PlayerTurn == 1 && b.PlayerBar == 0) {
         const int point = DisplayOrder(slot, S.Settings.FlipSides);
@@ -65,7 +65,7 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
     }
     if (slot == 25 && b.PlayerBar > 0 && m.PlayerTurn == 1 && AnyDiceLeft(b))
         return PlayerEnter(button);
-    f.ClickBusy = 0;
+    f.ClickBusy = false;
     if (hit.Die == 0 && m.PlayerTurn == 1 && AnyDiceLeft(b) && PlayerHasMove()) {
         // The turn cannot end while moves remain: the dice left say so, without a sound (a
         // click on a die chooses it and is no refusal).
@@ -79,7 +79,7 @@ void Game::CubeClick() {
     ControllerFlags& f = S.Flags;
     const TMatchState& m = S.Match;
     if (!IsIdle() || !m.GameInProgress || !f.CubeClickReady) return;
-    f.CubeClickReady = 0;
+    f.CubeClickReady = false;
     ClickSound();
     switch (PlayerCubeClick(m, S.Settings)) {
     case dv::CubeClick::OfferDouble:
@@ -94,7 +94,7 @@ void Game::CubeClick() {
         ErrorClick({RefusedPart::Cube});
         break;
     }
-    f.CubeClickReady = 1;
+    f.CubeClickReady = true;
 }
 
 void Game::DoubleKey() {
@@ -130,7 +130,7 @@ void Game::UndoPlayerMoves() {
     }
     RecomputePhasesAndPips();
     S.PlayerPlay = TPlay{};
-    S.Flags.ClickBusy = 0;
+    S.Flags.ClickBusy = false;
 }
 
 void Game::MoveClick() {

@@ -30,8 +30,8 @@ class GameRollHooks : public RollHooks {
         : s_(s), view_(view), storeResume_(std::move(storeResume)) {}
     void ClearDieChoice() override {
         s_.Input.SelectedDie = 0;
-        s_.Input.DieSelected = 0;
-        s_.Input.DiceShown = 0;
+        s_.Input.DieSelected = false;
+        s_.Input.DiceShown = false;
     }
     void StoreResumeData() override { storeResume_(); }
     void ShowWaiting(bool waiting) override { view_.ShowWaitCursor(waiting); }

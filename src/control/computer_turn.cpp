@@ -11,14 +11,14 @@ namespace dv {
 
 void Game::StartQueue(uint8_t& cursor) {
     ProcessMessages();
-    S.Flags.QueuedMoveRunning = 0;
-    S.Flags.QueueFinished = 0;
+    S.Flags.QueuedMoveRunning = false;
+    S.Flags.QueueFinished = false;
     cursor = 1;
 }
 
 void Game::ComputerPlaysItsRoll() {
     ControllerFlags& f = S.Flags;
-    f.Busy = 1;
+    f.Busy = true;
     RecomputePhasesAndPips();
     if (!ChooseComputerPlay()) {
         ErrorClick({RefusedPart::Dice, 0, ComputerSide}, ComputerCannotMoveText);
@@ -31,7 +31,7 @@ void Game::ComputerPlaysItsRoll() {
             DrawingGuard drawing(f);
             ports_.View.DrawDice(ComputerSide, S.Board.Dice1, S.Board.Dice2, 255, 255, false);
         }
-        f.Busy = 0;
+        f.Busy = false;
         // While the Computer finishes the game the timer closes each turn's records; a turn
         // without a move is closed here, as an ordinary turn's would be.
         if (f.AutoFinish) CloseComputerTurnRecords();
@@ -48,13 +48,13 @@ void Game::ComputerPlaysItsRoll() {
 
 void Game::ComputerPlaysPlayersRoll() {
     ControllerFlags& f = S.Flags;
-    f.Busy = 1;
+    f.Busy = true;
     Delay(Pause::BeforeComputerPlays);
     RecomputePhasesAndPips();
     if (!ChoosePlayerPlay()) {
         ErrorClick({RefusedPart::Dice});
         Delay(Pause::NoMoveForPlayersRoll);
-        f.Busy = 0;
+        f.Busy = false;
         if (f.AutoFinish) ClosePlayerTurnRecords();
         return;
     }
@@ -63,11 +63,11 @@ void Game::ComputerPlaysPlayersRoll() {
 
 void Game::QueuePlayersForcedMoves() {
     ControllerFlags& f = S.Flags;
-    f.Busy = 1;
+    f.Busy = true;
     Delay(Pause::BeforeForcedMoves);
     RecomputePhasesAndPips();
     if (!AnalyseForcedMoves(*plays_, S.Snapshot, S.PlayerPlay)) {
-        f.Busy = 0;
+        f.Busy = false;
         return;
     }
     StartQueue(f.PlayerMoveCursor);

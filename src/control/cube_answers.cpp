@@ -10,7 +10,7 @@ namespace dv {
 void Game::ComputerDoubleAnswered(bool accepted) {
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
-    f.Busy = 1;
+    f.Busy = true;
     if (accepted) {
         AcceptDouble(m, true);
         Stream("Computer doubles, accepted");
@@ -30,13 +30,13 @@ void Game::ComputerDoubleAnswered(bool accepted) {
     Flush();
     DeclineDouble(S.Board, m, true);
     FinishGame();
-    f.Busy = 0;
+    f.Busy = false;
 }
 
 void Game::PlayerDoubleAnswered() {
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
-    f.CubeClickReady = 1;
+    f.CubeClickReady = true;
     const bool takes = ComputerTakesNow();
     Tell(takes ? ComputerTakesText : ComputerPassesText);
     if (takes) {

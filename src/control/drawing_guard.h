@@ -12,14 +12,14 @@ namespace dv {
 
 class FlagGuard {
   public:
-    explicit FlagGuard(uint8_t& flag) : flag_(flag), was_(flag) { flag_ = 1; }
+    explicit FlagGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
     ~FlagGuard() { flag_ = was_; }
     FlagGuard(const FlagGuard&) = delete;
     FlagGuard& operator=(const FlagGuard&) = delete;
 
   private:
-    uint8_t& flag_;
-    uint8_t was_;
+    bool& flag_;
+    bool was_;
 };
 
 class DrawingGuard : public FlagGuard {

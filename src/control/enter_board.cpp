@@ -26,11 +26,11 @@ void Game::RestoreUnfinishedMatch() {
     ResetForNewGame(1);
     S.MatchStartTime = S.GameStartTime;
     ResumeRecords();
-    S.Flags.ResumePending = 1;
+    S.Flags.ResumePending = true;
 }
 
 void Game::BoardEntered() {
-    S.Flags.UpdateAsked = 0;
+    S.Flags.UpdateAsked = false;
     TMatchState& m = S.Match;
     if (m.GameInProgress && m.MatchInProgress) {
         {

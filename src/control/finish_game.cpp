@@ -55,7 +55,7 @@ void Game::FinishGame() {
     TPlayerProfile& profile = S.Profile;
     StopEndGame();
     if (f.ExitAsked) { // the exit asked for during "End game" follows the result panel
-        f.ExitAsked = 0;
+        f.ExitAsked = false;
         f.PendingAction = PendingExit;
     }
     const bool computerWins = ComputerWonGame(b);

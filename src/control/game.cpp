@@ -34,9 +34,9 @@ bool Game::EndGameRuns() const {
 }
 
 FileDialogAnswer Game::AskForFile(bool save, const FileDialogRequest& request) {
-    S.Flags.Busy = 1;
+    S.Flags.Busy = true;
     FileDialogAnswer answer = save ? ports_.Dialogs.Save(request) : ports_.Dialogs.Open(request);
-    S.Flags.Busy = 0;
+    S.Flags.Busy = false;
     return answer;
 }
 
@@ -125,7 +125,7 @@ void Game::DrawRolledDice(uint8_t side, bool animate) {
         DrawingGuard drawing(S.Flags);
         ports_.View.DrawDice(side, S.Board.Dice1, S.Board.Dice2, 255, 255, animate);
     }
-    S.Input.DiceShown = 1;
+    S.Input.DiceShown = true;
 }
 
 RecordHeader Game::Header() const {

@@ -59,7 +59,7 @@ void Game::EndGameClick() {
         CloseComputerTurnRecords();
         f.AutoFinishTicks = 6;
     }
-    f.EndGameTimerOn = 1;
+    f.EndGameTimerOn = true;
 }
 
 bool Game::NeitherSideCanEverMove() const {
@@ -69,8 +69,8 @@ bool Game::NeitherSideCanEverMove() const {
 void Game::StopEndGame() {
     ControllerFlags& f = S.Flags;
     if (!f.AutoFinish && !f.EndGameTimerOn) return;
-    f.AutoFinish = 0;
-    f.EndGameTimerOn = 0;
+    f.AutoFinish = false;
+    f.EndGameTimerOn = false;
     S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
 }
 
@@ -81,7 +81,7 @@ void Game::ExitClick() {
     if (f.ReplayActive) StopReplay(); // a replay is only a show: the exit ends it
     if (f.MessageOpen) return;
     if (f.EndGameTimerOn) {
-        f.ExitAsked = 1; // the "End game" timer exits between two plays
+        f.ExitAsked = true; // the "End game" timer exits between two plays
         return;
     }
     if (!IsIdle()) return; // "End game" never plays without its timer, answered above
@@ -100,14 +100,14 @@ void Game::EndGameTick() {
     // is carried out here, between two plays.
     if (!S.Match.GameInProgress || NeitherSideCanEverMove() || f.ExitAsked) {
         const bool exit = f.ExitAsked;
-        f.ExitAsked = 0;
+        f.ExitAsked = false;
         StopEndGame();
         if (exit && OnExit) OnExit();
         return;
     }
     if (++f.AutoFinishTicks <= 8) return;
-    f.AutoFinish = 1;
-    f.Busy = 1;
+    f.AutoFinish = true;
+    f.Busy = true;
     TMatchState& m = S.Match;
     m.PlayerTurn = !m.PlayerTurn;
     RefreshScoreBar();

@@ -36,37 +36,37 @@ enum PendingActionCode : uint8_t {
 
 // The turn controller's flags and counters; flags are 0 or 1.
 struct ControllerFlags {
-    uint8_t Busy = 0;        // a turn is being processed; nearly every command is refused
-    uint8_t MessageOpen = 0; // the message panel is shown
+    bool Busy = false;        // a turn is being processed; nearly every command is refused
+    bool MessageOpen = false; // the message panel is shown
     PanelCode MessageCode = PanelCode::None; // code of the panel shown
     uint8_t PendingAction = PendingNothing;
-    uint8_t AutoFinish = 0;         // "End game": the Computer plays both sides to the end
+    bool AutoFinish = false;        // "End game": the Computer plays both sides to the end
     int32_t AutoFinishTicks = 0;    // idle ticks of the "End game" timer
     uint8_t SavedCheckerSpeed = 0;  // CheckerSpeed kept while AutoFinish runs
-    uint8_t ReplayActive = 0;       // a recorded game is being replayed
+    bool ReplayActive = false;      // a recorded game is being replayed
     uint8_t ComputerMoveCursor = 0; // 0 idle; 1..4 next slot of ChosenPlay; 5 all started
     uint8_t PlayerMoveCursor = 0;   // the same for PlayerPlay
-    uint8_t QueuedMoveRunning = 0;  // a queued move's checker is still travelling
-    uint8_t QueueFinished = 0;      // the last move of the queue has been started
-    uint8_t PlayerPassed = 0;       // the Player's turn was skipped (closed out on the bar)
-    uint8_t ComputerPassed = 0;     // the Computer's turn was skipped (closed out on the bar)
-    uint8_t ResumePending = 0;      // a restored game waits for the Player's acknowledgement
-    uint8_t CubeClickReady = 1;     // a click on the cube is taken
-    uint8_t ClickBusy = 0;          // a board click is being handled
-    uint8_t Animating = 0;          // a checker is gliding
-    uint8_t Drawing = 0;            // the board is being drawn
-    uint8_t EndGameTimerOn = 0;     // the "End game" timer runs [Timer3Enabled]
-    uint8_t ReplayTimerOn = 0;      // the replay timer runs [Timer4Enabled]
-    uint8_t ExitAsked = 0;          // exit was asked for while "End game" ran
-    uint8_t UpdateAsked = 0;        // the Player asked for the update check (every outcome told)
+    bool QueuedMoveRunning = false; // a queued move's checker is still travelling
+    bool QueueFinished = false;     // the last move of the queue has been started
+    bool PlayerPassed = false;      // the Player's turn was skipped (closed out on the bar)
+    bool ComputerPassed = false;    // the Computer's turn was skipped (closed out on the bar)
+    bool ResumePending = false;     // a restored game waits for the Player's acknowledgement
+    bool CubeClickReady = true;     // a click on the cube is taken
+    bool ClickBusy = false;         // a board click is being handled
+    bool Animating = false;         // a checker is gliding
+    bool Drawing = false;           // the board is being drawn
+    bool EndGameTimerOn = false;    // the "End game" timer runs [Timer3Enabled]
+    bool ReplayTimerOn = false;     // the replay timer runs [Timer4Enabled]
+    bool ExitAsked = false;         // exit was asked for while "End game" ran
+    bool UpdateAsked = false;       // the Player asked for the update check (every outcome told)
 };
 
 // The Player's input between clicks.
 struct TInputState {
     uint8_t SelectedDie = 0; // 0 none, 1 the left die (Dice1), 2 the right die (Dice2)
-    uint8_t DieSelected = 0;
-    uint8_t CubeClicked = 0;
-    uint8_t DiceShown = 0;       // the dice of the roll are on display; marks only then
+    bool DieSelected = false;
+    bool CubeClicked = false;
+    bool DiceShown = false;      // the dice of the roll are on display; marks only then
     uint8_t PointMarks[25] = {}; // 0..23 slots 1..24 in display order, 24 the bear-off tray
 };
 

@@ -41,16 +41,16 @@ void Game::StartQueueStep(bool computer) {
     const TPlay& play = computer ? S.ChosenPlay : S.PlayerPlay;
     const TMove pair = play.Pair[cursor - 1];
     if (pair.Die != 0) {
-        f.QueuedMoveRunning = 1;
+        f.QueuedMoveRunning = true;
         ExecuteQueuedPair(computer, pair);
     }
-    f.QueueFinished = 0;
+    f.QueueFinished = false;
     do
         ++cursor;
     while (cursor <= 4 && play.Pair[cursor - 1].Die == 0);
     if (cursor <= 4) return;
     cursor = 5;
-    f.QueueFinished = 1;
+    f.QueueFinished = true;
     if (f.AutoFinish && S.Match.MatchInProgress && !f.ReplayActive) {
         if (computer)
             CloseComputerTurnRecords();
@@ -80,23 +80,23 @@ void Game::LandGlideAndCloseQueue() {
             if (S.Settings.AutomaticPlayerDice || !f.QueueFinished)
                 Delay(Pause::BetweenQueuedMoves);
             ProcessMessages();
-            f.QueuedMoveRunning = 0;
+            f.QueuedMoveRunning = false;
         }
-        f.ClickBusy = 0;
-        f.Animating = 0;
+        f.ClickBusy = false;
+        f.Animating = false;
         if (clicked && S.Match.PlayerTurn == 1) TellWhatComesNext();
     }
     if (!f.QueueFinished || f.QueuedMoveRunning || f.Animating) return;
     if (f.ComputerMoveCursor == 5) {
         f.ComputerMoveCursor = 0;
-        f.Busy = 0;
+        f.Busy = false;
         if (ComputerResignsNow())
             OfferComputerResignation();
         else
             PlayerRollFollows();
     } else if (f.PlayerMoveCursor == 5) {
         f.PlayerMoveCursor = 0;
-        f.Busy = 0;
+        f.Busy = false;
         TellWhatComesNext();
     }
 }

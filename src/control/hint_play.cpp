@@ -22,7 +22,7 @@ void Game::PlayChosenPlay(const TPlay& play) {
     if (!HintAllowed()) return;
     ShowTurnStart();
     if (PlayIsEmpty(play)) return;
-    S.Flags.Busy = 1;
+    S.Flags.Busy = true;
     S.PlayerPlay = play;
     StartQueue(S.Flags.PlayerMoveCursor);
 }

@@ -37,30 +37,6 @@ std::string CheckBoardInvariants(const TMainBoard& b) {
 }
 
 std::string CheckControllerFlags(const ControllerFlags& f) {
-    const struct {
-        const char* Name;
-        uint8_t Value;
-    } switches[] = {
-        {"Busy", f.Busy},
-        {"MessageOpen", f.MessageOpen},
-        {"AutoFinish", f.AutoFinish},
-        {"ReplayActive", f.ReplayActive},
-        {"QueuedMoveRunning", f.QueuedMoveRunning},
-        {"QueueFinished", f.QueueFinished},
-        {"PlayerPassed", f.PlayerPassed},
-        {"ComputerPassed", f.ComputerPassed},
-        {"ResumePending", f.ResumePending},
-        {"CubeClickReady", f.CubeClickReady},
-        {"ClickBusy", f.ClickBusy},
-        {"Animating", f.Animating},
-        {"Drawing", f.Drawing},
-        {"EndGameTimerOn", f.EndGameTimerOn},
-        {"ReplayTimerOn", f.ReplayTimerOn},
-        {"ExitAsked", f.ExitAsked},
-        {"UpdateAsked", f.UpdateAsked},
-    };
-    for (const auto& s : switches)
-        if (s.Value > 1) return std::string("flag ") + s.Name + " is neither 0 nor 1";
     if (f.PendingAction > PendingNewGameAsked) return "unknown pending action";
     if (f.ComputerMoveCursor > QueueDone || f.PlayerMoveCursor > QueueDone)
         return "a move queue's cursor is past 5";

@@ -32,11 +32,11 @@ void Game::MainStep() {
     // Passes back and forth (both sides closed out, or a side that cannot move facing a side
     // closed out) would nest without end: past the limit the game waits for the next click.
     if (mainStepNesting_ >= MaxMainStepNesting) {
-        f.Busy = 0;
+        f.Busy = false;
         return;
     }
     Nesting nesting(mainStepNesting_);
-    f.Busy = 1;
+    f.Busy = true;
     if (S.Match.PlayerTurn == 1)
         EndPlayerTurn();
     else
@@ -47,14 +47,14 @@ void Game::EndPlayerTurn() {
     ControllerFlags& f = S.Flags;
     if (!f.PlayerPassed) {
         if (AnyDiceLeft(S.Board) && PlayerHasMove()) {
-            f.Busy = 0; // the Player must go on moving
+            f.Busy = false; // the Player must go on moving
             return;
         }
         Delay(Pause::BeforeTurnChecked);
         if (PlayerUnderusesDice(*plays_, S.Snapshot, S.Board.DiceLeft, S.Match.PlayerTurn != 0)) {
             ShowPanel(Panel::PlayAllDice, "You have to play all the", "dice or the higher one!",
                       "Restoring position...");
-            f.Busy = 0;
+            f.Busy = false;
             return;
         }
         ClosePlayerTurnRecords();
@@ -68,13 +68,13 @@ void Game::EndPlayerTurn() {
 
 void Game::StartComputerTurn() {
     ControllerFlags& f = S.Flags;
-    f.PlayerPassed = 0;
+    f.PlayerPassed = false;
     S.Match.PlayerTurn = 0;
     RefreshScoreBar();
     if (S.Settings.AutoPassTurn && ComputerClosedOut()) {
         ErrorClick({RefusedPart::Bar, 0, ComputerSide}, ComputerCannotMoveText);
         Delay(Pause::ClosedOutShown);
-        f.ComputerPassed = 1;
+        f.ComputerPassed = true;
         MainStep();
         return;
     }
@@ -83,11 +83,11 @@ void Game::StartComputerTurn() {
         Play(SoundClip::VoiceDouble);
         ShowPanel(Panel::ComputerDoubles, "Computer doubles the stake.",
                   "Do you accept this offer?", "");
-        f.Busy = 0;
+        f.Busy = false;
         return;
     }
     StartComputerTurnRoll();
-    f.Busy = 0;
+    f.Busy = false;
     ComputerPlaysItsRoll();
 }
 
@@ -110,13 +110,13 @@ void Game::StartPlayerTurn() {
     ControllerFlags& f = S.Flags;
     // A skipped Computer turn made no roll and no play: nothing to record.
     if (!f.ComputerPassed) CloseComputerTurnRecords();
-    f.ComputerPassed = 0;
+    f.ComputerPassed = false;
     S.Match.PlayerTurn = 1;
     RefreshScoreBar();
     if (S.Settings.AutoPassTurn && PlayerClosedOut()) {
         ErrorClick({RefusedPart::Bar, 0, PlayerSide}, PlayerCannotMoveText);
         Delay(Pause::ClosedOutShown);
-        f.PlayerPassed = 1;
+        f.PlayerPassed = true;
         MainStep();
         return;
     }
@@ -125,7 +125,7 @@ void Game::StartPlayerTurn() {
         if (S.Settings.ForcedMoves) QueuePlayersForcedMoves();
         if (!f.ReplayActive && !f.AutoFinish && !f.MessageOpen) RefreshHover();
         // A queue of forced moves keeps the turn busy until its last checker has landed.
-        if (!QueueRunning()) f.Busy = 0;
+        if (!QueueRunning()) f.Busy = false;
         return;
     }
     ErrorClick({RefusedPart::Dice, 0, PlayerSide}, PlayerCannotMoveText);

@@ -61,14 +61,14 @@ void Game::ShowPanel(const PanelLook& look, const std::string& line1, const std:
     panel.Title = PanelTitle(look.TitleKind, resultChar, S.Profile.Name, S.NewStar);
     panel.MarkedLine = markedLine;
     S.Flags.MessageCode = look.Code;
-    S.Flags.MessageOpen = 1;
+    S.Flags.MessageOpen = true;
     S.OpenPanel = panel;
     DrawingGuard drawing(S.Flags);
     ports_.View.ShowMessagePanel(panel);
 }
 
 void Game::ClosePanel() {
-    S.Flags.MessageOpen = 0;
+    S.Flags.MessageOpen = false;
     ClickSound();
     DrawingGuard drawing(S.Flags);
     ports_.View.HideMessagePanel();
@@ -90,7 +90,7 @@ void Game::PanelYesClick() {
                 ComputerPlaysItsRoll();
             else if (S.Settings.ForcedMoves)
                 QueuePlayersForcedMoves();
-            f.ResumePending = 0;
+            f.ResumePending = false;
         }
         break;
     case PanelCode::ResignBeforePosition:
@@ -128,14 +128,14 @@ void Game::PanelYesClick() {
         PlayerDoubleAnswered();
         break;
     case PanelCode::CrawfordNotice:
-        f.CubeClickReady = 1;
+        f.CubeClickReady = true;
         Dispatch();
         break;
     case PanelCode::ComputerDoubles:
         ComputerDoubleAnswered(true);
         break;
     case PanelCode::ReplayNotice:
-        f.Busy = 0;
+        f.Busy = false;
         Dispatch();
         break;
     case PanelCode::Concede:
@@ -162,7 +162,7 @@ void Game::PanelNoClick() {
     ClosePanel();
     switch (S.Flags.MessageCode) {
     case PanelCode::PlayerDoubles:
-        S.Flags.CubeClickReady = 1;
+        S.Flags.CubeClickReady = true;
         break;
     case PanelCode::ComputerDoubles:
         ComputerDoubleAnswered(false);

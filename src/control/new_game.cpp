@@ -26,7 +26,7 @@ void Game::NewGame() {
         return;
     }
     f.PendingAction = PendingNothing;
-    f.Busy = 1;
+    f.Busy = true;
     Delay(Pause::BeforeCommandVoice);
     if (Play(SoundClip::VoiceNewGame)) {
         Delay(Pause::AfterCommandVoice);
@@ -49,7 +49,7 @@ void Game::NewGame() {
     StoreResumeData();
     ProcessMessages();
     RecordTurnStart();
-    f.Busy = 0;
+    f.Busy = false;
     if (!m.PlayerTurn)
         ComputerPlaysItsRoll();
     else if (S.Settings.ForcedMoves)
@@ -63,8 +63,8 @@ void Game::ResetForNewGame(uint16_t rollsSoFar) {
     m.ComputerResigned = 0;
     m.ResignedKind = 0;
     m.ComputerResignDeclined = 0;
-    S.Flags.PlayerPassed = 0;
-    S.Flags.ComputerPassed = 0;
+    S.Flags.PlayerPassed = false;
+    S.Flags.ComputerPassed = false;
     S.GameStartTime = ports_.Time.Now();
     S.PlayerRolls = rollsSoFar;
     S.ComputerRolls = rollsSoFar;

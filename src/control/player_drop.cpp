@@ -34,7 +34,7 @@ void Game::PlayerDropped(int from, int to) {
         S.PlayerPlay.Pair[first + k] = TMove{uint8_t(point), uint8_t(die)};
         at = point + (at == DropFromBar ? 0 : die);
     }
-    f.Busy = 1;
+    f.Busy = true;
     StartQueue(f.PlayerMoveCursor);
     f.PlayerMoveCursor = uint8_t(first + 1);
 }
@@ -69,7 +69,7 @@ void Game::UndoLastChecker() {
     }
     for (int k = 0; k + 1 < moved; ++k)
         DimUsedDie(kept.Pair[k].Die);
-    S.Flags.ClickBusy = 0;
+    S.Flags.ClickBusy = false;
     RefreshHover();
 }
 

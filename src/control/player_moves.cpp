@@ -89,7 +89,7 @@ void Game::DimUsedDie(int value) {
 
 void Game::UselessClick(const Refusal& refusal, const std::string& reason) {
     ErrorClick(refusal, reason);
-    S.Flags.ClickBusy = 0;
+    S.Flags.ClickBusy = false;
     MainStep();
 }
 
@@ -147,7 +147,7 @@ void Game::QueuedEnter(Side side, int die) {
 
 void Game::RefuseQueuedMove() {
     ErrorClick({RefusedPart::Dice});
-    S.Flags.QueuedMoveRunning = 0;
+    S.Flags.QueuedMoveRunning = false;
 }
 
 SoundClip Game::MoveClip(int point) const {
@@ -174,7 +174,7 @@ void Game::CarryOutMove(uint8_t side, int point, int die, const MoveTarget& targ
             ports_.View.MoveChecker(from, to);
         }
     }
-    S.Flags.Animating = 1;
+    S.Flags.Animating = true;
     RecomputePhasesAndPips();
     AfterMove();
 }
@@ -192,7 +192,7 @@ void Game::CarryOutEntry(uint8_t side, int die) {
         if (hit) ports_.View.HitToBar(slot);
         ports_.View.EnterFromBar(slot, side);
     }
-    S.Flags.Animating = 1;
+    S.Flags.Animating = true;
     RecomputePhasesAndPips();
     AfterMove();
 }

@@ -116,7 +116,7 @@ void Game::StartLoadedPosition(bool rolled) {
     if (!rolled) {
         // The side to move has yet to roll: the turn before it is over.
         m.PlayerTurn = playerToMove ? 0 : 1;
-        S.Input.DiceShown = 0;
+        S.Input.DiceShown = false;
     }
     {
         DrawingGuard drawing(f);
@@ -132,7 +132,7 @@ void Game::StartLoadedPosition(bool rolled) {
         else
             TellWhatComesNext();
     } else if (!rolled) {
-        f.Busy = 1;
+        f.Busy = true;
         StartComputerTurn();
     } else if (!playerToMove) {
         ComputerPlaysItsRoll();

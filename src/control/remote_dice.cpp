@@ -55,13 +55,13 @@ bool TakeRemoteDice(DiceSources& d, TMainBoard& b) {
     return true;
 }
 
-void RemoteRoll(TMainBoard& b, DiceSources& d, HttpGet& http, uint8_t& busy, WaitIndicator& wait) {
+void RemoteRoll(TMainBoard& b, DiceSources& d, HttpGet& http, bool& busy, WaitIndicator& wait) {
     if (d.RemoteDiceCount > 0) {
         if (!TakeRemoteDice(d, b)) InternalRoll(b, d);
         return;
     }
-    const uint8_t wasBusy = busy;
-    busy = 1;
+    const bool wasBusy = busy;
+    busy = true;
     wait.ShowWaiting(true);
     FetchRemoteDice(d, http);
     if (d.RemoteDiceCount == 0 || !TakeRemoteDice(d, b)) InternalRoll(b, d);

@@ -33,6 +33,6 @@ class WaitIndicator {
 
 // A roll from the buffer, fetching a new answer when it is empty. busy is set during the
 // blocking request so that no input is taken, and given back its value afterwards.
-void RemoteRoll(TMainBoard& b, DiceSources& d, HttpGet& http, uint8_t& busy, WaitIndicator& wait);
+void RemoteRoll(TMainBoard& b, DiceSources& d, HttpGet& http, bool& busy, WaitIndicator& wait);
 
 } // namespace dv

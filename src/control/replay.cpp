@@ -62,15 +62,15 @@ void Game::StartReplay(const std::string& fileText) {
     S.ReplayControl.Moves = RecordedMoves(S.Replay);
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
-    f.AutoFinish = 0;
+    f.AutoFinish = false;
     m.MatchInProgress = 0;
     SetUpGameStart(1);
     {
         DrawingGuard drawing(f);
         ports_.View.RedrawBoard(true);
     }
-    f.ReplayActive = 1;
-    f.ReplayTimerOn = 1;
+    f.ReplayActive = true;
+    f.ReplayTimerOn = true;
 }
 
 void Game::ReplayTick() {
@@ -104,7 +104,7 @@ void Game::ReplayTick() {
         }
         r.StepStarted = r.StepsAsked > 0;
         r.TicksLeft = pace.TicksBetweenLines - 1;
-        f.Busy = 1;
+        f.Busy = true;
         PlayReplayLine(read);
         if (read.Kind == StreamLineKind::Result) {
             r.StepsAsked = 0;
@@ -117,18 +117,18 @@ void Game::ReplayTick() {
 void Game::CutReplayLineShort() {
     ControllerFlags& f = S.Flags;
     if (f.MessageOpen) {
-        f.MessageOpen = 0;
+        f.MessageOpen = false;
         DrawingGuard drawing(f);
         ports_.View.HideMessagePanel();
     }
     f.ComputerMoveCursor = 0;
     f.PlayerMoveCursor = 0;
-    f.QueuedMoveRunning = 0;
-    f.QueueFinished = 0;
-    f.ClickBusy = 0;
+    f.QueuedMoveRunning = false;
+    f.QueueFinished = false;
+    f.ClickBusy = false;
     if (f.Animating) ports_.View.StepGlide(); // a checker still to glide lands
-    f.Animating = 0;
-    f.Busy = 0;
+    f.Animating = false;
+    f.Busy = false;
 }
 
 void Game::StopReplay() {
@@ -136,8 +136,8 @@ void Game::StopReplay() {
     CutReplayLineShort();
     S.Match.GameInProgress = 0;
     S.Match.ComputerResigned = 0;
-    f.ReplayActive = 0;
-    f.ReplayTimerOn = 0;
+    f.ReplayActive = false;
+    f.ReplayTimerOn = false;
     S.ReplayControl = TReplayControl{};
     RefreshScoreBar();
 }
@@ -257,7 +257,7 @@ void Game::PlayReplayLine(const TStreamLine& read) {
         S.Match.PlayerTurn = read.PlayerTurn;
         r.SideToMove = read.PlayerTurn ? PlayerSide : ComputerSide;
         r.RollShown = false;
-        S.Flags.Busy = 0;
+        S.Flags.Busy = false;
         break;
     case StreamLineKind::Dice:
         ReplayDice(read);
@@ -278,7 +278,7 @@ void Game::PlayReplayLine(const TStreamLine& read) {
         ShowPanel(Panel::ReplayResult, "", line, ""); // Busy stays until confirmed
         break;
     case StreamLineKind::Other:
-        S.Flags.Busy = 0;
+        S.Flags.Busy = false;
         break;
     }
 }
@@ -293,19 +293,19 @@ void Game::ReplayDice(const TStreamLine& read) {
         S.ReplayControl.RollShown = true;
         DelayReplay(Pause::ReplayDiceShown);
     }
-    S.Flags.Busy = 0;
+    S.Flags.Busy = false;
 }
 
 void Game::ReplayDouble(const TStreamLine& read) {
     const std::string& line = S.Replay.CurrentLine();
     if (read.Accepted && S.Match.CubeValue >= MaxCubeValue) {
         ErrorClick(); // no cube goes past 64: the line is skipped
-        S.Flags.Busy = 0;
+        S.Flags.Busy = false;
         return;
     }
     ShowPanel(Panel::ReplayDouble, "", line, "");
     DelayReplay(Pause::ReplayCubeShown);
-    S.Flags.MessageOpen = 0;
+    S.Flags.MessageOpen = false;
     {
         DrawingGuard drawing(S.Flags);
         ports_.View.HideMessagePanel();
@@ -317,17 +317,17 @@ void Game::ReplayDouble(const TStreamLine& read) {
         ports_.View.ShowCube(read.PlayerTakes ? CubeSpot::OnPlayersSide : CubeSpot::OnComputersSide,
                              true);
     }
-    S.Flags.Busy = 0;
+    S.Flags.Busy = false;
 }
 
 void Game::ReplayMoves(const TStreamLine& read) {
     if (!read.PlayReadable) {
-        S.Flags.Busy = 0;
+        S.Flags.Busy = false;
         return;
     }
     if (read.Play == TPlay{}) { // all eight numbers 0
         ErrorClick({RefusedPart::Dice});
-        S.Flags.Busy = 0;
+        S.Flags.Busy = false;
         return;
     }
     if (S.Match.PlayerTurn) {

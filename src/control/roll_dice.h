@@ -31,7 +31,7 @@ struct RollContext {
     const TSettings& Settings;
     TTurnSnapshot& Snapshot;
     TPlay& PlayerPlay; // the Player's moves of the turn, cleared by every roll
-    uint8_t& Busy;
+    bool& Busy;
     DiceSources& Dice;
     HttpGet& Http;
     Sounds& Sound;

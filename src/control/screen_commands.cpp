@@ -41,7 +41,7 @@ void Game::UndoClearDiceTallies() {
 }
 
 void Game::AskedForUpdate() {
-    S.Flags.UpdateAsked = 1;
+    S.Flags.UpdateAsked = true;
 }
 
 int Game::DrawUpdateCheckNumber() {

@@ -69,7 +69,7 @@ void Game::ShowAboutPanel() {
 
 void Game::PrepareExit() {
     S.Flags.PendingAction = PendingExit;
-    S.Flags.Busy = 1;
+    S.Flags.Busy = true;
     if (!S.Match.GameInProgress) return;
     if (S.Match.MatchInProgress)
         StoreResumeData();

@@ -347,7 +347,7 @@ bool CycleOption(SettingsOption option, TSettings& s, bool backwards) {
 }
 
 OptionClick ClickOption(SettingsOption option, bool backwards, TSettings& s, TMatchState& m,
-                        uint8_t& playerPassed) {
+                        bool& playerPassed) {
     const OptionEntry& entry = EntryOf(option);
     if (entry.LockedDuringMatch && RuleOptionsLocked(m)) return OptionClick::Locked;
     if (OptionGreyed(option, s)) return OptionClick::Unchanged;
@@ -357,7 +357,7 @@ OptionClick ClickOption(SettingsOption option, bool backwards, TSettings& s, TMa
     }
     SetOption(entry, s, Stepped(entry, s.*entry.Field, false));
     SwitchOffRivals(entry, s);
-    if (entry.ForgetsPassedTurn) playerPassed = 0;
+    if (entry.ForgetsPassedTurn) playerPassed = false;
     return OptionClick::Changed;
 }
 

@@ -149,6 +149,6 @@ enum class OptionClick {
 // Shift held); the other options always step forwards. Toggling Auto pass turn also forgets that
 // the Player's turn was passed.
 OptionClick ClickOption(SettingsOption option, bool backwards, TSettings& s, TMatchState& m,
-                        uint8_t& playerPassed);
+                        bool& playerPassed);
 
 } // namespace dv

@@ -188,7 +188,7 @@ TEST_P(HostileFiles, ADamagedGameRecordReplaysWhatItCanOrIsRefused) {
         ASSERT_TRUE(H().Settle());
         if (S().Flags.MessageOpen) G().PanelYesClick();
     }
-    EXPECT_EQ(S().Flags.ReplayActive, 0);
+    EXPECT_FALSE(S().Flags.ReplayActive);
     ASSERT_TRUE(H().Settle());
     if (S().Flags.MessageOpen) G().PanelYesClick();
     ASSERT_TRUE(PlayAGame());

@@ -96,7 +96,7 @@ class GameWindowFixture : public ::testing::Test {
                      S().Settings.DoublingCube);
         S().PlayerPlay = TPlay{};
         S().Input = TInputState{};
-        S().Input.DiceShown = 1;
+        S().Input.DiceShown = true;
         View().RedrawBoard(true);
         View().DrawDice(PlayerSide, d1, d2, 255, 255, false);
     }

@@ -64,7 +64,7 @@ TEST_F(HistoryScreenTest, WonMatchesAreLightYellowAndLostOnesCopper) {
 }
 
 TEST_F(HistoryScreenTest, RefusedUnlessIdle) {
-    S().Flags.MessageOpen = 1;
+    S().Flags.MessageOpen = true;
     EXPECT_FALSE(screen->Open());
     EXPECT_FALSE(screen->isVisible());
 }

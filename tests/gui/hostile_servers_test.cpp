@@ -85,7 +85,7 @@ TEST_P(HostileServers, EveryExchangeEndsInItsFailureWords) {
     // The remote dice fall back to the game's own generator.
     dv::DiceSources dice(7);
     dv::TMainBoard board{};
-    uint8_t busy = 0;
+    bool busy = false;
     NoHourglass hourglass;
     dv::RemoteRoll(board, dice, http_, busy, hourglass);
     EXPECT_TRUE(board.Dice1 >= 1 && board.Dice1 <= 6 && board.Dice2 >= 1 && board.Dice2 <= 6);

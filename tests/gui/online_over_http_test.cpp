@@ -48,7 +48,7 @@ TEST(OnlineOverHttp, ASilentDiceServiceCostsOneTimeoutPerRollAndTheGameCarriesOn
     dv::QtHttpGet http(Quick());
     dv::DiceSources dice(7);
     dv::TMainBoard board{};
-    uint8_t busy = 0;
+    bool busy = false;
     Hourglass hourglass;
     for (int roll = 0; roll < 2; ++roll) {
         dv::RemoteRoll(board, dice, http, busy, hourglass);

@@ -58,7 +58,7 @@ TEST_F(SettingsScreenTest, ShowsBothColumnsWithTheirValues) {
 }
 
 TEST_F(SettingsScreenTest, RefusedWhileTheGameIsBusy) {
-    S().Flags.Animating = 1;
+    S().Flags.Animating = true;
     EXPECT_FALSE(screen.Open());
     EXPECT_FALSE(screen.isVisible());
 }
@@ -146,7 +146,7 @@ TEST_F(SettingsScreenTest, MatchLengthGoesBackWithTheRightButton) {
 
 TEST_F(SettingsScreenTest, OkAppliesTheOptionsWritesTheFileAndCloses) {
     std::vector<bool> applied;
-    uint8_t busyDuringApply = 0;
+    bool busyDuringApply = false;
     screen.OnApply = [&](bool windowModeChanged) {
         applied.push_back(windowModeChanged);
         busyDuringApply = S().Flags.Busy;
@@ -160,7 +160,7 @@ TEST_F(SettingsScreenTest, OkAppliesTheOptionsWritesTheFileAndCloses) {
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(applied, std::vector<bool>{true});
     EXPECT_EQ(busyDuringApply, 1);
-    EXPECT_EQ(S().Flags.Busy, 0);
+    EXPECT_FALSE(S().Flags.Busy);
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(Folder() / "dorva.dat", bytes));
     EXPECT_EQ(bytes, EncodeSettings(S().Settings, S().Match.MatchLength));

@@ -86,7 +86,7 @@ TEST_F(StatisticsScreenTest, ClearAndUndoTheCountersWithoutWritingTheFile) {
 }
 
 TEST_F(StatisticsScreenTest, RefusedUnlessIdle) {
-    S().Flags.Busy = 1;
+    S().Flags.Busy = true;
     EXPECT_FALSE(screen.Open());
 }
 

@@ -97,7 +97,7 @@ TEST_F(Top20ScreenTest, ShowsTheListSortedWithTheLevelAndCountryOfTheSelectedRow
     EXPECT_EQ(Cell(3, 1), "Someone 0");
     EXPECT_EQ(Cell(20, 1), "Last");
     EXPECT_EQ(Grid()->toolTip(), "Expert I player, from Germany");
-    EXPECT_EQ(S().Flags.Busy, 0);
+    EXPECT_FALSE(S().Flags.Busy);
 
     // A row below every level names only the country.
     QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {},
@@ -188,7 +188,7 @@ TEST_F(Top20ScreenTest, YesSendsThePostAndDownloadsTheListAgain) {
     EXPECT_EQ(Status()->text(), "Your data were sent OK");
     EXPECT_EQ(Status()->palette().color(QPalette::WindowText), QColor(22, 192, 80));
     EXPECT_EQ(Cell(1, 1), "Bea");
-    EXPECT_EQ(S().Flags.Busy, 0);
+    EXPECT_FALSE(S().Flags.Busy);
 }
 
 TEST_F(Top20ScreenTest, AnAnswerOtherThanOkIsASendingError) {
@@ -203,10 +203,10 @@ TEST_F(Top20ScreenTest, AnAnswerOtherThanOkIsASendingError) {
 TEST_F(Top20ScreenTest, ClosesWithEscapeUnlessARequestRuns) {
     Serve(ListFile());
     screen->Open();
-    S().Flags.Busy = 1;
+    S().Flags.Busy = true;
     QTest::keyClick(screen.get(), Qt::Key_Escape);
     EXPECT_TRUE(screen->isVisible());
-    S().Flags.Busy = 0;
+    S().Flags.Busy = false;
     QTest::keyClick(screen.get(), Qt::Key_Escape);
     EXPECT_FALSE(screen->isVisible());
 }

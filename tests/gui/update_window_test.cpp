@@ -48,7 +48,7 @@ TEST_F(UpdateWindowTest, ANewerVersionIsOfferedAndYesDownloadsItAndEndsTheProgra
     EXPECT_EQ(Line(1), "A new game version is available!");
     EXPECT_EQ(Line(2), "Do you want to download it now?");
     EXPECT_EQ(H().Sound.Played.back(), "UpdateNotice");
-    EXPECT_EQ(S().Flags.Busy, 0);
+    EXPECT_FALSE(S().Flags.Busy);
 
     Answer("yes");
     EXPECT_FALSE(window->isVisible());
@@ -89,10 +89,10 @@ TEST_F(UpdateWindowTest, AConnectionErrorOffersToTryAgain) {
 
 TEST_F(UpdateWindowTest, TheRequestIsRefusedUnlessIdleAndForgottenOnTheBoard) {
     server.AnswerAll(200, "8.5 version");
-    S().Flags.MessageOpen = 1;
+    S().Flags.MessageOpen = true;
     window->RequestedCheck();
     EXPECT_TRUE(server.Targets().empty());
-    S().Flags.MessageOpen = 0;
+    S().Flags.MessageOpen = false;
 
     window->RequestedCheck();
     EXPECT_TRUE(window->isVisible());
@@ -106,5 +106,5 @@ TEST_F(UpdateWindowTest, WithoutAServerTheAutomaticCheckShowsNothing) {
     ::setenv("DORVANTA_LIST_BASE", "http://127.0.0.1:1", 1);
     window->gets();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(S().Flags.Busy, 0);
+    EXPECT_FALSE(S().Flags.Busy);
 }

@@ -213,11 +213,11 @@ TEST_F(WindowKeys, SpaceAnswersYesOnAPanelAndMinimisesOtherwise) {
 
 TEST_F(WindowKeys, KeysAreIgnoredWhileTheGameIsBusy) {
     EnterBoard();
-    S().Flags.Busy = 1;
+    S().Flags.Busy = true;
     for (char c : {'1', '2', 's', 'n', ' '})
         Char(c);
     Key(Qt::Key_Return);
-    S().Flags.Busy = 0;
+    S().Flags.Busy = false;
     EXPECT_EQ(Code(), dv::PanelCode::None);
     EXPECT_EQ(S().Settings.FlipSides, 0);
     EXPECT_FALSE(S().Match.GameInProgress);

@@ -85,7 +85,7 @@ class GameFixture : public ::testing::Test {
         TakeSnapshot(S().Snapshot, b, S().Match.CubeValue, S().Match.PlayerTurn,
                      S().Match.CubeOwner, S().Settings.DoublingCube);
         S().PlayerPlay = TPlay{};
-        S().Input.DiceShown = 1;
+        S().Input.DiceShown = true;
         Refresh();
     }
     void Refresh() { RecountBoard(S().Board); }

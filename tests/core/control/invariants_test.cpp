@@ -15,9 +15,9 @@ namespace {
 // The flags of a Computer's queue under way: a turn is processed, the second move is next.
 ControllerFlags ComputerQueueUnderWay() {
     ControllerFlags f;
-    f.Busy = 1;
+    f.Busy = true;
     f.ComputerMoveCursor = 2;
-    f.QueuedMoveRunning = 1;
+    f.QueuedMoveRunning = true;
     return f;
 }
 
@@ -28,27 +28,27 @@ TEST(ControllerFlags, StatesTheControllerReachesAreSound) {
         [](ControllerFlags&) {},
         [](ControllerFlags& f) { f = ComputerQueueUnderWay(); },
         [](ControllerFlags& f) { // the Player's queue started its last move
-            f.Busy = 1;
+            f.Busy = true;
             f.PlayerMoveCursor = 5;
-            f.QueueFinished = 1;
+            f.QueueFinished = true;
         },
-        [](ControllerFlags& f) { f.QueueFinished = 1; }, // stays set once the queue is closed
+        [](ControllerFlags& f) { f.QueueFinished = true; }, // stays set once the queue is closed
         [](ControllerFlags& f) {
-            f.MessageOpen = 1;
+            f.MessageOpen = true;
             f.MessageCode = PanelCode::GameOver;
         },
         [](ControllerFlags& f) {
             f.MessageCode = PanelCode::GameOver;
-        },                                                // the code of the panel closed last
-        [](ControllerFlags& f) { f.EndGameTimerOn = 1; }, // "End game" counting its ticks
+        },                                                   // the code of the panel closed last
+        [](ControllerFlags& f) { f.EndGameTimerOn = true; }, // "End game" counting its ticks
         [](ControllerFlags& f) {
-            f.EndGameTimerOn = 1;
-            f.AutoFinish = 1;
-            f.ExitAsked = 1;
+            f.EndGameTimerOn = true;
+            f.AutoFinish = true;
+            f.ExitAsked = true;
         },
         [](ControllerFlags& f) {
-            f.ReplayActive = 1;
-            f.ReplayTimerOn = 1;
+            f.ReplayActive = true;
+            f.ReplayTimerOn = true;
         },
     };
     for (std::size_t i = 0; i < std::size(sound); ++i) {
@@ -63,22 +63,21 @@ TEST(ControllerFlags, EachBrokenRuleIsNamed) {
         std::function<void(ControllerFlags&)> Break;
         std::string Problem;
     } cases[] = {
-        {[](ControllerFlags& f) { f.Animating = 2; }, "flag Animating is neither 0 nor 1"},
         {[](ControllerFlags& f) { f.PendingAction = 9; }, "unknown pending action"},
         {[](ControllerFlags& f) { f.ComputerMoveCursor = 6; }, "a move queue's cursor is past 5"},
         {[](ControllerFlags& f) { f.PlayerMoveCursor = 1; },
          "both sides' move queues are open at once"},
         {[](ControllerFlags& f) { f.ComputerMoveCursor = 5; },
          "a queue cursor of 5 but the queue is not finished"},
-        {[](ControllerFlags& f) { f.QueueFinished = 1; }, "a running queue is marked finished"},
+        {[](ControllerFlags& f) { f.QueueFinished = true; }, "a running queue is marked finished"},
         {[](ControllerFlags& f) { f.ComputerMoveCursor = 0; },
          "a queued move travels without a queue"},
-        {[](ControllerFlags& f) { f.Busy = 0; },
+        {[](ControllerFlags& f) { f.Busy = false; },
          "a move queue is open while no turn is being processed"},
-        {[](ControllerFlags& f) { f.MessageOpen = 1; }, "the open panel has no code"},
-        {[](ControllerFlags& f) { f.ReplayTimerOn = 1; }, "a replay and its timer disagree"},
-        {[](ControllerFlags& f) { f.AutoFinish = 1; }, "\"End game\" plays without its timer"},
-        {[](ControllerFlags& f) { f.ExitAsked = 1; },
+        {[](ControllerFlags& f) { f.MessageOpen = true; }, "the open panel has no code"},
+        {[](ControllerFlags& f) { f.ReplayTimerOn = true; }, "a replay and its timer disagree"},
+        {[](ControllerFlags& f) { f.AutoFinish = true; }, "\"End game\" plays without its timer"},
+        {[](ControllerFlags& f) { f.ExitAsked = true; },
          "an exit waits for \"End game\" that does not run"},
     };
     for (const auto& c : cases) {
@@ -94,7 +93,7 @@ TEST_F(GameInvariants, TheOpenPanelMustBeTheFlagsPanel) {
     SetPosition({{{13, 15}}, {{1, 15}}});
     Rolled(PlayerSide, 2, 1);
     EXPECT_EQ(CheckGameInvariants(S()), "");
-    S().Flags.MessageOpen = 1;
+    S().Flags.MessageOpen = true;
     S().Flags.MessageCode = PanelCode::GameOver;
     S().OpenPanel.Code = PanelCode::Resign;
     EXPECT_EQ(CheckGameInvariants(S()), "the open panel's code is not the flags' code");
@@ -112,7 +111,7 @@ TEST_F(GameInvariants, AnUnsoundGameStopsWithWhatIsWrong) {
     SetPosition({{{13, 15}}, {{1, 15}}});
     Rolled(PlayerSide, 2, 1);
     AssertGameInvariants(S()); // sound: nothing happens
-    S().Flags.ExitAsked = 1;
+    S().Flags.ExitAsked = true;
     EXPECT_DEATH(AssertGameInvariants(S()),
                  "unsound after move 0: an exit waits for \"End game\" that does not run");
 }

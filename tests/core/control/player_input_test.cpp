@@ -100,7 +100,7 @@ TEST_F(PlayerInput, AClickOnACheckerThatCannotMoveDoesNotLockTheBoard) {
     const int buzz = Count(SoundClip::ErrorBuzz);
     Click(1); // 7 and 2 are both held
     EXPECT_EQ(Count(SoundClip::ErrorBuzz), buzz + 1);
-    EXPECT_EQ(S().Flags.ClickBusy, 0);
+    EXPECT_FALSE(S().Flags.ClickBusy);
     Click(10); // 10 + 6 is held, the 1 moves
     EXPECT_EQ(S().PlayerPlay.Pair[0], (TMove{10, 1}));
 }

@@ -105,7 +105,7 @@ TEST_F(PositionCommands, FileAndPictureSavedAfterMovesHoldTheStartOfTheTurn) {
     EXPECT_EQ(PositionBytes(*pictures[1], false, 0, 0), start);
     EXPECT_EQ(H().View.Notices, (std::vector<std::string>(
                                     2, "Saved as at the start of your turn, with the whole roll")));
-    EXPECT_EQ(S().Flags.Busy, 0);
+    EXPECT_FALSE(S().Flags.Busy);
 }
 
 // Once the Computer has played, the board on show is the position: the file holds it with the
@@ -309,7 +309,7 @@ TEST_F(PositionCommands, ASavedGameReplaysToTheSameFinalPosition) {
 
     Answer(Folder() / "Games" / "match.gam");
     G().LoadGameForReplay();
-    ASSERT_EQ(S().Flags.ReplayActive, 1);
+    ASSERT_TRUE(S().Flags.ReplayActive);
     // While it replays, saving and loading are refused without a dialog.
     const size_t asked = Dialogs();
     G().SavePosition();
@@ -322,7 +322,7 @@ TEST_F(PositionCommands, ASavedGameReplaysToTheSameFinalPosition) {
         ASSERT_TRUE(H().Settle());
         if (S().Flags.MessageOpen) G().PanelYesClick();
     }
-    ASSERT_EQ(S().Flags.ReplayActive, 0);
+    ASSERT_FALSE(S().Flags.ReplayActive);
     for (int p = 1; p <= 24; ++p) {
         EXPECT_EQ(S().Board.PointCount[p], final.PointCount[p]) << p;
         if (final.PointCount[p]) {

@@ -49,7 +49,7 @@ TEST(RemoteDice, AnAnswerOf200CharactersServesFiftyRolls) {
     FakeWait wait;
     http.Answers = {Lines('3', 100), Lines('5', 100)};
     ASSERT_EQ(http.Answers[0].size(), 200u);
-    uint8_t busy = 0;
+    bool busy = false;
     TMainBoard b;
     for (int roll = 0; roll < 50; ++roll) {
         RemoteRoll(b, dice, http, busy, wait);
@@ -70,7 +70,7 @@ TEST(RemoteDice, ShortOrFailedAnswersFallBackToTheInternalRollEveryTime) {
         dice.RemoteDiceText = "kept";
         FakeHttp http;
         FakeWait wait;
-        uint8_t busy = 0;
+        bool busy = false;
         TMainBoard b;
         bool allThrees = true;
         for (int roll = 0; roll < 20; ++roll) {
@@ -106,7 +106,7 @@ TEST(RemoteDice, StrayCharactersAreSkippedAndARollCutShortGoesInternal) {
     dice.RemoteDiceCount = 2;
     FakeHttp http;
     FakeWait wait;
-    uint8_t busy = 0;
+    bool busy = false;
     RemoteRoll(b, dice, http, busy, wait);
     EXPECT_TRUE(http.Asked.empty());
     EXPECT_TRUE(wait.Shown.empty());
@@ -137,12 +137,12 @@ TEST(RemoteDice, TheShuffleMovesOnlyTheDigitsOfTheFirstHundredLines) {
 }
 
 TEST(RemoteDice, TheRequestIsMadeWithBusySetAndTheWaitCursorShown) {
-    for (uint8_t busyBefore : {0, 1}) {
+    for (bool busyBefore : {false, true}) {
         DiceSources dice(5);
         FakeHttp http;
         FakeWait wait;
-        uint8_t busy = busyBefore;
-        uint8_t busyDuring = 0;
+        bool busy = busyBefore;
+        bool busyDuring = false;
         http.DuringRequest = [&] { busyDuring = busy; };
         TMainBoard b;
         RemoteRoll(b, dice, http, busy, wait);

@@ -233,7 +233,7 @@ TEST_F(ReplayControls, PlayOnBeforeARollLetsTheSideToMoveRoll) {
         } else {
             // The board waits for the Player's click to roll.
             EXPECT_EQ(S().Match.PlayerTurn, 0);
-            EXPECT_EQ(S().Input.DiceShown, 0);
+            EXPECT_FALSE(S().Input.DiceShown);
             Shown unrolled = atPause; // the last move's dice are no roll of the side to move
             unrolled.Board.Dice1 = unrolled.Board.Dice2 = 0;
             ExpectSame(ShownOf(S()), unrolled, c.MovesMade);

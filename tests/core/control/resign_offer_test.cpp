@@ -66,7 +66,7 @@ class ResignOffer : public GameFixture {
         ASSERT_TRUE(S().Match.GameInProgress);
         SetPosition(p);
         S().Match.PlayerTurn = 0;
-        S().Input.DiceShown = 0;
+        S().Input.DiceShown = false;
         S().Match.CubeValue = 2;
         S().Match.CubeOwner = 1;
     }

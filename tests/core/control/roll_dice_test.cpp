@@ -32,7 +32,7 @@ struct Roller {
     TSettings Settings;
     TTurnSnapshot Snapshot;
     TPlay PlayerPlay;
-    uint8_t Busy = 0;
+    bool Busy = false;
     DiceSources Dice{42};
     CountingHttp Http;
     RecordingSounds Sound;

@@ -15,7 +15,7 @@ namespace {
 struct Options {
     TSettings s;
     TMatchState m;
-    uint8_t passed = 0;
+    bool passed = false;
     OptionClick Click(SettingsOption o, bool backwards = false) {
         return ClickOption(o, backwards, s, m, passed);
     }
@@ -134,10 +134,10 @@ TEST(SettingsOptions, LinkedChangesAndConditions) {
     EXPECT_EQ(o.Click(SettingsOption::SayPlayerDice), OptionClick::Unchanged);
     EXPECT_EQ(o.s.SayPlayerDice, 1);
     // Auto pass turn forgets a passed turn.
-    o.passed = 1;
+    o.passed = true;
     o.Click(SettingsOption::AutoPassTurn);
     EXPECT_EQ(o.s.AutoPassTurn, 0);
-    EXPECT_EQ(o.passed, 0);
+    EXPECT_FALSE(o.passed);
 }
 
 // What a new entry of the table must keep: a byte of the settings file or a key of the options

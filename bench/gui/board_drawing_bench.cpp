@@ -19,7 +19,7 @@ struct Board {
         SetInitialPosition(board);
         board.Dice1 = 6;
         board.Dice2 = 4;
-        view.BindModel({&board, &match, &settings, marks, nullptr, nullptr});
+        view.Bind({&board, &match, &settings, marks, nullptr, nullptr});
         view.RedrawBoard(true);
     }
     TMainBoard board;

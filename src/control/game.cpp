@@ -17,7 +17,8 @@ Game::Game(const GamePorts& ports, uint64_t seed)
       }) {
     S.Dice = DiceSources(seed);
     PrepareExternalTable(S.Dice, ports_.Paths.ProgramFolder);
-    ports_.View.Bind(S);
+    ports_.View.Bind({&S.Board, &S.Match, &S.Settings, S.Input.PointMarks, &S.Input.SelectedDie,
+                      &S.Profile.Stars});
 }
 
 Game::~Game() = default;

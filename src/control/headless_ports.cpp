@@ -41,9 +41,9 @@ void HeadlessBoardView::BearOffChecker(int fromSlot) {
 
 void HeadlessBoardView::RefreshSidePlates() {
     Note("RefreshSidePlates");
-    if (State)
-        Scores = std::to_string(State->Match.PlayerScore) + "-" +
-                 std::to_string(State->Match.ComputerScore);
+    if (Model.Match)
+        Scores = std::to_string(Model.Match->PlayerScore) + "-" +
+                 std::to_string(Model.Match->ComputerScore);
 }
 
 void HeadlessBoardView::StepGlide() {

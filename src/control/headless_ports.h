@@ -89,7 +89,7 @@ class ScriptedFileDialogs : public FileDialogs {
 // that tests can read what the game asked of the board.
 class HeadlessBoardView : public BoardView {
   public:
-    void Bind(const GameState& state) override { State = &state; }
+    void Bind(const SceneModel& model) override { Model = model; }
     void DealBoard() override { Note("DealBoard"); }
     void RedrawBoard(bool allShown) override { Note("RedrawBoard " + std::to_string(allShown)); }
     void RefreshSidePlates() override;
@@ -118,7 +118,7 @@ class HeadlessBoardView : public BoardView {
     void AdvanceTextCountdowns() override {}
     int HoverSlot() override { return Hover; }
 
-    const GameState* State = nullptr;
+    SceneModel Model;
     bool Keep = true;
     std::vector<std::string> Calls;
     int64_t CallCount = 0;

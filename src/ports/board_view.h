@@ -5,7 +5,7 @@
 // calls the view, which only draws and animates what the model already says. The view never
 // changes the model and never decides a rule.
 //
-// The view reads the model through the GameState handed to Bind (read-only). Everything it
+// The view reads the model through the SceneModel handed to Bind (read-only). Everything it
 // draws from the model (counts, owners, bars, trays, dice values, cube value and owner, pips,
 // scores, side to move, game/match in progress, settings such as board type, checker type,
 // inversion, flip sides, bar display, dice animation, checker speed, the player's stars and
@@ -25,10 +25,9 @@
 
 #include "engine/board.h"
 #include "ports/panel_code.h"
+#include "ports/scene_model.h"
 
 namespace dv {
-
-struct GameState;
 
 // The model point shown at a slot, and the slot of a model point: the table is its own inverse
 // (13 - s / 37 - s, or identity with Flip sides on: without it the Player's home board is the
@@ -67,8 +66,9 @@ class BoardView {
   public:
     virtual ~BoardView() = default;
 
-    // Called once by the game with its state; the reference stays valid for the game's life.
-    virtual void Bind(const GameState& state) = 0;
+    // Called once by the game with the parts of its state the drawing reads; they stay valid
+    // for the game's life.
+    virtual void Bind(const SceneModel& model) = 0;
 
     // --- Whole board -------------------------------------------------------------------
     // Deal the starting position: the model already holds it (cube value 1, centred). Every
@@ -84,7 +84,7 @@ class BoardView {
     virtual void RedrawBoard(bool allShown) = 0;
     // The six side plates (pips, scores, side buttons, stars) and the four count badges. [p013]
     virtual void RefreshSidePlates() = 0;
-    // The slot markers from the marks of GameState (PointMarks, index 0..23 = slots 1..24, 24 =
+    // The slot markers from the marks of the model (PointMarks, index 0..23 = slots 1..24, 24 =
     // the bear-off tray) under the Bar display setting; redrawn only when the marks or the
     // setting differ from the last drawing, or always when `always` [sigur] holds. [p021]
     virtual void DrawPointMarkers(bool always) = 0;
@@ -130,7 +130,7 @@ class BoardView {
     // The opening roll: the Player's die on the Player's first die place, the Computer's on the
     // Computer's second, rolling when Dice animation is on.
     virtual void ShowOpeningRoll(int playerDie, int computerDie) = 0;
-    // Put the four dice at rest; with lift the die chosen by a click (GameState's SelectedDie)
+    // Put the four dice at rest; with lift the die chosen by a click (the model's SelectedDie)
     // is raised by 3 pixels.
     virtual void PlaceDice(bool lift) = 0;
     // The cube with the model's CubeValue (value 1 shows the face 64), visible only while the

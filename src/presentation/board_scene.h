@@ -7,10 +7,10 @@
 // the bars and the trays.
 #include <cstdint>
 
+#include "ports/scene_model.h"
 #include "presentation/board_geometry.h"
 #include "presentation/layered_image.h"
 #include "presentation/picture_list.h"
-#include "presentation/scene_model.h"
 
 namespace dv {
 

@@ -8,7 +8,7 @@
 namespace dv {
 
 PositionPicture::PositionPicture() {
-    view_.BindModel({&board_, &match_, &settings_, nullptr, nullptr, nullptr});
+    view_.Bind({&board_, &match_, &settings_, nullptr, nullptr, nullptr});
 }
 
 void PositionPicture::Draw(const TTurnSnapshot& position, const TSettings& settings) {

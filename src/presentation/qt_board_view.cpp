@@ -41,12 +41,7 @@ QtBoardView::QtBoardView(Waiter& waiter)
     scene_.BuildLayers();
 }
 
-void QtBoardView::Bind(const GameState& state) {
-    BindModel({&state.Board, &state.Match, &state.Settings, state.Input.PointMarks,
-               &state.Input.SelectedDie, &state.Profile.Stars});
-}
-
-void QtBoardView::BindModel(const SceneModel& model) {
+void QtBoardView::Bind(const SceneModel& model) {
     SurfaceUpdate update(surface_);
     scene_.Bind(model);
 }

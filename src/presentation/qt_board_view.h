@@ -27,9 +27,8 @@ class QtBoardView : public BoardView {
   public:
     explicit QtBoardView(Waiter& waiter);
 
-    void Bind(const GameState& state) override;
-    // The model the drawing reads (Bind fills it from the game's state).
-    void BindModel(const SceneModel& model);
+    // The model the drawing reads: the game's, or a picture's own (position_picture).
+    void Bind(const SceneModel& model) override;
     const SceneModel& Model() const { return scene_.Model(); }
 
     void DealBoard() override;

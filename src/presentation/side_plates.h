@@ -2,9 +2,9 @@
 #pragma once
 // The small plates beside the board: the pip counts, the match scores, the two side buttons and
 // the Player's stars. Each is a small layered image with one layer; the main screen places them.
+#include "ports/scene_model.h"
 #include "presentation/layered_image.h"
 #include "presentation/picture_list.h"
-#include "presentation/scene_model.h"
 
 namespace dv {
 

@@ -34,7 +34,7 @@ struct BoardFixture {
         settings.FlipSides = flip;
         match.GameInProgress = 1;
         SetInitialPosition(board);
-        view.BindModel({&board, &match, &settings, marks, &selectedDie, &stars});
+        view.Bind({&board, &match, &settings, marks, &selectedDie, &stars});
     }
     bool Flat() const { return FlatBoard(settings); }
     int Slot(int point) const { return view.Scene().SlotOf(point); }

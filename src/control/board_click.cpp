@@ -112,6 +112,7 @@ bool Game::PlayerTurnCommandAllowed() const {
 void Game::RestoreTurnStart() {
     SnapshotPosition(S.Snapshot, S.Board);
     SetDiceLeft(S.Board);
+    S.Input.TutorQuiet = 0;
 }
 
 void Game::UndoPlayerMoves() {
@@ -144,6 +145,7 @@ void Game::MoveClick() {
 
 void Game::PlayRollForPlayer() {
     ShowTurnStart();
+    S.Input.TutorQuiet = 1; // the Computer's choice, not the Player's
     ComputerPlaysPlayersRoll();
 }
 

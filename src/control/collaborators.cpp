@@ -45,6 +45,7 @@ class GameRollHooks : public RollHooks {
 } // namespace
 
 void Game::RollTheDice(bool withSound, bool opening) {
+    S.Input.TutorQuiet = 0;
     GameRollHooks hooks(S, ports_.View, [this] {
         MarkRecords();
         StoreResumeData();

@@ -4,6 +4,7 @@
 #include "ai/neural_computer.h"
 #include "control/button_sounds.h"
 #include "control/drawing_guard.h"
+#include "control/tutor_advice.h"
 #include "engine/side_rules.h"
 
 namespace dv {

@@ -38,6 +38,7 @@
 namespace dv {
 
 class NeuralComputer;
+struct TutorScratch;
 
 struct GamePorts {
     BoardView& View;
@@ -408,6 +409,16 @@ class Game {
     void ReplayDouble(const TStreamLine& read);
     void ReplayMoves(const TStreamLine& read);
 
+    // The tutor (when its option is on and the Strong level's network is usable): before the
+    // Player's moves of the roll end his turn, or before his double, take or pass, a decision
+    // that gives away at least the chosen size opens the tutor's panel and true is returned;
+    // false lets the decision go ahead. Never during "End game" or a replay.
+    bool TutorStopsPlay();
+    bool TutorStopsCube(PanelCode question);
+    // The tutor's panel answered: yes makes the decision anyway, no takes it back (the turn as
+    // it was before the Player's moves of this roll, or the cube question asked again).
+    void TutorAnswered(bool anyway);
+
     // Collaborators: dice, the Computer's judgement, players, history, statistics.
     bool ComputerMayDoubleNow();
     bool ComputerTakesNow();
@@ -461,7 +472,8 @@ class Game {
     MatchHistory history_;
     AllTimeStatistics statistics_;
     PlayersList players_;
-    std::unique_ptr<PlayList> plays_; // the legal plays of the last search, reused
+    std::unique_ptr<PlayList> plays_;     // the legal plays of the last search, reused
+    std::unique_ptr<TutorScratch> tutor_; // the tutor's lists, made at its first judgement
     uint64_t seed_;
     std::unique_ptr<NeuralComputer> neural_; // made at the first neural choice
     GridRandom gridRandom_;                  // the random numbers of the grid files' check values

@@ -68,6 +68,9 @@ struct TInputState {
     bool CubeClicked = false;
     bool DiceShown = false;      // the dice of the roll are on display; marks only then
     uint8_t PointMarks[25] = {}; // 0..23 slots 1..24 in display order, 24 the bear-off tray
+    // The tutor has nothing to say about this turn's moves: the Player chose to play them
+    // anyway, or "Move" or the hint made them for him. Cleared with the turn's start.
+    uint8_t TutorQuiet = 0;
 };
 
 // The replay's controls and what the replay has on show.

@@ -57,6 +57,10 @@ void Game::EndPlayerTurn() {
             f.Busy = false;
             return;
         }
+        if (TutorStopsPlay()) {
+            f.Busy = 0;
+            return;
+        }
         ClosePlayerTurnRecords();
     } else if (!S.Record.ComputerColumn.empty()) {
         // A skipped turn leaves the Player's column empty: the Computer's play stands on its own

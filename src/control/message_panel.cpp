@@ -41,6 +41,8 @@ std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::str
         return std::string("Match over") + NewStarTitle(newStar);
     case K::MatchInfo:
         return "Match info";
+    case K::Tutor:
+        return "Tutor";
     case K::None:
         break;
     }
@@ -60,6 +62,8 @@ void Game::ShowPanel(const PanelLook& look, const std::string& line1, const std:
     panel.Icon = look.Icon;
     panel.Title = PanelTitle(look.TitleKind, resultChar, S.Profile.Name, S.NewStar);
     panel.MarkedLine = markedLine;
+    panel.YesCaption = look.YesCaption;
+    panel.NoCaption = look.NoCaption;
     S.Flags.MessageCode = look.Code;
     S.Flags.MessageOpen = true;
     S.OpenPanel = panel;
@@ -138,6 +142,12 @@ void Game::PanelYesClick() {
         f.Busy = false;
         Dispatch();
         break;
+    case PanelCode::TutorPlay:
+    case PanelCode::TutorDouble:
+    case PanelCode::TutorTake:
+    case PanelCode::TutorPass:
+        TutorAnswered(true);
+        break;
     case PanelCode::Concede:
         // The Computer wins the game in progress, or (between games) only the match.
         if (m.GameInProgress) {
@@ -175,6 +185,12 @@ void Game::PanelNoClick() {
         break;
     case PanelCode::ComputerResigns:
         ComputerResignationAnswered(false);
+        break;
+    case PanelCode::TutorPlay:
+    case PanelCode::TutorDouble:
+    case PanelCode::TutorTake:
+    case PanelCode::TutorPass:
+        TutorAnswered(false);
         break;
     default:
         break;

@@ -28,6 +28,8 @@ constexpr std::string_view Boards[] = {"wood 2 - 3D", "blue",  "blue - 3D", "woo
                                        "wood 3 - 3D", "wood 3"};
 constexpr std::string_view PlayerDice[] = {"mouse click", "automatic"};
 constexpr std::string_view ReplaySpeeds[] = {"slow", "normal", "fast", "very fast"};
+constexpr std::string_view TutorLevels[] = {"disabled", "blunders only", "errors and blunders",
+                                            "all doubtful plays"};
 constexpr std::string_view FullScreen[] = {"enabled", "disabled"}; // Windowed, stored inverted
 
 constexpr OptionPlace Left(int row) {
@@ -263,6 +265,13 @@ constexpr OptionEntry Table[] = {
      .Field = &T::PipsAndAwayScore,
      .Place = {.Column = 1, .Row = 1, .Page = 1},
      .Store = {.Key = "pips_and_away"}},
+    {.Option = O::Tutor,
+     .Name = "Tutor",
+     .Labels = TutorLevels,
+     .Field = &T::Tutor,
+     .Place = {.Column = 0, .Row = 2, .Page = 1},
+     .Store = {.Key = "tutor"},
+     .RepairOutOfRange = true},
 };
 
 constexpr bool TableIndexedByOption() {

@@ -52,6 +52,7 @@ enum class SettingsOption : uint8_t {
     ComputerLevel,
     ReplaySpeed,
     PipsAndAwayScore,
+    Tutor,
 };
 
 // The settings screen's grid: two columns of thirteen rows a page. The first page holds the

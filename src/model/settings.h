@@ -42,6 +42,9 @@ struct TSettings {
     uint8_t ReplaySpeed = 1;
     // The main screen shows who leads the race by how many pips and the match score as N-away.
     uint8_t PipsAndAwayScore = 0;
+    // Before the Player's play or cube action that gives away at least this much the game says
+    // so and offers to take it back: 0 off, 1 blunders, 2 errors and blunders, 3 doubtful too.
+    uint8_t Tutor = 0;
 
     // The values to restore after a game played from a loaded position.
     uint8_t SavedDoublingCube = 1;

@@ -56,10 +56,11 @@ struct MessagePanel {
     char ResultChar = 'a';            // '0'..'3' for a game's result, 'a' otherwise
     PanelTitleKind TitleKind = PanelTitleKind::None;
     PanelButtons Buttons = PanelButtons::None;
-    std::string Line1, Line2, Line3; // first (top), second, third line
-    uint8_t Icon = 0;                // picture of the panel's icon, 0 none
-    std::string Title;               // the title text, already composed by the core from the kind
-    uint8_t MarkedLine = 0;          // 1..3 the line marked as the choice, 0 none
+    std::string Line1, Line2, Line3;   // first (top), second, third line
+    uint8_t Icon = 0;                  // picture of the panel's icon, 0 none
+    std::string Title;                 // the title text, already composed by the core from the kind
+    uint8_t MarkedLine = 0;            // 1..3 the line marked as the choice, 0 none
+    std::string YesCaption, NoCaption; // the words under the buttons, when they have any
 };
 
 class BoardView {

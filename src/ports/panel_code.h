@@ -25,6 +25,12 @@ enum class PanelCode : uint8_t {
     About = 20,
     Information = 21, // a score plate's information
     Concede = 77,     // concede the game and the match, or the match
+    // The tutor: the Player's play, double, take or pass gives away too much; yes makes it
+    // anyway, no takes it back.
+    TutorPlay = 30,
+    TutorDouble = 31,
+    TutorTake = 32,
+    TutorPass = 33,
 };
 
 // The panel's title; PanelTitle gives its text.
@@ -43,17 +49,21 @@ enum class PanelTitleKind : uint8_t {
     ComputerInfo = 12,
     MatchOver = 13, // with the new star
     MatchInfo = 14,
+    Tutor = 16,
 };
 
 // The panel's buttons: none (it closes by itself), a single yes button used as OK, or yes and no.
 enum class PanelButtons : uint8_t { None = 0, Ok = 1, YesNo = 2 };
 
-// How a panel looks: its title, its buttons and its icon.
+// How a panel looks: its title, its buttons and its icon, and the words under its buttons when
+// a check and a cross alone would not say what they do.
 struct PanelLook {
     PanelCode Code = PanelCode::None;
     PanelTitleKind TitleKind = PanelTitleKind::None;
     PanelButtons Buttons = PanelButtons::None;
     uint8_t Icon = 0; // picture of the panel's icon, 0 none
+    const char* YesCaption = "";
+    const char* NoCaption = "";
 };
 
 namespace Panel {
@@ -97,6 +107,14 @@ inline constexpr PanelLook PlayerInfo{PanelCode::Information, PanelTitleKind::Pl
                                       PanelButtons::Ok, 12};
 inline constexpr PanelLook Concede{PanelCode::Concede, PanelTitleKind::Playing, PanelButtons::YesNo,
                                    8};
+inline constexpr PanelLook TutorPlay{
+    PanelCode::TutorPlay, PanelTitleKind::Tutor, PanelButtons::YesNo, 5, "Play it", "Take back"};
+inline constexpr PanelLook TutorDouble{
+    PanelCode::TutorDouble, PanelTitleKind::Tutor, PanelButtons::YesNo, 4, "Double", "Take back"};
+inline constexpr PanelLook TutorTake{
+    PanelCode::TutorTake, PanelTitleKind::Tutor, PanelButtons::YesNo, 4, "Take", "Take back"};
+inline constexpr PanelLook TutorPass{
+    PanelCode::TutorPass, PanelTitleKind::Tutor, PanelButtons::YesNo, 4, "Pass", "Take back"};
 } // namespace Panel
 
 } // namespace dv

@@ -17,6 +17,53 @@ constexpr QRgb MarkColour = 0xFFC25C3A; // the accent of the game's menus
 constexpr int SecondColumnLeft = 250;
 constexpr QRgb IconKeyColour = 0xFF272727;
 constexpr int BodyLeft = 105;
+constexpr int BodyRight = 388;  // the text's room ends short of the panel's right edge
+constexpr int FlowTop = 58;     // where lines too long for the panel start to flow
+constexpr int RuleTop = 168;    // the rule above the buttons
+constexpr int ButtonSize = 60;  // the yes and no buttons, square
+constexpr int CaptionGap = 2;   // between a button and its words
+constexpr int ParagraphGap = 4; // between two flowing lines
+
+// The text drawn wrapped at word boundaries into the room's width from y on; the y under it.
+int DrawWrapped(QImage& img, const QString& text, int y, QRgb colour, const QFont& font) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(QColor::fromRgba(colour));
+    const QRect room(BodyLeft, y, BodyRight - BodyLeft, RuleTop - y);
+    const QRect used = p.boundingRect(room, Qt::TextWordWrap, text);
+    p.drawText(room, Qt::TextWordWrap, text);
+    return y + used.height();
+}
+
+// A line too long for its place (and no line marked as a choice): all of them flow wrapped in
+// a smaller font, one under the other.
+bool LinesFlow(const MessagePanel& panel, const QFont& body) {
+    if (panel.MarkedLine != 0) return false;
+    for (const std::string* line : {&panel.Line1, &panel.Line2, &panel.Line3})
+        if (TextWidth(QString::fromStdString(*line), body) > BodyRight - BodyLeft) return true;
+    return false;
+}
+
+void DrawFlowingLines(QImage& img, const MessagePanel& panel) {
+    const QFont small = BoardFont(960);
+    int y = FlowTop;
+    for (const std::string* line : {&panel.Line1, &panel.Line2, &panel.Line3})
+        if (!line->empty())
+            y = DrawWrapped(img, QString::fromStdString(*line), y, BodyColour, small) +
+                ParagraphGap;
+}
+
+// The words under a button whose left edge is at x (area pixels), centred on it.
+void DrawCaption(QImage& img, const std::string& caption, int buttonLeft, bool flat) {
+    if (caption.empty()) return;
+    const QFont font = BoardFont(960);
+    const QString text = QString::fromStdString(caption);
+    const QPoint place = PanelPlace(flat);
+    const int centre = buttonLeft - place.x() + ButtonSize / 2;
+    DrawTextAt(img, text, centre - TextWidth(text, font) / 2,
+               PanelButtonTop(flat) - place.y() + ButtonSize + CaptionGap, BodyColour, font);
+}
 
 } // namespace
 
@@ -72,7 +119,7 @@ int PanelLineAt(const MessagePanel& panel, QPoint inPanel) {
     return 0;
 }
 
-QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel) {
+QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel, bool flat) {
     const QImage& plate = pictures.At(Picture::MessagePanel);
     QImage img = plate.isNull() ? QImage(404, 264, QImage::Format_ARGB32_Premultiplied)
                                 : plate.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -80,7 +127,9 @@ QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel) {
     DrawTextAt(img, QString::fromStdString(panel.Title), 18, 14, TitleColour, BoardFont(1152));
     const QFont body = BoardFont(1248);
     const std::string* lines[3] = {&panel.Line1, &panel.Line2, &panel.Line3};
-    for (int i = 0; i < 3; ++i) {
+    const bool flow = LinesFlow(panel, body);
+    if (flow) DrawFlowingLines(img, panel);
+    for (int i = 0; i < 3 && !flow; ++i) {
         if (lines[i]->empty()) continue;
         const int top = PanelLineTop(panel, i + 1);
         const bool marked = panel.MarkedLine == i + 1;
@@ -108,6 +157,10 @@ QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel) {
     if (const int icon = PanelIconPicture(panel.Icon); icon != 0 && !pictures.At(icon).isNull()) {
         QPainter p(&img);
         p.drawImage(30, 90, KeyedOut(pictures.At(icon), IconKeyColour));
+    }
+    if (panel.Buttons == PanelButtons::YesNo) {
+        DrawCaption(img, panel.YesCaption, YesButtonLeft, flat);
+        DrawCaption(img, panel.NoCaption, NoButtonLeft, flat);
     }
     return img;
 }

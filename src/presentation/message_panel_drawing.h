@@ -19,7 +19,9 @@ constexpr int SingleButtonLeft = 432;
 constexpr int YesButtonLeft = 390;
 constexpr int NoButtonLeft = 478;
 
-QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel);
+// The panel's picture; lines too long for it flow wrapped in a smaller font, and the words of
+// its buttons stand under them (flat: the flat boards' places).
+QImage DrawMessagePanel(PictureList& pictures, const MessagePanel& panel, bool flat);
 
 // The top of a line (1..3) of text on the panel, and the line under a point of the panel (its
 // own coordinates), 0 for none; a line is PanelLineHeight high.

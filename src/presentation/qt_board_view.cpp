@@ -157,7 +157,7 @@ void QtBoardView::ShowCube(CubeSpot spot, bool slide) {
 void QtBoardView::ShowMessagePanel(const MessagePanel& panel) {
     if (panelLayer_ < 0) panelLayer_ = surface_.AddLayer();
     const QPoint at = PanelPlace(scene_.Flat());
-    const QImage img = DrawMessagePanel(pictures_, panel);
+    const QImage img = DrawMessagePanel(pictures_, panel, scene_.Flat());
     surface_.SetPicture(panelLayer_, img);
     surface_.SetRect(panelLayer_, QRectF(at, img.deviceIndependentSize()));
     Repaint();
@@ -166,7 +166,7 @@ void QtBoardView::ShowMessagePanel(const MessagePanel& panel) {
 
 void QtBoardView::RedrawMessagePanel(const MessagePanel& panel) {
     if (panelLayer_ < 0) return;
-    surface_.SetPicture(panelLayer_, DrawMessagePanel(pictures_, panel));
+    surface_.SetPicture(panelLayer_, DrawMessagePanel(pictures_, panel, scene_.Flat()));
     Repaint();
 }
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <optional>
 
 #include "board_fixture.h"
 #include "presentation/board_skins.h"
+#include "presentation/message_panel_drawing.h"
+#include "presentation/picture_list.h"
 #include "presentation/screen_pictures.h"
 
 using namespace dv;
@@ -199,4 +203,53 @@ TEST(BoardDrawing, MessagePanelIsTheTopLayerWhileOpen) {
     f.view.HideMessagePanel();
     EXPECT_EQ(f.view.Surface().LayerCount(), NoticeLayer + 1);
     EXPECT_EQ(buttons, PanelButtons::None);
+}
+
+TEST(BoardDrawing, APanelLineTooLongFlowsWrappedAndTheButtonsWordsStandUnderThem) {
+    PictureList pictures;
+    MessagePanel panel;
+    panel.Title = "Tutor";
+    panel.Buttons = PanelButtons::YesNo;
+    panel.Icon = 5;
+    panel.Line1 = "A blunder: this play costs 0.214 points.";
+    panel.Line2 = "Best: 24/18 13/11*";
+    panel.Line3 = "24/18 13/11* hits, makes your 18 point and leaves 3 shots; 13/9 13/10 leaves "
+                  "11 shots";
+    const QImage plate = pictures.At(Picture::MessagePanel).convertToFormat(QImage::Format_ARGB32);
+    for (bool flat : {false, true}) {
+        panel.YesCaption = "Play it";
+        panel.NoCaption = "Take back";
+        const QImage drawn =
+            DrawMessagePanel(pictures, panel, flat).convertToFormat(QImage::Format_ARGB32);
+        if (const char* out = std::getenv("DORVANTA_PANEL_PICTURE"))
+            drawn.save(QString::fromLocal8Bit(out));
+        ASSERT_EQ(drawn.size(), plate.size());
+        // Nothing is drawn past the text's room on the right, and the words under each button
+        // are drawn inside the panel, below the buttons.
+        const auto changed = [&](const QRect& area) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += drawn.pixel(x, y) != plate.pixel(x, y);
+            return n;
+        };
+        const int scale = plate.width() / 404;
+        const int buttonsTop = (PanelButtonTop(flat) - PanelPlace(flat).y()) * scale;
+        EXPECT_EQ(changed(QRect(392 * scale, 40 * scale, 10 * scale, buttonsTop - 40 * scale)), 0);
+        const QRect underYes(QPoint((YesButtonLeft - 261) * scale, buttonsTop + 60 * scale),
+                             QPoint((YesButtonLeft - 261 + 60) * scale - 1, plate.height() - 1));
+        const QRect underNo(QPoint((NoButtonLeft - 261) * scale, buttonsTop + 60 * scale),
+                            QPoint((NoButtonLeft - 261 + 60) * scale - 1, plate.height() - 1));
+        EXPECT_GT(changed(underYes), 0);
+        EXPECT_GT(changed(underNo), 0);
+        // The words of the two buttons do not run into each other.
+        const QRect between(QPoint((YesButtonLeft - 261 + 60) * scale + 12, buttonsTop),
+                            QPoint((NoButtonLeft - 261) * scale - 13, plate.height() - 1));
+        EXPECT_EQ(changed(between), 0) << flat;
+        // Without words, nothing under the buttons.
+        panel.YesCaption = panel.NoCaption = "";
+        const QImage bare =
+            DrawMessagePanel(pictures, panel, flat).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(bare.copy(underYes), plate.copy(underYes));
+    }
 }

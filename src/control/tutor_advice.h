@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tutor's judgement of a decision of the Player before it is made: what his play gives away
+// against the best one of the roll by the hint's ranking, in the sizes of the review ("doubtful",
+// "error", "blunder"), with the best play and the line that says why it is better; and the words
+// the game's panel says about it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ai/hint_ranking.h"
+#include "ai/neural_evaluator.h"
+#include "records/match_review.h"
+
+namespace dv {
+
+// The tutor option: 0 off, 1 blunders only, 2 errors and blunders, 3 every doubtful play.
+// The smallest size the tutor speaks of at a setting; None when it is off.
+ErrorSize TutorThreshold(uint8_t setting);
+
+struct TTutorAdvice {
+    float Loss = 0; // points at a cube of 1, more than 0
+    ErrorSize Size = ErrorSize::None;
+    std::string Best; // the best play in notation, or the best cube action ("take")
+    std::string Why;  // why the best play is better, in words; may be empty
+};
+
+// The lists a judgement fills, allocated once.
+struct TutorScratch {
+    PlayList Plays;
+    PlayOutcomes Outcomes, Replies;
+    std::vector<THintPlay> Ranked;
+};
+
+// The Player's play that took the board from start to after with the roll (die1, die2): advice
+// when it gives away at least `threshold`, else nothing (a forced move never does).
+std::optional<TTutorAdvice> AdviseOnPlay(const NeuralEvaluator& e, const TBoardState& start,
+                                         int die1, int die2, const TBoardState& after,
+                                         ErrorSize threshold, TutorScratch& scratch);
+
+// The panel's three lines, top first: the size and the cost ("A blunder: this play costs 0.214
+// points."), the best choice, why.
+struct TTutorWords {
+    std::string Line1, Line2, Line3;
+};
+TTutorWords TutorWords(const TTutorAdvice& advice, const std::string& decision);
+
+} // namespace dv

@@ -33,6 +33,11 @@ void Game::ComputerDoubleAnswered(bool accepted) {
     f.Busy = false;
 }
 
+void Game::AskAboutTheComputersDouble() {
+    ShowPanel(Panel::ComputerDoubles, "Computer doubles the stake.", "Do you accept this offer?",
+              "");
+}
+
 void Game::PlayerDoubleAnswered() {
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;

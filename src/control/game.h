@@ -11,7 +11,9 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "ai/cube_verdict.h"
 #include "ai/match_context.h"
 #include "control/drawing_guard.h"
 #include "control/event_notices.h"
@@ -390,6 +392,7 @@ class Game {
     // After the Computer's play: the Player's roll, at once with automatic dice.
     void PlayerRollFollows();
     void ComputerDoubleAnswered(bool accepted);
+    void AskAboutTheComputersDouble(); // the panel that asks the Player to take or pass
     void PlayerDoubleAnswered();
     void CubeClick();
     std::string ResultMessage(bool computerWins) const;
@@ -414,7 +417,7 @@ class Game {
     // that gives away at least the chosen size opens the tutor's panel and true is returned;
     // false lets the decision go ahead. Never during "End game" or a replay.
     bool TutorStopsPlay();
-    bool TutorStopsCube(PanelCode question);
+    bool TutorStopsCube(CubeAction action);
     // The tutor's panel answered: yes makes the decision anyway, no takes it back (the turn as
     // it was before the Player's moves of this roll, or the cube question asked again).
     void TutorAnswered(bool anyway);

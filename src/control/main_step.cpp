@@ -85,8 +85,7 @@ void Game::StartComputerTurn() {
     if (ComputerMayDoubleNow()) {
         if (S.Match.CubeValue > 1) Tell(ComputerRedoublesText);
         Play(SoundClip::VoiceDouble);
-        ShowPanel(Panel::ComputerDoubles, "Computer doubles the stake.",
-                  "Do you accept this offer?", "");
+        AskAboutTheComputersDouble();
         f.Busy = false;
         return;
     }

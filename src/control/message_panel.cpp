@@ -129,14 +129,14 @@ void Game::PanelYesClick() {
         break;
     }
     case PanelCode::PlayerDoubles:
-        PlayerDoubleAnswered();
+        if (!TutorStopsCube(CubeAction::Double)) PlayerDoubleAnswered();
         break;
     case PanelCode::CrawfordNotice:
         f.CubeClickReady = true;
         Dispatch();
         break;
     case PanelCode::ComputerDoubles:
-        ComputerDoubleAnswered(true);
+        if (!TutorStopsCube(CubeAction::Take)) ComputerDoubleAnswered(true);
         break;
     case PanelCode::ReplayNotice:
         f.Busy = false;
@@ -175,7 +175,7 @@ void Game::PanelNoClick() {
         S.Flags.CubeClickReady = true;
         break;
     case PanelCode::ComputerDoubles:
-        ComputerDoubleAnswered(false);
+        if (!TutorStopsCube(CubeAction::Pass)) ComputerDoubleAnswered(false);
         break;
     case PanelCode::Concede:
         S.Match.ConcedeMatch = 0;

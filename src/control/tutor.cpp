@@ -2,6 +2,8 @@
 // The tutor at the board: the Player's play or cube action judged before it is made, and the
 // panel that tells what it gives away and offers to take it back.
 #include "ai/built_in_network.h"
+#include "ai/side_view.h"
+#include "control/computer_levels.h"
 #include "control/game.h"
 #include "control/tutor_advice.h"
 
@@ -27,8 +29,33 @@ bool Game::TutorStopsPlay() {
     return true;
 }
 
-bool Game::TutorStopsCube(PanelCode) {
-    return false;
+bool Game::TutorStopsCube(CubeAction action) {
+    const ControllerFlags& f = S.Flags;
+    const ErrorSize threshold = TutorThreshold(S.Settings.Tutor);
+    if (threshold == ErrorSize::None || f.AutoFinish || f.ReplayActive) return false;
+    const TNeuralWeights* weights = SharedNetworks();
+    if (!weights) return false;
+    // The side on roll: the Player when he doubles, the Computer when he answers its double.
+    const uint8_t roller = action == CubeAction::Double ? PlayerSide : ComputerSide;
+    TSideView view;
+    ViewFor(S.Board, roller, view);
+    const TCubeVerdict verdict = CubeVerdictFor(NeuralEvaluator(*weights).Evaluate(view),
+                                                CubeSituationFor(S.Match, S.Settings, roller));
+    TTutorAdvice advice;
+    advice.Loss = static_cast<float>(verdict.LossOf(action));
+    advice.Size = ErrorSizeOf(advice.Loss);
+    if (advice.Size == ErrorSize::None || advice.Size < threshold) return false;
+    if (action == CubeAction::Double)
+        advice.Best = verdict.Name(S.Match.CubeValue > 1);
+    else
+        advice.Best = CubeActionName(verdict.Take() ? CubeAction::Take : CubeAction::Pass);
+    const bool doubles = action == CubeAction::Double, takes = action == CubeAction::Take;
+    const TTutorWords w = TutorWords(advice, doubles ? "doubling" : takes ? "taking" : "passing");
+    ShowPanel(doubles ? Panel::TutorDouble
+              : takes ? Panel::TutorTake
+                      : Panel::TutorPass,
+              w.Line1, w.Line2, w.Line3);
+    return true;
 }
 
 void Game::TutorAnswered(bool anyway) {
@@ -37,6 +64,14 @@ void Game::TutorAnswered(bool anyway) {
         if (!anyway) return UndoPlayerMoves();
         S.Input.TutorQuiet = 1;
         return MainStep();
+    case PanelCode::TutorDouble:
+        if (anyway) return PlayerDoubleAnswered();
+        S.Flags.CubeClickReady = 1; // no double: the Player rolls, or doubles after all
+        return;
+    case PanelCode::TutorTake:
+    case PanelCode::TutorPass:
+        if (anyway) return ComputerDoubleAnswered(S.Flags.MessageCode == PanelCode::TutorTake);
+        return AskAboutTheComputersDouble();
     default:
         return;
     }

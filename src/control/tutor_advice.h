@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tutor's judgement of a decision of the Player before it is made: what his play gives away
-// against the best one of the roll by the hint's ranking, in the sizes of the review ("doubtful",
-// "error", "blunder"), with the best play and the line that says why it is better; and the words
-// the game's panel says about it.
+// against the best one of the roll by the hint's ranking (or his cube action against the right
+// one by the cube's verdict), in the sizes of the review ("doubtful", "error", "blunder"), with
+// the best play and the line that says why it is better; and the words the game's panel says
+// about it.
 #include <cstdint>
 #include <memory>
 #include <optional>

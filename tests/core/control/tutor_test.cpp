@@ -215,5 +215,87 @@ TEST_F(Tutor, NeverJudgesWhatTheComputerPlays) {
     EXPECT_EQ(TimesAsked(), 0);
 }
 
+// The cube: the starting position with the Computer on roll doubling is a sure take; with one
+// checker of the Computer left against fifteen, the Player's double only raises his loss.
+class TutorOnTheCube : public Tutor {
+  protected:
+    void CubeInUse(uint8_t level) {
+        S().Settings.Tutor = level;
+        S().Settings.DoublingCube = 1;
+        S().Settings.SavedDoublingCube = 1;
+    }
+    // The Computer, on roll before its roll, offers the cube.
+    void TheComputerDoublesAtTheStart() {
+        SetInitialPosition(S().Board);
+        S().Match.GameInProgress = 1;
+        Rolled(ComputerSide, 0, 0);
+        G().ShowPanel(Panel::ComputerDoubles, "Computer doubles the stake.",
+                      "Do you accept this offer?", "");
+    }
+    PanelCode Open() { return S().Flags.MessageOpen ? S().Flags.MessageCode : PanelCode::None; }
+};
+
+TEST_F(TutorOnTheCube, APassOfASureTakeIsABlunderAndATakeIsNot) {
+    for (uint8_t level = 0; level <= 3; ++level)
+        for (bool takes : {false, true}) {
+            Restart();
+            CubeInUse(level);
+            TheComputerDoublesAtTheStart();
+            takes ? G().PanelYesClick() : G().PanelNoClick();
+            ASSERT_TRUE(H().Settle());
+            const bool asks = level != 0 && !takes;
+            EXPECT_EQ(Open() == PanelCode::TutorPass, asks) << int(level) << takes;
+            if (takes) {
+                EXPECT_EQ(S().Match.CubeValue, 2) << int(level);
+            }
+        }
+}
+
+TEST_F(TutorOnTheCube, SaysWhatThePassCostsTakeBackAsksAgainAndPassAnywayGivesTheGameUp) {
+    CubeInUse(1);
+    TheComputerDoublesAtTheStart();
+    G().PanelNoClick(); // pass
+    ASSERT_EQ(Open(), PanelCode::TutorPass);
+    const MessagePanel& p = H().View.Panel;
+    EXPECT_EQ(p.Line1.rfind("A blunder: passing costs ", 0), 0u) << p.Line1;
+    EXPECT_EQ(p.Line2, "Best: take");
+    EXPECT_EQ(p.YesCaption, "Pass");
+    EXPECT_EQ(p.NoCaption, "Take back");
+    G().PanelNoClick(); // take back: the double is asked again
+    EXPECT_EQ(Open(), PanelCode::ComputerDoubles);
+    EXPECT_EQ(S().Match.CubeValue, 1);
+    G().PanelNoClick(); // pass again, and anyway
+    ASSERT_EQ(Open(), PanelCode::TutorPass);
+    G().PanelYesClick();
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(Open(), PanelCode::GameOver);
+    EXPECT_FALSE(S().Match.GameInProgress);
+}
+
+TEST_F(TutorOnTheCube, ADoubleFarBehindIsABlunderAndTakeBackKeepsTheCube) {
+    CubeInUse(1);
+    S().Match.MatchLength = 5;
+    S().Match.MatchInProgress = 1;
+    S().Match.GameNumber = 1;
+    SetPosition({{{1, 2}, {12, 5}, {17, 3}, {19, 5}}, {{6, 1}}});
+    Rolled(ComputerSide, 3, 1);
+    BoardHit cube;
+    cube.OnCube = true;
+    G().BoardClicked(LeftButton, cube);
+    ASSERT_TRUE(H().Settle());
+    ASSERT_EQ(Open(), PanelCode::PlayerDoubles);
+    G().PanelYesClick();
+    ASSERT_EQ(Open(), PanelCode::TutorDouble);
+    EXPECT_EQ(H().View.Panel.Line1.rfind("A blunder: doubling costs ", 0), 0u);
+    G().PanelNoClick(); // take back
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(Open(), PanelCode::None);
+    EXPECT_EQ(S().Match.CubeValue, 1);
+    EXPECT_EQ(S().Match.PlayerTurn, 0); // still to roll, free to double after all
+    G().BoardClicked(LeftButton, cube);
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(Open(), PanelCode::PlayerDoubles);
+}
+
 } // namespace
 } // namespace dv::test

@@ -22,6 +22,12 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
     TMainBoard& b = S.Board;
+    // A click while the checker of the Player's last click still glides is not lost: the glide
+    // lands at once and the click acts on the board it leaves. (The clicks during his queue of
+    // moves, a drop's or Move's, stay refused: they would end the turn the queue is making.)
+    if (m.GameInProgress && m.PlayerTurn == 1 && !f.ReplayActive && !EndGameRuns() && !f.Drawing &&
+        !f.MessageOpen && f.Animating && !QueueRunning())
+        LandGlideAndCloseQueue();
     if (f.Busy || f.Drawing || f.Animating || QueueRunning()) return;
     if (hit.OnCube) S.Input.CubeClicked = true;
     if (m.GameInProgress && !f.ReplayActive && !EndGameRuns() && m.PlayerTurn == 1 &&

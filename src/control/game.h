@@ -11,7 +11,6 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "ai/cube_verdict.h"
 #include "ai/match_context.h"

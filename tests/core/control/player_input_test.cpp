@@ -131,4 +131,27 @@ TEST_F(PlayerInput, UndoRestoresTheTurnStart) {
     EXPECT_EQ(S().PlayerPlay, TPlay{});
 }
 
+TEST_F(PlayerInput, AClickWhileACheckerGlidesIsCarriedOutAfterTheGlide) {
+    SetPosition({{{1, 2}, {12, 13}}, {{24, 15}}});
+    // A second click while the first checker still glides: it lands, then the second moves.
+    Rolled(PlayerSide, 6, 5);
+    BoardHit on12;
+    on12.Slot = Slot(12);
+    G().BoardClicked(LeftButton, on12);
+    ASSERT_TRUE(S().Flags.Animating);
+    G().BoardClicked(LeftButton, on12);
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(S().PlayerPlay.Pair[0], (TMove{12, 6}));
+    EXPECT_EQ(S().PlayerPlay.Pair[1], (TMove{12, 5}));
+    EXPECT_EQ(H().View.Landings, 2);
+    // With the dice played, a click during the last glide ends the turn once it has landed.
+    Rolled(PlayerSide, 6, 5);
+    G().BoardClicked(LeftButton, on12);
+    G().BoardClicked(LeftButton, on12);
+    ASSERT_TRUE(S().Flags.Animating);
+    G().BoardClicked(LeftButton, BoardHit{});
+    ASSERT_TRUE(H().Settle());
+    EXPECT_EQ(S().Match.PlayerTurn, 0);
+}
+
 } // namespace dv::test

@@ -172,6 +172,7 @@ constexpr ButtonAsset kButtons[] = {
     {"stop", 50, 50},
     {"start", 60, 60},
     {"move", 50, 50},
+    {"hint", 50, 50},
     {"end-game", 50, 50},
     {"minimize", 50, 50},
     {"exit", 50, 50},

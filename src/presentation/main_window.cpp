@@ -34,13 +34,13 @@ struct ButtonPlace {
     const char* Tip;
 };
 
-// The buttons under the board.
+// The buttons under the board; the six between the clock and the bubble 13 pixels apart.
 constexpr ButtonPlace kGameButtons[] = {
     {"menu", 0, 693, "Menu"},           {"music", 53, 693, "Music"},
-    {"undo", 291, 693, "Undo"},         {"stop", 360, 693, "Stop"},
-    {"start", 432, 688, "Start"},       {"move", 512, 693, "Move"},
-    {"end-game", 581, 693, "End game"}, {"minimize", 817, 693, "Minimize"},
-    {"exit", 870, 693, "Exit"},
+    {"undo", 272, 693, "Undo"},         {"stop", 335, 693, "Stop"},
+    {"start", 398, 688, "Start"},       {"move", 471, 693, "Move"},
+    {"hint", 534, 693, "Hint"},         {"end-game", 597, 693, "End game"},
+    {"minimize", 817, 693, "Minimize"}, {"exit", 870, 693, "Exit"},
 };
 
 // The buttons of the start screen, along the bottom of its picture.
@@ -429,7 +429,7 @@ void MainWindow::SyncTimers() {
 void MainWindow::ShowButtonsUnderReplayBar(bool barShown) {
     replayBarShown_ = barShown;
     const bool bar = board_->isVisible() && game_.State().Settings.ShowScoreBar;
-    for (const char* name : {"undo", "stop", "start", "move", "end-game"})
+    for (const char* name : {"undo", "stop", "start", "move", "hint", "end-game"})
         GameButton(QString::fromLatin1(name))->setVisible(bar && !barShown);
 }
 

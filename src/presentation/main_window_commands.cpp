@@ -70,6 +70,8 @@ void MainWindow::GameButtonClicked(const QString& name) {
         game_.StopClick();
     else if (name == "move")
         game_.MoveClick();
+    else if (name == "hint")
+        OpenScreen(Open.Hint);
     else if (name == "end-game")
         game_.EndGameClick();
     else if (name == "menu") {

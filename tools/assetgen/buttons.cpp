@@ -17,6 +17,7 @@ Glyph ButtonGlyph(std::string_view name) {
         {"stop", Glyph::Square},
         {"start", Glyph::Play},
         {"move", Glyph::Arrow},
+        {"hint", Glyph::Bulb},
         {"end-game", Glyph::EndGame},
         {"minimize", Glyph::Minimize},
         {"exit", Glyph::Power},

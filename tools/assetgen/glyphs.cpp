@@ -232,6 +232,15 @@ QPainterPath GlyphPath(Glyph g) {
             b.addRect(QRectF(66, 26, 9, 48));
             return b;
         }());
+    case Glyph::Bulb: { // a light bulb: the glass, its neck and the threaded base
+        p.setFillRule(Qt::WindingFill);
+        p.addEllipse(QPointF(50, 40), 22, 22);
+        p.addPolygon(QPolygonF({{37, 54}, {63, 54}, {59, 66}, {41, 66}}));
+        p.addRoundedRect(QRectF(39, 68, 22, 6), 3, 3);
+        p.addRoundedRect(QRectF(41, 76, 18, 6), 3, 3);
+        p.addRoundedRect(QRectF(45, 83, 10, 4), 2, 2);
+        return p.simplified();
+    }
     case Glyph::Book: {
         QPainterPath left = Poly({{18, 30}, {48, 26}, {48, 76}, {18, 78}});
         QPainterPath right = Poly({{52, 26}, {82, 30}, {82, 78}, {52, 76}});

@@ -40,7 +40,8 @@ enum class Glyph {
     UpTriangle,
     PlayToEnd,
     Book,
-    Grid
+    Grid,
+    Bulb
 };
 
 QPainterPath GlyphPath(Glyph g);

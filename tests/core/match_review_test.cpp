@@ -140,7 +140,10 @@ TEST(MatchReview, ABlockedTurnAndAForcedMoveCountAsMovesButNotAsUnforcedOnes) {
     entered.ComputerBar = 0;
     entered.PointCount[24] = 1, entered.PointOwner[24] = ComputerSide;
     TRecordedMatch match;
-    match.Games.push_back({{{false, 6, 6, b, b, 1}, {false, 1, 1, b, entered, 2}}});
+    match.Games.push_back(
+        {.Turns = {{.Dice1 = 6, .Dice2 = 6, .Before = b, .After = b, .Line = 1, .Cube = {}},
+                   {.Dice1 = 1, .Dice2 = 1, .Before = b, .After = entered, .Line = 2, .Cube = {}}},
+         .Doubles = {}});
     const TNeuralWeights weights = test::HittingWeights();
     const TMatchReview r = ReviewMatch(NeuralEvaluator(weights), match);
     ASSERT_EQ(r.Plays.size(), 2u);

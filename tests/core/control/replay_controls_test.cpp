@@ -35,7 +35,9 @@ void ExpectSame(const Shown& a, const Shown& b, int frame) {
     SCOPED_TRACE("frame " + std::to_string(frame));
     for (int p = 1; p <= 24; ++p) {
         EXPECT_EQ(a.Board.PointCount[p], b.Board.PointCount[p]) << "point " << p;
-        if (a.Board.PointCount[p]) EXPECT_EQ(a.Board.PointOwner[p], b.Board.PointOwner[p]) << p;
+        if (a.Board.PointCount[p]) {
+            EXPECT_EQ(a.Board.PointOwner[p], b.Board.PointOwner[p]) << p;
+        }
     }
     EXPECT_EQ(a.Board.PlayerBar, b.Board.PlayerBar);
     EXPECT_EQ(a.Board.ComputerBar, b.Board.ComputerBar);

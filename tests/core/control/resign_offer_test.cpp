@@ -152,7 +152,9 @@ TEST_F(ResignOffer, ThePanelListsTheKindsThePositionGivesWithTheirCostAndEscapeR
             const std::string expected = k <= c.Greatest ? std::string(RowNames[k]) + "\t" +
                                                                std::to_string(2 * k) + " points"
                                                          : "";
-            if (first + k - 1 < 3) EXPECT_EQ(*rows[first + k - 1], expected) << k;
+            if (first + k - 1 < 3) {
+                EXPECT_EQ(*rows[first + k - 1], expected) << k;
+            }
         }
         EXPECT_EQ(panel.MarkedLine, first + 1);
         for (int k = 1; k < c.Greatest; ++k)

@@ -11,6 +11,7 @@
 
 #include "help/help_document.h"
 #include "presentation/round_button.h"
+#include "presentation/screen_parts.h"
 #include "presentation/screen_pictures.h"
 
 namespace dv {
@@ -128,8 +129,8 @@ HelpWindow::~HelpWindow() {
 
 void HelpWindow::LayOut() {
     const QPoint o = Origin();
-    title_->move(o + QPoint(32, 10));
     title_->adjustSize();
+    title_->move(o + QPoint(CentredTitleLeft(title_, 1024), 10));
     icon_->move(o + QPoint(40, 92));
     view_->move(o + QPoint(110, 94));
     close_->move(o + QPoint(487, 675));

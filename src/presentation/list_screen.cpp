@@ -45,7 +45,7 @@ void ListScreen::SetList(const TGrid& grid, CellStyler styler) {
 
 void ListScreen::LayOut() {
     const QPoint o = Origin();
-    title_->move(o + QPoint((1024 - title_->width()) / 2, 12));
+    title_->move(o + QPoint(CentredTitleLeft(title_, 1024), 12));
     const int left = (1024 - grid_->width()) / 2;
     grid_->move(o + QPoint(left, GridTop));
     const int buttonsTop = GridTop + grid_->height() + ButtonsGap;

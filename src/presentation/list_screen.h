@@ -4,6 +4,7 @@
 // drawn list, an action button ("Reset data", "Clear history", "Clear statistics") with "Undo"
 // beside it (hidden until the action has been taken) and the round close button. Closing (the
 // button, or Enter, Space, Escape) hides Undo and the window.
+#include <QLabel>
 #include <string_view>
 #include <vector>
 
@@ -60,7 +61,7 @@ class ListScreen : public ScreenWindow {
     void CloseClick();
 
     ListScreenLook look_;
-    QWidget* title_;
+    QLabel* title_;
     GridTable* grid_ = nullptr;
     RoundButton* close_;
     LabelledButton* action_;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QtMath>
 
 #include "presentation/round_button.h"
 #include "presentation/screen_pictures.h"
@@ -72,6 +73,17 @@ QLabel* TitlePicture(QWidget* parent, std::string_view name) {
         QPixmap::fromImage(ScreenPicture(QString::fromUtf8(name.data(), qsizetype(name.size())))));
     label->adjustSize();
     return label;
+}
+
+int CentredTitleLeft(const QLabel* title, int width) {
+    // The title pictures draw their disc and name from the left: the drawn part is centred.
+    const QImage img = title->pixmap().toImage();
+    const qreal density = img.devicePixelRatio();
+    int drawn = 0;
+    for (int x = img.width() - 1; x >= 0 && drawn == 0; --x)
+        for (int y = 0; y < img.height() && drawn == 0; ++y)
+            if (qAlpha(img.pixel(x, y)) > 0) drawn = qCeil((x + 1) / density);
+    return (width - drawn) / 2;
 }
 
 LabelledButton::LabelledButton(QWidget* parent, const QString& text, const QString& objectName)

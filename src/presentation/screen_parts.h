@@ -38,6 +38,8 @@ void SetFittedText(QLabel* label, const QString& text, int pixelSize, bool bold,
 
 // A label showing one of the windows' title pictures ("title-settings"), sized to it.
 QLabel* TitlePicture(QWidget* parent, std::string_view name);
+// The left of a title picture whose drawing stands centred over a page `width` wide.
+int CentredTitleLeft(const QLabel* title, int width);
 
 // A small round action button with its text on the right; a click on the text presses the
 // button too. The button is named `objectName` for tests.

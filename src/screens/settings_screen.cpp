@@ -92,7 +92,7 @@ SettingsScreen::SettingsScreen(QWidget* mainWindow, const ScreenContext& context
 
 void SettingsScreen::LayOut() {
     const QPoint o = Origin();
-    title_->move(o + QPoint((1024 - title_->width()) / 2, 12));
+    title_->move(o + QPoint(CentredTitleLeft(title_, 1024), 12));
     for (const OptionRow& row : rows_) {
         const int top = FirstRowTop + row.Entry->Place.Row * RowStep;
         const int left = ColumnLeft[row.Entry->Place.Column];

@@ -20,9 +20,9 @@ bool Game::TutorStopsPlay() {
     if (!tutor_) tutor_ = std::make_unique<TutorScratch>();
     TBoardState start;
     SnapshotPosition(S.Snapshot, start);
-    const std::optional<TTutorAdvice> advice =
-        AdviseOnPlay(NeuralEvaluator(*weights), start, S.Snapshot.SnapDice1, S.Snapshot.SnapDice2,
-                     S.Board, threshold, *tutor_);
+    const std::optional<TTutorAdvice> advice = AdviseOnPlay(
+        NeuralEvaluator(*weights), start, S.Snapshot.SnapDice1, S.Snapshot.SnapDice2, S.Board,
+        CubeSituationFor(S.Match, S.Settings, PlayerSide), threshold, *tutor_);
     if (!advice) return false;
     const TTutorWords w = TutorWords(*advice, "this play");
     ShowPanel(Panel::TutorPlay, w.Line1, w.Line2, w.Line3);

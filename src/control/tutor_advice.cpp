@@ -23,11 +23,12 @@ ErrorSize TutorThreshold(uint8_t setting) {
 
 std::optional<TTutorAdvice> AdviseOnPlay(const NeuralEvaluator& e, const TBoardState& start,
                                          int die1, int die2, const TBoardState& after,
-                                         ErrorSize threshold, TutorScratch& scratch) {
+                                         const TCubeSituation& s, ErrorSize threshold,
+                                         TutorScratch& scratch) {
     if (threshold == ErrorSize::None) return std::nullopt;
     scratch.Outcomes.Generate(scratch.Plays, start, die1, die2, true);
     if (scratch.Outcomes.Count() < 2) return std::nullopt;
-    RankPlays(e, scratch.Outcomes, PlayerSide, scratch.Ranked);
+    RankPlays(e, scratch.Outcomes, PlayerSide, s, scratch.Ranked);
     const THintPlay* played = nullptr;
     for (const THintPlay& h : scratch.Ranked)
         if (SamePosition(h.After, after)) played = &h;

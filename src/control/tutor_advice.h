@@ -35,11 +35,13 @@ struct TutorScratch {
     std::vector<THintPlay> Ranked;
 };
 
-// The Player's play that took the board from start to after with the roll (die1, die2): advice
-// when it gives away at least `threshold`, else nothing (a forced move never does).
+// The Player's play that took the board from start to after with the roll (die1, die2), ranked
+// as the hint ranks it in the game s (seen by the Player): advice when it gives away at least
+// `threshold`, else nothing (a forced move never does).
 std::optional<TTutorAdvice> AdviseOnPlay(const NeuralEvaluator& e, const TBoardState& start,
                                          int die1, int die2, const TBoardState& after,
-                                         ErrorSize threshold, TutorScratch& scratch);
+                                         const TCubeSituation& s, ErrorSize threshold,
+                                         TutorScratch& scratch);
 
 // The panel's three lines, top first: the size and the cost ("A blunder: this play costs 0.214
 // points."), the best choice, why.

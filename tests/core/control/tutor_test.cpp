@@ -7,6 +7,7 @@
 
 #include "ai/built_in_network.h"
 #include "ai/hint_ranking.h"
+#include "control/computer_levels.h"
 #include "control/tutor_advice.h"
 #include "game_fixture.h"
 #include "records/match_review.h"
@@ -83,7 +84,8 @@ class Tutor : public GameFixture {
         auto outcomes = std::make_unique<PlayOutcomes>();
         outcomes->Generate(*plays, start, c.Die1, c.Die2, true);
         std::vector<THintPlay> ranked;
-        RankPlays(NeuralEvaluator(*SharedNetworks()), *outcomes, PlayerSide, ranked);
+        RankPlays(NeuralEvaluator(*SharedNetworks()), *outcomes, PlayerSide,
+                  CubeSituationFor(S().Match, S().Settings, PlayerSide), ranked);
         for (const THintPlay& h : ranked)
             if (SamePosition(h.After, played)) return ErrorSizeOf(-h.Difference);
         ADD_FAILURE() << c.Name << ": the play is not among the ranked ones";

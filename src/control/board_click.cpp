@@ -118,7 +118,7 @@ bool Game::PlayerTurnCommandAllowed() const {
 void Game::RestoreTurnStart() {
     SnapshotPosition(S.Snapshot, S.Board);
     SetDiceLeft(S.Board);
-    S.Input.TutorQuiet = 0;
+    S.Input.TutorQuiet = false;
 }
 
 void Game::UndoPlayerMoves() {
@@ -151,7 +151,7 @@ void Game::MoveClick() {
 
 void Game::PlayRollForPlayer() {
     ShowTurnStart();
-    S.Input.TutorQuiet = 1; // the Computer's choice, not the Player's
+    S.Input.TutorQuiet = true; // the Computer's choice, not the Player's
     ComputerPlaysPlayersRoll();
 }
 

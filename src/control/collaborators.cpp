@@ -45,7 +45,7 @@ class GameRollHooks : public RollHooks {
 } // namespace
 
 void Game::RollTheDice(bool withSound, bool opening) {
-    S.Input.TutorQuiet = 0;
+    S.Input.TutorQuiet = false;
     GameRollHooks hooks(S, ports_.View, [this] {
         MarkRecords();
         StoreResumeData();

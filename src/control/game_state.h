@@ -70,7 +70,7 @@ struct TInputState {
     uint8_t PointMarks[25] = {}; // 0..23 slots 1..24 in display order, 24 the bear-off tray
     // The tutor has nothing to say about this turn's moves: the Player chose to play them
     // anyway, or "Move" or the hint made them for him. Cleared with the turn's start.
-    uint8_t TutorQuiet = 0;
+    bool TutorQuiet = false;
 };
 
 // The replay's controls and what the replay has on show.

@@ -22,7 +22,7 @@ void Game::PlayChosenPlay(const TPlay& play) {
     if (!HintAllowed()) return;
     ShowTurnStart();
     if (PlayIsEmpty(play)) return;
-    S.Input.TutorQuiet = 1; // chosen from the hint's list, its cost in view
+    S.Input.TutorQuiet = true; // chosen from the hint's list, its cost in view
     S.Flags.Busy = true;
     S.PlayerPlay = play;
     StartQueue(S.Flags.PlayerMoveCursor);

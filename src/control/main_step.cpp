@@ -58,7 +58,7 @@ void Game::EndPlayerTurn() {
             return;
         }
         if (TutorStopsPlay()) {
-            f.Busy = 0;
+            f.Busy = false;
             return;
         }
         ClosePlayerTurnRecords();

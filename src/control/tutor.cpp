@@ -62,11 +62,11 @@ void Game::TutorAnswered(bool anyway) {
     switch (S.Flags.MessageCode) {
     case PanelCode::TutorPlay:
         if (!anyway) return UndoPlayerMoves();
-        S.Input.TutorQuiet = 1;
+        S.Input.TutorQuiet = true;
         return MainStep();
     case PanelCode::TutorDouble:
         if (anyway) return PlayerDoubleAnswered();
-        S.Flags.CubeClickReady = 1; // no double: the Player rolls, or doubles after all
+        S.Flags.CubeClickReady = true; // no double: the Player rolls, or doubles after all
         return;
     case PanelCode::TutorTake:
     case PanelCode::TutorPass:

@@ -97,19 +97,11 @@ bool Game::SideHasBorneOffAll() const {
     return (b.PlayerPips == 0 && b.PlayerBar == 0) || (b.ComputerPips == 0 && b.ComputerBar == 0);
 }
 
-bool Game::PlayerClosedOut() const {
+bool Game::ClosedOut(Side side) const {
     const TMainBoard& b = S.Board;
-    if (b.PlayerBar == 0) return false;
-    for (int p = 1; p <= 6; ++p)
-        if (!(Holds(b, Side::Computer, p) && b.PointCount[p] >= 2)) return false;
-    return true;
-}
-
-bool Game::ComputerClosedOut() const {
-    const TMainBoard& b = S.Board;
-    if (b.ComputerBar == 0) return false;
-    for (int p = 19; p <= 24; ++p)
-        if (!(Holds(b, Side::Player, p) && b.PointCount[p] >= 2)) return false;
+    if (BarOf(b, side) == 0) return false;
+    for (int die = 1; die <= 6; ++die)
+        if (CanLand(b, side, EntryPoint(side, die))) return false;
     return true;
 }
 

@@ -311,8 +311,9 @@ class Game {
     void TellWhatComesNext();
     void RecomputePhasesAndPips();
     bool SideHasBorneOffAll() const;
-    bool PlayerClosedOut() const;
-    bool ComputerClosedOut() const;
+    // The side has a checker on the bar and every point it could enter on holds two or more
+    // of the other side's.
+    bool ClosedOut(Side side) const;
     bool NeitherSideCanEverMove() const;
     // "End game" is over or stopped: its timer stops and the checker speed comes back.
     void StopEndGame();

@@ -63,7 +63,7 @@ void Game::EndGameClick() {
 }
 
 bool Game::NeitherSideCanEverMove() const {
-    return PlayerClosedOut() && ComputerClosedOut();
+    return ClosedOut(Side::Player) && ClosedOut(Side::Computer);
 }
 
 void Game::StopEndGame() {

@@ -75,7 +75,7 @@ void Game::StartComputerTurn() {
     f.PlayerPassed = false;
     S.Match.PlayerTurn = 0;
     RefreshScoreBar();
-    if (S.Settings.AutoPassTurn && ComputerClosedOut()) {
+    if (S.Settings.AutoPassTurn && ClosedOut(Side::Computer)) {
         ErrorClick({RefusedPart::Bar, 0, ComputerSide}, ComputerCannotMoveText);
         Delay(Pause::ClosedOutShown);
         f.ComputerPassed = true;
@@ -116,7 +116,7 @@ void Game::StartPlayerTurn() {
     f.ComputerPassed = false;
     S.Match.PlayerTurn = 1;
     RefreshScoreBar();
-    if (S.Settings.AutoPassTurn && PlayerClosedOut()) {
+    if (S.Settings.AutoPassTurn && ClosedOut(Side::Player)) {
         ErrorClick({RefusedPart::Bar, 0, PlayerSide}, PlayerCannotMoveText);
         Delay(Pause::ClosedOutShown);
         f.PlayerPassed = true;

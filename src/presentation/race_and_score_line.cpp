@@ -5,12 +5,12 @@
 
 #include "control/game_state.h"
 #include "control/score_texts.h"
+#include "presentation/panel_colours.h"
 
 namespace dv {
 
 namespace {
 const QColor kPlate(24, 20, 18, 224);
-const QColor kEdge(194, 92, 58);
 const QColor kText(230, 220, 203);
 } // namespace
 
@@ -52,7 +52,7 @@ void RaceAndScoreLine::paintEvent(QPaintEvent*) {
         if (text.isEmpty()) return;
         const double w = metrics.horizontalAdvance(text) + height() * 1.4;
         const QRectF box(centre - w / 2, 0.5, w, height() - 1.0);
-        p.setPen(QPen(kEdge, 1.2));
+        p.setPen(QPen(PanelCopper, 1.2));
         p.setBrush(kPlate);
         p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
         p.setPen(kText);

@@ -9,19 +9,17 @@
 
 #include "control/game.h"
 #include "control/settings_options.h"
+#include "presentation/panel_colours.h"
 
 namespace dv {
 
 namespace {
 
 const QColor kPlate(22, 19, 17);
-const QColor kEdge(194, 92, 58);
 const QColor kButton(48, 36, 30);
 const QColor kButtonHover(74, 52, 40);
 const QColor kGlyph(230, 220, 203);
 const QColor kDimmed(110, 100, 94);
-const QColor kText(200, 196, 190);
-const QColor kValue(214, 118, 80);
 
 // The controls' places in area pixels on the 404 x 66 bar.
 struct Spot {
@@ -145,7 +143,7 @@ void ReplayBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double k = width() / double(Width);
-    p.setPen(QPen(kEdge, 1.5 * k));
+    p.setPen(QPen(PanelCopper, 1.5 * k));
     p.setBrush(kPlate);
     p.drawRoundedRect(QRectF(rect()).adjusted(k, k, -k, -k), height() / 2.0 - k,
                       height() / 2.0 - k);
@@ -155,7 +153,7 @@ void ReplayBar::paintEvent(QPaintEvent*) {
         const auto control = static_cast<Control>(i);
         const QRectF box = Place(control);
         const bool on = Enabled(control);
-        p.setPen(QPen(on ? kEdge : kDimmed, 1.2 * k));
+        p.setPen(QPen(on ? PanelCopper : kDimmed, 1.2 * k));
         p.setBrush(hover_ == control && on ? kButtonHover : kButton);
         if (kSpots[i].Round)
             p.drawEllipse(box);
@@ -207,13 +205,13 @@ void ReplayBar::paintEvent(QPaintEvent*) {
     f.setPixelSize(int(12 * k));
     f.setBold(true);
     p.setFont(f);
-    p.setPen(kText);
+    p.setPen(PanelText);
     p.drawText(QRectF(middle.left(), middle.top(), middle.width(), middle.height() / 2),
                Qt::AlignHCenter | Qt::AlignBottom, MoveText());
     f.setBold(false);
     f.setPixelSize(int(12 * k));
     p.setFont(f);
-    p.setPen(kValue);
+    p.setPen(PanelValue);
     p.drawText(QRectF(middle.left(), middle.center().y() + 2 * k, middle.width(),
                       middle.height() / 2 - 2 * k),
                Qt::AlignHCenter | Qt::AlignTop, SpeedText());

@@ -9,6 +9,7 @@
 
 #include "control/computer_levels.h"
 #include "control/match_rules.h"
+#include "presentation/panel_colours.h"
 
 namespace dv {
 
@@ -23,12 +24,6 @@ constexpr int kMargin = 16;
 constexpr int kColumns[] = {kMargin, 62, 248, 318, 388, 458}; // #, play, equity, diff, win, gammon
 
 const QColor kPanel(22, 19, 17, 242);
-const QColor kFrame(194, 92, 58);
-const QColor kHeading(192, 192, 192);
-const QColor kText(200, 196, 190);
-const QColor kValue(214, 118, 80);
-const QColor kSelected(194, 92, 58);
-const QColor kRowShade(255, 255, 255, 10);
 
 QString Fixed(double x, const char* format) {
     char text[32];
@@ -41,9 +36,9 @@ QString Fixed(double x, const char* format) {
 QRect PaintRow(QPainter& p, int shown, int row, bool chosen) {
     const QRect line(6, kTop + shown * kRowHeight, kWidth - 12, kRowHeight);
     if (chosen)
-        p.fillRect(line, kSelected);
+        p.fillRect(line, PanelCopper);
     else if (row % 2)
-        p.fillRect(line, kRowShade);
+        p.fillRect(line, PanelRowShade);
     return line;
 }
 
@@ -237,17 +232,17 @@ QRect HintPanel::CloseButton() const {
 void HintPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kFrame, 2));
+    p.setPen(QPen(PanelCopper, 2));
     p.setBrush(kPanel);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
 
     p.setFont(PixelFont(font(), 18, true));
-    p.setPen(kValue);
+    p.setPen(PanelValue);
     p.drawText(QRect(kMargin, 8, kWidth - 2 * kMargin, 26), Qt::AlignLeft | Qt::AlignVCenter,
                cubeHint_ ? QStringLiteral("Cube hint before your roll")
                          : QStringLiteral("Hint for your %1").arg(QString::fromStdString(dice_)));
     p.setFont(PixelFont(font(), 12, false));
-    p.setPen(kHeading);
+    p.setPen(PanelHeading);
     p.drawText(QRect(kMargin, 8, kWidth - 2 * kMargin, 26), Qt::AlignRight | Qt::AlignVCenter,
                cubeHint_ ? QStringLiteral("%1 evaluator").arg(QString::fromStdString(levelName_))
                          : QStringLiteral("Strong evaluator, points per game"));
@@ -256,13 +251,13 @@ void HintPanel::paintEvent(QPaintEvent*) {
         PaintCubeHint(p);
     } else if (!message_.empty()) {
         p.setFont(PixelFont(font(), 14, false));
-        p.setPen(kText);
+        p.setPen(PanelText);
         p.drawText(QRect(kMargin, kTop, kWidth - 2 * kMargin, kRowsShown * kRowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                    QString::fromStdString(message_));
     } else {
         p.setFont(PixelFont(font(), 13, true));
-        p.setPen(kHeading);
+        p.setPen(PanelHeading);
         const char* headings[] = {"", "Play", "Equity", "Diff.", "Win", "Gammon"};
         for (int col = 0; col < 6; ++col)
             p.drawText(QRect(kColumns[col], kTop - 24, 90, 22), Qt::AlignLeft | Qt::AlignVCenter,
@@ -273,8 +268,8 @@ void HintPanel::paintEvent(QPaintEvent*) {
             const bool chosen = row == selected_;
             const QRect line = PaintRow(p, i, row, chosen);
             p.setFont(PixelFont(font(), 14, chosen));
-            const QColor text = chosen ? QColor(16, 12, 10) : kText;
-            const QColor value = chosen ? QColor(16, 12, 10) : kValue;
+            const QColor text = chosen ? QColor(16, 12, 10) : PanelText;
+            const QColor value = chosen ? QColor(16, 12, 10) : PanelValue;
             const QString cells[] = {QString::number(row + 1) + ".",
                                      QString::fromStdString(notations_[static_cast<size_t>(row)]),
                                      Fixed(h.Equity, "%+.3f"),
@@ -289,7 +284,7 @@ void HintPanel::paintEvent(QPaintEvent*) {
         }
         if (PlayCount() > kRowsShown) {
             p.setFont(PixelFont(font(), 12, false));
-            p.setPen(kHeading);
+            p.setPen(PanelHeading);
             p.drawText(QRect(kMargin, kTop + kRowsShown * kRowHeight, kWidth - 2 * kMargin, 18),
                        Qt::AlignRight | Qt::AlignVCenter,
                        QStringLiteral("%1-%2 of %3 plays (wheel or arrow keys for more)")
@@ -298,7 +293,7 @@ void HintPanel::paintEvent(QPaintEvent*) {
                            .arg(PlayCount()));
         }
         p.setFont(PixelFont(font(), 13, false));
-        p.setPen(kText);
+        p.setPen(PanelText);
         const std::string why = WhyText();
         p.drawText(QRect(kMargin, kTop + kRowsShown * kRowHeight + 18, kWidth - 2 * kMargin, 36),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
@@ -307,7 +302,7 @@ void HintPanel::paintEvent(QPaintEvent*) {
                                               : why));
     }
     p.setFont(PixelFont(font(), 12, false));
-    p.setPen(kHeading);
+    p.setPen(PanelHeading);
     p.drawText(QRect(kMargin, kHeight - 40, 260, 28), Qt::AlignLeft | Qt::AlignVCenter,
                cubeHint_ ? QStringLiteral("Esc closes, drag to move")
                          : QStringLiteral("Enter plays, Esc closes, drag to move"));
@@ -315,11 +310,11 @@ void HintPanel::paintEvent(QPaintEvent*) {
          {std::pair{PlayButton(), cubeHint_ ? QStringLiteral("Double") : QStringLiteral("Play")},
           std::pair{CloseButton(), QStringLiteral("Close")}}) {
         if (box == PlayButton() && !PlayButtonShown()) continue;
-        p.setPen(QPen(kFrame, 1.5));
+        p.setPen(QPen(PanelCopper, 1.5));
         p.setBrush(QColor(48, 36, 30));
         p.drawRoundedRect(QRectF(box), 6, 6);
         p.setFont(PixelFont(font(), 14, true));
-        p.setPen(kText);
+        p.setPen(PanelText);
         p.drawText(box, Qt::AlignCenter, label);
     }
 }
@@ -333,7 +328,7 @@ void HintPanel::PaintCubeHint(QPainter& p) {
     // The row the right actions of both sides lead to.
     const int right = !v.Double() ? 0 : v.Take() ? 1 : 2;
     p.setFont(PixelFont(font(), 13, true));
-    p.setPen(kHeading);
+    p.setPen(PanelHeading);
     p.drawText(QRect(kColumns[1], kTop - 24, 180, 22), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Cube action"));
     p.drawText(QRect(kColumns[2], kTop - 24, 90, 22), Qt::AlignLeft | Qt::AlignVCenter,
@@ -344,23 +339,23 @@ void HintPanel::PaintCubeHint(QPainter& p) {
         const bool chosen = i == right;
         const QRect line = PaintRow(p, i, i, chosen);
         p.setFont(PixelFont(font(), 14, chosen));
-        p.setPen(chosen ? QColor(16, 12, 10) : kText);
+        p.setPen(chosen ? QColor(16, 12, 10) : PanelText);
         p.drawText(QRect(kColumns[0], line.top(), 40, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::number(i + 1) + ".");
         p.drawText(QRect(kColumns[1], line.top(), 180, kRowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(rows[i].first));
-        p.setPen(chosen ? QColor(16, 12, 10) : kValue);
+        p.setPen(chosen ? QColor(16, 12, 10) : PanelValue);
         p.drawText(QRect(kColumns[2], line.top(), 90, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    Fixed(rows[i].second, "%+.3f"));
     }
     int y = kTop + 3 * kRowHeight + 14;
     p.setFont(PixelFont(font(), 20, true));
-    p.setPen(kValue);
+    p.setPen(PanelValue);
     p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 28), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromStdString(v.Name(c_.State().Match.CubeValue > 1)));
     y += 32;
     p.setFont(PixelFont(font(), 13, false));
-    p.setPen(kText);
+    p.setPen(PanelText);
     p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 38),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QString::fromStdString(CubeReason()));
@@ -376,7 +371,7 @@ void HintPanel::PaintCubeHint(QPainter& p) {
                         Fixed(100 * c.LoseBackgammon, "%.1f %%")));
     y += 42;
     p.setFont(PixelFont(font(), 12, false));
-    p.setPen(kHeading);
+    p.setPen(PanelHeading);
     p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 18), Qt::AlignLeft | Qt::AlignVCenter,
                inMatch_ ? QStringLiteral("Equities in points at a cube of 1, from the match "
                                          "winning chances.")

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "presentation/panel_colours.h"
 #include "presentation/position_picture.h"
 #include "presentation/round_button.h"
 #include "presentation/screen_parts.h"
@@ -30,12 +31,7 @@ constexpr int kRowsShown = (486 - kListTop) / kRowHeight;
 constexpr int kButtonsTop = 694;
 
 const QColor kTitle(214, 118, 80);
-const QColor kHeading(192, 192, 192);
-const QColor kText(200, 196, 190);
 const QColor kDim(150, 146, 140);
-const QColor kValue(214, 118, 80);
-const QColor kSelected(194, 92, 58);
-const QColor kRowShade(255, 255, 255, 10);
 const QColor kPanel(16, 14, 12, 170);
 
 QColor MarkColour(ErrorSize size) {
@@ -315,12 +311,12 @@ void ReviewScreen::Paint(QPainter& p) {
     p.setPen(kTitle);
     p.drawText(QRect(36, 14, 400, 46), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Review"));
     p.setFont(ScreenFont(13));
-    p.setPen(kHeading);
+    p.setPen(PanelHeading);
     p.drawText(QRect(300, 14, 600, 46), Qt::AlignRight | Qt::AlignVCenter, Q(title_));
 
     if (!message_.empty()) {
         p.setFont(ScreenFont(16));
-        p.setPen(kText);
+        p.setPen(PanelText);
         p.drawText(QRect(120, 240, 784, 200), Qt::AlignCenter | Qt::TextWordWrap, Q(message_));
         return;
     }
@@ -329,15 +325,15 @@ void ReviewScreen::Paint(QPainter& p) {
             std::clamp(static_cast<double>(done_) / std::max(1, total_.load()), 0.0, 1.0);
         const QRect bar(262, 360, 500, 18);
         p.setFont(ScreenFont(16, true));
-        p.setPen(kText);
+        p.setPen(PanelText);
         p.drawText(QRect(262, 318, 500, 30), Qt::AlignCenter,
                    QStringLiteral("Analysing every decision of the match… %1 %")
                        .arg(static_cast<int>(100 * share)));
-        p.setPen(QPen(kSelected, 1.5));
+        p.setPen(QPen(PanelCopper, 1.5));
         p.setBrush(QColor(40, 32, 28));
         p.drawRoundedRect(QRectF(bar), 9, 9);
         p.setPen(Qt::NoPen);
-        p.setBrush(kSelected);
+        p.setBrush(PanelCopper);
         p.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * share, bar.height()), 9, 9);
         return;
     }
@@ -353,7 +349,7 @@ void ReviewScreen::PaintSummary(QPainter& p) {
     const int top = 86;
     const int columns[] = {36, 300, 420};
     p.setFont(ScreenFont(13, true));
-    p.setPen(kHeading);
+    p.setPen(PanelHeading);
     p.drawText(QRect(columns[1], top, 116, 20), Qt::AlignRight, SideName(r, true));
     p.drawText(QRect(columns[2], top, 116, 20), Qt::AlignRight, SideName(r, false));
     const auto rates = [](const TSideReview& s) {
@@ -377,21 +373,21 @@ void ReviewScreen::PaintSummary(QPainter& p) {
     for (int i = 0; i < 4; ++i) {
         const int y = top + 20 + 19 * i;
         p.setFont(ScreenFont(13));
-        p.setPen(kText);
+        p.setPen(PanelText);
         p.drawText(QRect(columns[0], y, 260, 19), Qt::AlignLeft | Qt::AlignVCenter, labels[i]);
-        p.setPen(kValue);
+        p.setPen(PanelValue);
         p.drawText(QRect(columns[1], y, 116, 19), Qt::AlignRight | Qt::AlignVCenter, player[i]);
         p.drawText(QRect(columns[2], y, 116, 19), Qt::AlignRight | Qt::AlignVCenter, computer[i]);
     }
     const double edge = r.PlayerEdgePerGame();
     p.setFont(ScreenFont(15, true));
-    p.setPen(kValue);
+    p.setPen(PanelValue);
     p.drawText(QRect(580, top, 410, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Performance: %1%2 points per game")
                    .arg(edge >= 0 ? QStringLiteral("+") : QStringLiteral("−"))
                    .arg(Fixed(std::abs(edge), "%.3f")));
     p.setFont(ScreenFont(13));
-    p.setPen(kText);
+    p.setPen(PanelText);
     p.drawText(QRect(580, top + 26, 410, 58), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("%1's checker play and cube handling gave away %2 points per game "
                               "%3 than the Computer's, over %4 %5.")
@@ -454,7 +450,7 @@ void ReviewScreen::PaintStep(QPainter& p) {
                             : QStringLiteral("The board shows the play made (B: the best one)"));
     }
     p.setFont(ScreenFont(14, true));
-    p.setPen(kText);
+    p.setPen(PanelText);
     p.drawText(QRect(kStepText.left(), kStepText.top(), 360, 22), Qt::AlignLeft | Qt::AlignVCenter,
                head);
     p.setPen(MarkColour(size));
@@ -466,7 +462,7 @@ void ReviewScreen::PaintStep(QPainter& p) {
                                              .arg(Fixed(1000.0 * loss, "%.0f")));
     p.setFont(ScreenFont(13));
     for (int i = 0; i < lines.size(); ++i) {
-        p.setPen(i == lines.size() - 1 && !s.Cube ? kDim : kText);
+        p.setPen(i == lines.size() - 1 && !s.Cube ? kDim : PanelText);
         p.drawText(QRect(kStepText.left(), kStepText.top() + 24 + 22 * i, kStepText.width(), 22),
                    Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
     }
@@ -480,7 +476,7 @@ void ReviewScreen::PaintList(QPainter& p) {
     const int cols[] = {kList.left() + 6, kList.left() + 56, kList.left() + 140, kList.left() + 186,
                         kList.left() + 338};
     p.setFont(ScreenFont(12, true));
-    p.setPen(kHeading);
+    p.setPen(PanelHeading);
     const char* headings[] = {"Game", "Side", "Roll", "Decision", "Mark"};
     for (int i = 0; i < 5; ++i)
         p.drawText(QRect(cols[i], kList.top(), 120, kListTop - 4), Qt::AlignLeft | Qt::AlignVCenter,
@@ -492,9 +488,9 @@ void ReviewScreen::PaintList(QPainter& p) {
                          kRowHeight);
         const bool chosen = row == step_;
         if (chosen)
-            p.fillRect(line, kSelected);
+            p.fillRect(line, PanelCopper);
         else if (row % 2)
-            p.fillRect(line, kRowShade);
+            p.fillRect(line, PanelRowShade);
         QString game, side, roll, decision;
         ErrorSize size = ErrorSize::None;
         float loss = 0;
@@ -515,7 +511,7 @@ void ReviewScreen::PaintList(QPainter& p) {
             size = m.Size;
             loss = m.Loss;
         }
-        const QColor text = chosen ? QColor(16, 12, 10) : kText;
+        const QColor text = chosen ? QColor(16, 12, 10) : PanelText;
         p.setFont(ScreenFont(12, chosen));
         p.setPen(text);
         const QString cells[] = {game, side, roll, decision};

@@ -27,9 +27,17 @@ TGameChances Blend(const TGameChances& a, const TGameChances& b, float lambda) {
     return {o[0], o[1], o[2], o[3], o[4]};
 }
 
-// Adds the gradient of the cross-entropy of the outputs against target; returns the squared error.
-double Accumulate(const NeuralNet& net, const float* in, const TGameChances& target,
-                  TNetTensors& g) {
+} // namespace
+
+void TNetTensors::ZeroLike(const NeuralNet& net) {
+    W1.setZero(net.W1.rows(), net.W1.cols());
+    B1.setZero(net.B1.size());
+    W2.setZero(GameChanceCount, net.W2.cols());
+    B2.setZero();
+}
+
+double AccumulateGradient(const NeuralNet& net, const float* in, const TGameChances& target,
+                          TNetTensors& g) {
     NeuralNet::Hidden hidden(net.HiddenCount());
     NeuralNet::Output out;
     net.Forward(in, hidden, out);
@@ -44,13 +52,11 @@ double Accumulate(const NeuralNet& net, const float* in, const TGameChances& tar
     return delta.squaredNorm();
 }
 
-} // namespace
-
-void TNetTensors::ZeroLike(const NeuralNet& net) {
-    W1.setZero(net.W1.rows(), net.W1.cols());
-    B1.setZero(net.B1.size());
-    W2.setZero(GameChanceCount, net.W2.cols());
-    B2.setZero();
+void TNetTensors::Scale(float factor) {
+    W1 *= factor;
+    B1 *= factor;
+    W2 *= factor;
+    B2 *= factor;
 }
 
 TOpeningRoll DrawOpeningRoll(std::mt19937_64& rng) {
@@ -113,17 +119,13 @@ void PlaySelfPlayGame(const TNeuralWeights& w, uint64_t seed, float lambda, TSel
         const TSelfPlayWorker::Sample& s = worker.Samples[t];
         if (t < lesson.Plies - 1) target = Blend(s.Next, Inverted(target), lambda);
         const int k = KindIndex(s.Kind);
-        lesson.Loss[k] += Accumulate(k == 0 ? w.Contact : w.Race, s.In, target, lesson.Gradient[k]);
+        lesson.Loss[k] +=
+            AccumulateGradient(k == 0 ? w.Contact : w.Race, s.In, target, lesson.Gradient[k]);
         ++lesson.Samples[k];
     }
     for (int k = 0; k < 2; ++k) {
         if (lesson.Samples[k] == 0) continue;
-        const float scale = 1.0f / lesson.Samples[k];
-        TNetTensors& g = lesson.Gradient[k];
-        g.W1 *= scale;
-        g.B1 *= scale;
-        g.W2 *= scale;
-        g.B2 *= scale;
+        lesson.Gradient[k].Scale(1.0f / lesson.Samples[k]);
     }
 }
 

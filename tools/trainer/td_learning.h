@@ -23,7 +23,13 @@ struct TNetTensors {
     NeuralNet::Output B2 = NeuralNet::Output::Zero();
 
     void ZeroLike(const NeuralNet& net);
+    void Scale(float factor);
 };
+
+// Adds to g the gradient of the cross-entropy of net's outputs for in against target; returns
+// the summed squared output error.
+double AccumulateGradient(const NeuralNet& net, const float* in, const TGameChances& target,
+                          TNetTensors& g);
 
 // What one game teaches both networks.
 struct TGameLesson {

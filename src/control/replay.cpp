@@ -325,8 +325,13 @@ void Game::ReplayMoves(const TStreamLine& read) {
         S.Flags.Busy = false;
         return;
     }
-    if (read.Play == TPlay{}) { // all eight numbers 0
-        ErrorClick({RefusedPart::Dice});
+    if (read.Play == TPlay{}) { // all eight numbers 0: the side could not move
+        // Its dice say so as in the game, without the buzz: nobody clicked in a replay.
+        {
+            DrawingGuard drawing(S.Flags);
+            ports_.View.ShowRefusal(
+                {RefusedPart::Dice, 0, S.Match.PlayerTurn ? PlayerSide : ComputerSide});
+        }
         S.Flags.Busy = false;
         return;
     }

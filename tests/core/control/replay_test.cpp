@@ -16,7 +16,12 @@ TEST_F(Replay, PerformsEachKindOfLineAndStopsAfterTheResult) {
     ASSERT_TRUE(S().Flags.MessageOpen);
     EXPECT_EQ(S().OpenPanel.Line2, "Player wins 2");
     EXPECT_EQ(S().OpenPanel.Title, "Game over");
-    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 1); // the all-zero Moves line
+    // The all-zero Moves line (the Computer could not move) shows its dice refused, as the
+    // game did, but without the buzz of a refused click.
+    EXPECT_EQ(Count(SoundClip::ErrorBuzz), 0);
+    ASSERT_EQ(H().View.Refusals.size(), 1u);
+    EXPECT_EQ(H().View.Refusals[0].Part, RefusedPart::Dice);
+    EXPECT_EQ(H().View.Refusals[0].Side, ComputerSide);
     const TMainBoard& b = S().Board;
     EXPECT_EQ(b.PointCount[20], 2); // 17 -> 20 and 19 -> 20
     EXPECT_EQ(b.PointCount[19], 4);

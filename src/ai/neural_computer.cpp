@@ -145,6 +145,14 @@ TGameChances NeuralComputer::ChancesOnRoll(PlayList& plays, const TBoardState& b
     return sum;
 }
 
+TGameChances NeuralComputer::ChancesAfterPlaying(PlayList& plays, const TBoardState& board,
+                                                 int die1, int die2, uint8_t side) {
+    first_.Generate(plays, board, die1, die2, side == PlayerSide);
+    TGameChances best;
+    BestNeuralOutcome(eval_, first_, side, &best);
+    return best;
+}
+
 TGameChances NeuralComputer::ChancesAfterReplies(PlayList& plays, const TBoardState& after,
                                                  uint8_t mover) {
     const uint8_t opponent = OtherOf(mover);

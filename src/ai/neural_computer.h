@@ -30,6 +30,11 @@ class NeuralComputer {
     TGameChances ChancesOnRoll(PlayList& plays, const TBoardState& board, uint8_t side,
                                ComputerLevel level);
 
+    // The side's chances once it has played the roll (die1, die2) on board as Strong plays it,
+    // the other side then on roll.
+    TGameChances ChancesAfterPlaying(PlayList& plays, const TBoardState& board, int die1, int die2,
+                                     uint8_t side);
+
     // The side, on roll, doubles (or redoubles) now.
     bool Doubles(PlayList& plays, const TBoardState& board, uint8_t side, const TCubeSituation& s,
                  ComputerLevel level);

@@ -383,6 +383,8 @@ class Game {
     void ResignOrConcede(bool concedeKey);
     void AskResignation(uint8_t kind); // the resignation panel with kind 1..3 marked
     void OfferResignation();           // the Computer accepts (the game ends) or declines
+    // The Computer's answer to the Player's offer of kind 1..3, judged as one of its searches
+    // (Think): in the window on a worker thread.
     bool ComputerAcceptsResignationNow(uint8_t kind);
     // The Computer's own resignation: asked after its play (accepted at once during "End
     // game"), the kind it gives the Player, and the Player's answer.

@@ -4,11 +4,9 @@
 // next, a click on a row marks it); the Computer accepts an offer at least what it expects to
 // win by playing on, else it declines in words and play goes on. The Computer's own resignation
 // names its level and kind, and the Player accepts it (the default answer) or plays on.
-#include <memory>
 #include <string>
 
 #include "ai/neural_computer.h"
-#include "ai/neural_play.h"
 #include "ai/resign_answer.h"
 #include "control/computer_levels.h"
 #include "control/game.h"
@@ -82,18 +80,20 @@ bool Game::ComputerAcceptsResignationNow(uint8_t kind) {
     const bool rolled = m.PlayerTurn == 1 && S.Input.DiceShown;
     if (rolled) SnapshotPosition(S.Snapshot, board);
     NeuralComputer* n = NeuralAtLevel();
-    if (!n) return ClassicAcceptsResignation(board, kind, GammonsCount(m, S.Settings));
-    TGameChances computer;
-    if (rolled) {
-        const auto outcomes = std::make_unique<PlayOutcomes>();
-        outcomes->Generate(*plays_, board, S.Snapshot.SnapDice1, S.Snapshot.SnapDice2, true);
-        TGameChances player;
-        BestNeuralOutcome(n->Evaluator(), *outcomes, PlayerSide, &player);
-        computer = Inverted(player); // the Computer on roll after the Player's best play
-    } else {
-        computer = Inverted(n->ChancesOnRoll(*plays_, board, PlayerSide, LevelOf(S.Settings)));
+    if (!n) {
+        const bool gammonsCount = GammonsCount(m, S.Settings);
+        return Think([&] { return ClassicAcceptsResignation(board, kind, gammonsCount); });
     }
-    return NeuralAcceptsResignation(computer, CubeSituationFor(m, S.Settings, ComputerSide), kind);
+    const int die1 = S.Snapshot.SnapDice1, die2 = S.Snapshot.SnapDice2;
+    const ComputerLevel level = LevelOf(S.Settings);
+    const TCubeSituation cube = CubeSituationFor(m, S.Settings, ComputerSide);
+    return Think([&] {
+        // The Computer on roll after the Player's best play, or the Player on roll.
+        const TGameChances player =
+            rolled ? n->ChancesAfterPlaying(*plays_, board, die1, die2, PlayerSide)
+                   : n->ChancesOnRoll(*plays_, board, PlayerSide, level);
+        return NeuralAcceptsResignation(Inverted(player), cube, kind);
+    });
 }
 
 void Game::OfferResignation() {

@@ -217,6 +217,39 @@ TEST_F(ResignOffer, AfterThePlayersRollTheAnswerJudgesTheTurnsStart) {
     }
 }
 
+// The answer is one of the game's waits, on a thread of its own as in the window, at every level:
+// a click on the board (a roll) and Stop given while it runs act only once the answer stands, and
+// then find its panel open.
+TEST_F(ResignOffer, TheAnswerRunsAsAWaitAndInputDuringItWaitsForItsEnd) {
+    for (const uint8_t level : {Classic, Strong, uint8_t{3}}) {
+        for (const bool accepted : {true, false}) {
+            SCOPED_TRACE(std::to_string(level) + (accepted ? " accepted" : " declined"));
+            Restart();
+            GameUnderWay(accepted ? Opening : GammonNear, level);
+            H().Waiter.WorkOnThread = true;
+            bool gave = false;
+            H().Waiter.OnMessages = [&] {
+                if (gave || !H().Waiter.Working) return;
+                gave = true;
+                G().BoardClicked(LeftButton, BoardHit{});
+                G().StopClick();
+                EXPECT_FALSE(S().Flags.MessageOpen); // nothing acted yet
+                EXPECT_FALSE(S().Input.DiceShown);
+            };
+            Offer(1);
+            G().PanelYesClick();
+            ASSERT_TRUE(H().Settle());
+            H().Waiter.OnMessages = nullptr;
+            EXPECT_TRUE(gave) << "the answer did not run as a wait";
+            ASSERT_TRUE(S().Flags.MessageOpen);
+            EXPECT_EQ(S().Flags.MessageCode,
+                      accepted ? PanelCode::GameOver : PanelCode::ResignDeclined);
+            EXPECT_FALSE(S().Input.DiceShown);
+            EXPECT_EQ(S().Match.GameInProgress, !accepted);
+        }
+    }
+}
+
 TEST_F(ResignOffer, TheComputersResignationNamesItsLevelAndKindAndThePlayerAnswersIt) {
     // A lost race: the Player bears off his last checker next roll.
     const Position lostSingle{{{24, 1}}, {{6, 14}}};

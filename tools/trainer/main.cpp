@@ -14,6 +14,7 @@
 
 #include "supervised_run.h"
 #include "training_run.h"
+#include "widened_net.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Options : TTrainingOptions {
     TSearchOptions Search;
     TSupervisedOptions Supervised;
     bool RateGiven = false;
+    bool HiddenGiven = false;
 };
 
 constexpr const char* Usage =
@@ -34,6 +36,7 @@ constexpr const char* Usage =
     "         [--bear-off-tables]\n"
     "       dorvanta-trainer --out FOLDER --from WEIGHTS --games N [--seed S] [--threads T]\n"
     "         [--plies 1|2] [--keep-one-in K] [--epochs E] [--batch B] [--rate R]\n"
+    "         [--contact-hidden H] [--race-hidden H]\n"
     "Adam's step is R / (1 + g / N) after g games (--rate-half 0: R throughout).\n"
     "Plays N games in all (counting the games a resumed folder already holds), learning after\n"
     "every game; the same seed and options give the same weights whatever T. FOLDER receives\n"
@@ -47,6 +50,8 @@ constexpr const char* Usage =
     "of --plies (2) with WEIGHTS (FOLDER/positions.bin, which a stopped run extends); then the\n"
     "networks, starting from WEIGHTS, learn them for E (8) epochs of batches of B (128) at\n"
     "Adam's step R (0.0003) / epoch, one position in 50 kept aside to measure (one thread).\n"
+    "--contact-hidden and --race-hidden there widen WEIGHTS' networks to H hidden units (the\n"
+    "new ones start without a say in the outputs; a smaller H keeps the network as it is).\n"
     "FOLDER receives weights.dvnn and weights-epoch-<e>.dvnn.\n";
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -99,9 +104,10 @@ bool Parse(int argc, char** argv, Options& o) {
             ok = value(o.Round) && o.Round >= 1 && o.Round <= 4096;
         else if (a == "--contact-hidden")
             ok = value(o.ContactHidden) && o.ContactHidden >= 1 &&
-                 o.ContactHidden <= NeuralMaxHidden;
+                 o.ContactHidden <= NeuralMaxHidden && (o.HiddenGiven = true);
         else if (a == "--race-hidden")
-            ok = value(o.RaceHidden) && o.RaceHidden >= 1 && o.RaceHidden <= NeuralMaxHidden;
+            ok = value(o.RaceHidden) && o.RaceHidden >= 1 && o.RaceHidden <= NeuralMaxHidden &&
+                 (o.HiddenGiven = true);
         else if (a == "--log-every")
             ok = value(o.LogEvery) && o.LogEvery > 0;
         else if (a == "--save-every")
@@ -153,6 +159,12 @@ int Supervised(Options& o, int argc, char** argv) {
         std::fprintf(stderr, "dorvanta-trainer: %s\n", error.c_str());
         return 1;
     }
+    if (o.HiddenGiven) {
+        state.Weights.Contact = Widened(state.Weights.Contact, o.ContactHidden, o.Seed);
+        state.Weights.Race = Widened(state.Weights.Race, o.RaceHidden, o.Seed + 1);
+    }
+    std::printf("contact %d hidden, race %d hidden\n", state.Weights.Contact.HiddenCount(),
+                state.Weights.Race.HiddenCount());
     std::printf("learning %zu positions of %llu games\n", positions.size(),
                 static_cast<unsigned long long>(games));
     o.Supervised.Folder = o.Folder;

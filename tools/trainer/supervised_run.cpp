@@ -23,32 +23,40 @@ NeuralNet& NetOf(TNeuralWeights& w, int k) {
     return k == 0 ? w.Contact : w.Race;
 }
 
-double SquaredError(const NeuralNet& net, const float* in, const TGameChances& t) {
+// The network's outputs for in less the target's figures.
+NeuralNet::Output Difference(const NeuralNet& net, const float* in, const TGameChances& t) {
     NeuralNet::Hidden hidden(net.HiddenCount());
     NeuralNet::Output out;
     net.Forward(in, hidden, out);
     NeuralNet::Output target;
     target << t.Win, t.WinGammon, t.WinBackgammon, t.LoseGammon, t.LoseBackgammon;
-    return (out - target).squaredNorm();
+    return out - target;
 }
 
 void Measure(TNeuralWeights& w, const std::vector<TSearchedPosition>& positions,
-             const std::vector<uint32_t>& which, double error[2]) {
-    double sum[2] = {}, count[2] = {};
+             const std::vector<uint32_t>& which, double error[2], double winAbove[2] = nullptr) {
+    double sum[2] = {}, above[2] = {}, count[2] = {};
     float in[NeuralInputCount];
     for (uint32_t i : which) {
         const int k = KindOf(positions[i], in);
-        sum[k] += SquaredError(NetOf(w, k), in, positions[i].Target);
+        const NeuralNet::Output d = Difference(NetOf(w, k), in, positions[i].Target);
+        sum[k] += d.squaredNorm();
+        above[k] += d[0];
         count[k] += 1;
     }
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 2; ++k) {
         error[k] = count[k] > 0 ? sum[k] / count[k] / GameChanceCount : 0;
+        if (winAbove) winAbove[k] = count[k] > 0 ? above[k] / count[k] : 0;
+    }
 }
 
 void Report(std::FILE* log, const TSupervisedLogLine& l) {
     if (!log) return;
-    std::fprintf(log, "epoch %d  learnt: contact %.6f race %.6f  aside: contact %.6f race %.6f\n",
-                 l.Epoch, l.Learnt[0], l.Learnt[1], l.Aside[0], l.Aside[1]);
+    std::fprintf(log,
+                 "epoch %d  learnt: contact %.6f race %.6f  aside: contact %.6f race %.6f  "
+                 "win above the search: contact %+.4f race %+.4f\n",
+                 l.Epoch, l.Learnt[0], l.Learnt[1], l.Aside[0], l.Aside[1], l.WinAbove[0],
+                 l.WinAbove[1]);
     std::fflush(log);
 }
 
@@ -62,7 +70,7 @@ bool RunSupervised(const TSupervisedOptions& o, const std::vector<TSearchedPosit
         (i % o.HoldOutOneIn == 0 ? aside : learnt).push_back(i);
     TSupervisedLogLine line;
     Measure(state.Weights, positions, learnt, line.Learnt);
-    Measure(state.Weights, positions, aside, line.Aside);
+    Measure(state.Weights, positions, aside, line.Aside, line.WinAbove);
     Report(log, line);
     lines.push_back(line);
 
@@ -92,7 +100,7 @@ bool RunSupervised(const TSupervisedOptions& o, const std::vector<TSearchedPosit
         line = TSupervisedLogLine{};
         line.Epoch = epoch;
         Measure(state.Weights, positions, learnt, line.Learnt);
-        Measure(state.Weights, positions, aside, line.Aside);
+        Measure(state.Weights, positions, aside, line.Aside, line.WinAbove);
         Report(log, line);
         lines.push_back(line);
         const std::string kept = o.Folder + "/weights-epoch-" + std::to_string(epoch) + ".dvnn";

@@ -22,10 +22,11 @@ struct TSupervisedOptions {
     int HoldOutOneIn = 50;
 };
 
-// The mean squared output error per network, on the positions learnt and those kept aside.
+// The mean squared output error per network, on the positions learnt and those kept aside, and
+// on those aside how far the network's winning chance lies above the search's on average.
 struct TSupervisedLogLine {
     int Epoch = 0; // 0: before the first epoch
-    double Learnt[2] = {}, Aside[2] = {};
+    double Learnt[2] = {}, Aside[2] = {}, WinAbove[2] = {};
 };
 
 // Trains state's networks on positions for o.Epochs epochs, writing weights.dvnn and

@@ -39,6 +39,10 @@ void RankBy(const NeuralEvaluator& e, const PlayOutcomes& outcomes, uint8_t move
 
 } // namespace
 
+ComputerLevel RankingLevel(ComputerLevel chosen) {
+    return chosen == ComputerLevel::Master ? ComputerLevel::Master : ComputerLevel::Strong;
+}
+
 void RankPlays(const NeuralEvaluator& e, const PlayOutcomes& outcomes, uint8_t mover,
                std::vector<THintPlay>& ranked) {
     RankBy(e, outcomes, mover, ranked, [](const TGameChances& c) {
@@ -53,6 +57,37 @@ void RankPlays(const NeuralEvaluator& e, const PlayOutcomes& outcomes, uint8_t m
         const double equity = DeadCubeEquity(c, s);
         return std::pair{equity, PointsAtCubeOfOne(s, equity)};
     });
+}
+
+void RankPlays(NeuralComputer& judge, PlayList& plays, const PlayOutcomes& outcomes, uint8_t mover,
+               const TCubeSituation& s, ComputerLevel level, std::vector<THintPlay>& ranked,
+               int also) {
+    RankPlays(judge.Evaluator(), outcomes, mover, s, ranked);
+    if (level != ComputerLevel::Master || ranked.size() < 2) return;
+    NeuralComputer::SecondLooks looks;
+    const int count = judge.SecondLook(plays, outcomes, mover, s, also, looks);
+    std::vector<int> lookOf(ranked.size(), -1); // by FoundAt
+    for (int k = 0; k < count; ++k)
+        lookOf[static_cast<size_t>(looks[k].Index)] = k;
+    const auto look = [&](const THintPlay& h) -> const NeuralComputer::TSecondLook& {
+        return looks[lookOf[static_cast<size_t>(h.FoundAt)]];
+    };
+    for (THintPlay& h : ranked) {
+        h.Deep = lookOf[static_cast<size_t>(h.FoundAt)] >= 0;
+        if (!h.Deep) continue;
+        h.Chances = look(h).Chances;
+        h.Equity = static_cast<float>(PointsAtCubeOfOne(s, look(h).Equity));
+    }
+    // The deep ones first, best first and first-found among equals as Master chooses; the
+    // others after them in the first look's order.
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const THintPlay& a, const THintPlay& b) {
+        if (a.Deep != b.Deep) return a.Deep;
+        if (!a.Deep) return false;
+        const double x = look(a).Equity, y = look(b).Equity;
+        return x > y || (x == y && a.FoundAt < b.FoundAt);
+    });
+    for (THintPlay& h : ranked)
+        h.Difference = h.Equity - ranked.front().Equity;
 }
 
 } // namespace dv

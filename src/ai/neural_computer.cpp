@@ -15,6 +15,7 @@ namespace {
 // MasterCandidates of them, for its second look.
 constexpr double MasterWindow = 0.16;
 constexpr int MasterCandidates = 8;
+static_assert(NeuralComputer::MostSecondLooks == MasterCandidates + 1);
 // Beginner's noise: the spread (in points of cubeless equity) of what it adds to each play.
 constexpr double BeginnerNoise = 0.04;
 
@@ -61,22 +62,65 @@ double NeuralComputer::NoiseFor(const TBoardState& board, int die1, int die2, in
 }
 
 double NeuralComputer::TwoPlyEquity(PlayList& plays, const TBoardState& after, uint8_t mover,
-                                    const TCubeSituation& s) {
+                                    const TCubeSituation& s, TGameChances& chances) {
     const uint8_t opponent = OtherOf(mover);
     double total = 0;
+    chances = {0, 0, 0, 0, 0};
     for (const TWeightedRoll& r : DistinctRolls) {
         replies_.Generate(plays, after, r.Die1, r.Die2, opponent == PlayerSide);
         double worst = 1e9; // the opponent's best reply is the mover's worst position
+        TGameChances worstChances;
         for (int i = 0; i < replies_.Count(); ++i) {
             const TBoardState& leaf = replies_[i].Board;
             TSideView v;
             ViewFor(leaf, mover, v);
-            const double e = DeadCubeEquity(eval_.Evaluate(v), s);
-            worst = std::min(worst, e);
+            const TGameChances c = eval_.Evaluate(v);
+            const double e = DeadCubeEquity(c, s);
+            if (e < worst) {
+                worst = e;
+                worstChances = c;
+            }
         }
         total += r.Weight * worst;
+        AddWeighted(chances, worstChances, r.Weight / 36.0f);
     }
     return total / 36.0;
+}
+
+int NeuralComputer::SecondLook(PlayList& plays, const PlayOutcomes& outcomes, uint8_t side,
+                               const TCubeSituation& s, int also, SecondLooks& looks) {
+    const int n = outcomes.Count();
+    std::array<float, PlayOutcomes::Capacity> cubeless;
+    std::array<int, PlayOutcomes::Capacity> order;
+    for (int i = 0; i < n; ++i) {
+        cubeless[i] = CubelessEquity(eval_.AfterPlay(outcomes[i].Board, side));
+        order[i] = i;
+    }
+    // The best few by cubeless equity, in first-found order among equals.
+    const int kept = std::min(n, MasterCandidates);
+    std::partial_sort(order.begin(), order.begin() + kept, order.begin() + n, [&](int a, int b) {
+        return cubeless[a] > cubeless[b] || (cubeless[a] == cubeless[b] && a < b);
+    });
+    int count = 0;
+    const auto look = [&](int i) {
+        TSecondLook& l = looks[count++];
+        l.Index = i;
+        const TBoardState& after = outcomes[i].Board;
+        if (Finished(after, side)) {
+            l.Chances = eval_.AfterPlay(after, side);
+            l.Equity = DeadCubeEquity(l.Chances, s);
+        } else {
+            l.Equity = TwoPlyEquity(plays, after, side, s, l.Chances);
+        }
+    };
+    bool alsoLooked = also < 0 || also >= n;
+    const float top = cubeless[order[0]];
+    for (int k = 0; k < kept && cubeless[order[k]] >= top - MasterWindow; ++k) {
+        look(order[k]);
+        alsoLooked = alsoLooked || order[k] == also;
+    }
+    if (!alsoLooked) look(also);
+    return count;
 }
 
 int NeuralComputer::Choose(PlayList& plays, const TBoardState& board, int die1, int die2,
@@ -84,38 +128,26 @@ int NeuralComputer::Choose(PlayList& plays, const TBoardState& board, int die1, 
     first_.Generate(plays, board, die1, die2, side == PlayerSide);
     const int n = first_.Count();
     if (n == 1) return 0;
-    std::array<float, PlayOutcomes::Capacity> cubeless;
+    if (level == ComputerLevel::Master) {
+        SecondLooks looks;
+        const int count = SecondLook(plays, first_, side, s, -1, looks);
+        int best = looks[0].Index;
+        double bestEquity = looks[0].Equity;
+        for (int k = 1; k < count; ++k) {
+            const TSecondLook& l = looks[k];
+            if (l.Equity > bestEquity || (l.Equity == bestEquity && l.Index < best)) {
+                bestEquity = l.Equity;
+                best = l.Index;
+            }
+        }
+        return best;
+    }
     int best = 0;
     double bestEquity = -1e9;
     for (int i = 0; i < n; ++i) {
-        const TGameChances c = eval_.AfterPlay(first_[i].Board, side);
-        cubeless[i] = CubelessEquity(c);
-        double e = DeadCubeEquity(c, s);
+        double e = DeadCubeEquity(eval_.AfterPlay(first_[i].Board, side), s);
         if (level == ComputerLevel::Beginner) e += NoiseFor(board, die1, die2, i);
         if (e > bestEquity) {
-            bestEquity = e;
-            best = i;
-        }
-    }
-    if (level != ComputerLevel::Master) return best;
-
-    // The second look: the best few by cubeless equity, in first-found order among equals.
-    std::array<int, PlayOutcomes::Capacity> order{};
-    for (int i = 0; i < n; ++i)
-        order[i] = i;
-    const int kept = std::min(n, MasterCandidates);
-    std::partial_sort(order.begin(), order.begin() + kept, order.begin() + n, [&](int a, int b) {
-        return cubeless[a] > cubeless[b] || (cubeless[a] == cubeless[b] && a < b);
-    });
-    const float top = cubeless[order[0]];
-    best = order[0];
-    bestEquity = -1e9;
-    for (int k = 0; k < kept && cubeless[order[k]] >= top - MasterWindow; ++k) {
-        const int i = order[k];
-        const TBoardState& after = first_[i].Board;
-        const double e = Finished(after, side) ? DeadCubeEquity(eval_.AfterPlay(after, side), s)
-                                               : TwoPlyEquity(plays, after, side, s);
-        if (e > bestEquity || (e == bestEquity && i < best)) {
             bestEquity = e;
             best = i;
         }

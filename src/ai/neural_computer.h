@@ -5,6 +5,7 @@
 // looks at the best few of those again after every roll of the opponent and his best reply;
 // Beginner is Strong with noise on each play's figure, the same for the same seed. The lists
 // are allocated once, with the object.
+#include <array>
 #include <cstdint>
 
 #include "ai/computer_level.h"
@@ -48,6 +49,26 @@ class NeuralComputer {
     // also on the bar or in the other side's home).
     bool Resigns(PlayList& plays, const TBoardState& board, uint8_t side, ComputerLevel level);
 
+    // One play of a roll that Master looks at a second time: its index into the roll's plays,
+    // the equity Master chooses by (with the cube as the situation holds it) over the opponent's
+    // rolls and best replies, and the mover's chances over the same replies.
+    struct TSecondLook {
+        int Index = 0;
+        double Equity = 0;
+        TGameChances Chances{};
+    };
+    // Master's candidates, and one play more that a caller asks to have judged as deep.
+    static constexpr int MostSecondLooks = 9;
+    using SecondLooks = std::array<TSecondLook, MostSecondLooks>;
+
+    // Master's second look at outcomes, the plays of one roll for side (not a list of this
+    // object's own): the best few plays by the first look, and the play at index `also` as well
+    // when it is not one of them (-1: none), in the order looked at, the best by the first look
+    // first. Returns how many were written to looks. Master plays the one of highest Equity, the
+    // first found among equals.
+    int SecondLook(PlayList& plays, const PlayOutcomes& outcomes, uint8_t side,
+                   const TCubeSituation& s, int also, SecondLooks& looks);
+
     const NeuralEvaluator& Evaluator() const { return eval_; }
 
   private:
@@ -55,9 +76,10 @@ class NeuralComputer {
     int Choose(PlayList& plays, const TBoardState& board, int die1, int die2, uint8_t side,
                const TCubeSituation& s, ComputerLevel level);
     double NoiseFor(const TBoardState& board, int die1, int die2, int play) const;
-    // The mover's equity over the opponent's rolls and best replies to the position after.
+    // The mover's equity over the opponent's rolls and best replies to the position after, and
+    // his chances over the same replies in chances.
     double TwoPlyEquity(PlayList& plays, const TBoardState& after, uint8_t mover,
-                        const TCubeSituation& s);
+                        const TCubeSituation& s, TGameChances& chances);
     // The mover's chances over the opponent's rolls and best replies to the position after.
     TGameChances ChancesAfterReplies(PlayList& plays, const TBoardState& after, uint8_t mover);
 

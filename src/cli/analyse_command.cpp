@@ -59,7 +59,7 @@ int RunAnalyseCommand(int argc, char** argv, std::istream& in, std::ostream& out
             err << "usage: dorvanta-cli analyse [--level L] [--weights FILE] < positions\n";
             return 2;
         }
-    if (const int status = CheckJudgeLevel("analyse", o, false, err)) return status;
+    if (const int status = CheckJudgeLevel("analyse", o, err)) return status;
     if (!IsNeuralLevel(o.Level)) return RunAnalyse(in, out);
     std::unique_ptr<TNeuralWeights> own;
     const TNeuralWeights* weights = JudgeNetworks("analyse", o, own, err);

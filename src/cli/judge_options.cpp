@@ -22,13 +22,9 @@ bool ReadJudgeOption(int argc, char** argv, int& i, JudgeOptions& o) {
     return true;
 }
 
-int CheckJudgeLevel(const char* command, const JudgeOptions& o, bool rankingOnly,
-                    std::ostream& err) {
-    const bool ranks = o.Level == ComputerLevel::Classic || o.Level == ComputerLevel::Strong;
-    if (o.LevelKnown && (ranks || !rankingOnly)) return 0;
-    err << command
-        << (rankingOnly ? ": --level takes Classic or Strong\n"
-                        : ": --level takes Beginner, Classic, Strong or Master\n");
+int CheckJudgeLevel(const char* command, const JudgeOptions& o, std::ostream& err) {
+    if (o.LevelKnown) return 0;
+    err << command << ": --level takes Beginner, Classic, Strong or Master\n";
     return 2;
 }
 

@@ -28,9 +28,7 @@ bool ReadJudgeOption(int argc, char** argv, int& i, JudgeOptions& o);
 const TNeuralWeights* JudgeNetworks(const char* command, const JudgeOptions& o,
                                     std::unique_ptr<TNeuralWeights>& own, std::ostream& err);
 
-// 0 when the level is one the command takes: Classic or Strong for the commands that rank by
-// the Strong evaluator (rankingOnly), any level for the others; else 2, the reason written to err.
-int CheckJudgeLevel(const char* command, const JudgeOptions& o, bool rankingOnly,
-                    std::ostream& err);
+// 0 when --level named a level; else 2, the reason written to err.
+int CheckJudgeLevel(const char* command, const JudgeOptions& o, std::ostream& err);
 
 } // namespace dv

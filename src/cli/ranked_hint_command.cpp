@@ -21,7 +21,8 @@ namespace dv {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dorvanta-cli hint FILE.sav --all [--level Classic|Strong] [--json] [--weights FILE]\n";
+    "usage: dorvanta-cli hint FILE.sav --all [--level Beginner|Classic|Strong|Master] [--json] "
+    "[--weights FILE]\n";
 
 struct Options : JudgeOptions {
     const char* file = nullptr;
@@ -64,7 +65,7 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << kUsage;
         return 2;
     }
-    if (const int status = CheckJudgeLevel("hint", o, true, err)) return status;
+    if (const int status = CheckJudgeLevel("hint", o, err)) return status;
     std::unique_ptr<TNeuralWeights> own;
     const TNeuralWeights* weights = JudgeNetworks("hint", o, own, err);
     if (!weights) return 1;
@@ -79,9 +80,11 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
     auto search = std::make_unique<PlayList>();
     auto outcomes = std::make_unique<PlayOutcomes>();
     outcomes->Generate(*search, in.Board, in.Board.Dice1, in.Board.Dice2, player);
-    const NeuralEvaluator evaluator(*weights);
+    // Outside a match at a cube of 1, as a position file is played: the cubeless equity.
+    const ComputerLevel level = RankingLevel(o.Level);
+    NeuralComputer judge(*weights, 0);
     std::vector<THintPlay> ranked;
-    RankPlays(evaluator, *outcomes, mover, ranked);
+    RankPlays(judge, *search, *outcomes, mover, TCubeSituation{}, level, ranked);
     // The facts of each play's position, for the line that says why the best is better.
     auto replies = std::make_unique<PlayOutcomes>();
     const TPlayFacts before = FactsAfterPlay(in.Board, in.Board, mover, *search, *replies);
@@ -96,9 +99,14 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const std::string side = player ? "Player" : "Computer";
     const std::string dice = std::to_string(in.Board.Dice1) + "-" + std::to_string(in.Board.Dice2);
     std::vector<std::string> plays;
-    if (!o.Json)
-        out << side << " to move with " << dice << ", ranked by the Strong evaluator (cubeless "
-            << "equity in points per game):\n";
+    const std::string levelName(ComputerLevelName(level));
+    if (!o.Json) {
+        out << side << " to move with " << dice << ", ranked by the " << levelName
+            << " evaluator (cubeless equity in points per game)";
+        if (level == ComputerLevel::Master)
+            out << "; the plays marked * looked at again over every reply, the others at once";
+        out << ":\n";
+    }
     for (size_t i = 0; i < ranked.size(); ++i) {
         const THintPlay& h = ranked[i];
         const std::string notation = notationOf(h);
@@ -110,12 +118,13 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
                 .Raw("equity", JsonNumber(h.Equity))
                 .Raw("difference", JsonNumber(h.Difference))
                 .Raw("chances", ChancesJson(h.Chances))
+                .Raw("deep", h.Deep ? "true" : "false")
                 .Raw("shots", std::to_string(facts[i].Shots));
             if (!why.empty()) entry.Text("why", why);
             plays.push_back(entry.Str());
             continue;
         }
-        out << Fixed(static_cast<double>(i + 1), "%3.0f") << ". " << notation
+        out << Fixed(static_cast<double>(i + 1), "%3.0f") << (h.Deep ? "* " : ". ") << notation
             << std::string(notation.size() < 24 ? 24 - notation.size() : 1, ' ')
             << Fixed(h.Equity, "%+.3f")
             << (i == 0 ? std::string(9, ' ') : " (" + Fixed(h.Difference, "%+.3f") + ")") << "  "
@@ -127,7 +136,7 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
                    .Text("side", side)
                    .Text("dice", dice)
                    .Text("level", std::string(ComputerLevelName(o.Level)))
-                   .Text("evaluator", "Strong")
+                   .Text("evaluator", levelName)
                    .Raw("plays", JsonArray(plays))
                    .Str()
             << '\n';

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/hint_ranking.h"
 #include "cli/json.h"
 #include "cli/judge_options.h"
 #include "records/file_store.h"
@@ -18,8 +19,8 @@ namespace dv {
 namespace {
 
 constexpr const char* kUsage = "usage: dorvanta-cli review FILE.gam|FILE.txt [--level "
-                               "Classic|Strong] [--json] [--weights FILE] [--cube 0|1] "
-                               "[--jacoby 0|1]\n";
+                               "Beginner|Classic|Strong|Master] [--json] [--weights FILE] "
+                               "[--cube 0|1] [--jacoby 0|1]\n";
 
 struct Options : JudgeOptions {
     const char* file = nullptr;
@@ -132,7 +133,7 @@ void WriteJson(const TMatchReview& r, const Options& o, std::ostream& out) {
     out << JsonObject()
                .Text("file", o.file)
                .Text("level", std::string(ComputerLevelName(o.Level)))
-               .Text("evaluator", "Strong")
+               .Text("evaluator", std::string(ComputerLevelName(RankingLevel(o.Level))))
                .Text("unit", "mEMG")
                .Raw("matchLength", JsonNumber(r.MatchLength))
                .Raw("games", JsonNumber(r.Games))
@@ -156,7 +157,12 @@ void WriteJson(const TMatchReview& r, const Options& o, std::ostream& out) {
 void WriteText(const TMatchReview& r, const Options& o, std::ostream& out) {
     out << "Review of " << o.file << ": " << r.Games << (r.Games == 1 ? " game" : " games");
     if (r.MatchLength) out << " of a " << r.MatchLength << " point match";
-    out << ", every checker play and cube decision judged by the Strong evaluator.\n"
+    out << ", every checker play and cube decision judged by the "
+        << ComputerLevelName(RankingLevel(o.Level)) << " evaluator"
+        << (RankingLevel(o.Level) == ComputerLevel::Master
+                ? " (its search over the opponent's replies)"
+                : "")
+        << ".\n"
         << "Losses in mEMG (thousandths of a point at a cube of 1, by the equity with the "
            "match's score and the cube); marks: doubtful from "
         << Fixed(1000 * DoubtfulLoss, "%.0f") << ", error from " << Fixed(1000 * ErrorLoss, "%.0f")
@@ -228,7 +234,7 @@ int RunReview(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << kUsage;
         return 2;
     }
-    if (const int status = CheckJudgeLevel("review", o, true, err)) return status;
+    if (const int status = CheckJudgeLevel("review", o, err)) return status;
     std::unique_ptr<TNeuralWeights> own;
     const TNeuralWeights* weights = JudgeNetworks("review", o, own, err);
     if (!weights) return 1;
@@ -243,10 +249,10 @@ int RunReview(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << "review: " << o.file << ": " << error << '\n';
         return 1;
     }
-    const NeuralEvaluator evaluator(*weights);
+    NeuralComputer judge(*weights, 0);
     match.CubeInUse = o.cube;
     match.JacobyRule = o.jacoby;
-    const TMatchReview review = ReviewMatch(evaluator, match);
+    const TMatchReview review = ReviewMatch(judge, RankingLevel(o.Level), match);
     if (o.Json)
         WriteJson(review, o, out);
     else

@@ -414,15 +414,18 @@ class Game {
     void ReplayDouble(const TStreamLine& read);
     void ReplayMoves(const TStreamLine& read);
 
-    // The tutor (when its option is on and the Strong level's network is usable): before the
+    // The tutor (when its option is on and the neural levels' network is usable): before the
     // Player's moves of the roll end his turn, or before his double, take or pass, a decision
-    // that gives away at least the chosen size opens the tutor's panel and true is returned;
-    // false lets the decision go ahead. Never during "End game" or a replay.
+    // that gives away at least the chosen size by the figures of the level chosen (Master's at
+    // Master, else Strong's; judged as one of the game's waits) opens the tutor's panel and true
+    // is returned; false lets the decision go ahead. Never during "End game" or a replay.
     bool TutorStopsPlay();
     bool TutorStopsCube(CubeAction action);
     // The tutor's panel answered: yes makes the decision anyway, no takes it back (the turn as
     // it was before the Player's moves of this roll, or the cube question asked again).
     void TutorAnswered(bool anyway);
+    // The tutor's judge and lists, made at the first judgement; nullptr without the network.
+    TutorScratch* TutorJudge();
 
     // Collaborators: dice, the Computer's judgement, players, history, statistics.
     bool ComputerMayDoubleNow();
@@ -478,7 +481,7 @@ class Game {
     AllTimeStatistics statistics_;
     PlayersList players_;
     std::unique_ptr<PlayList> plays_;     // the legal plays of the last search, reused
-    std::unique_ptr<TutorScratch> tutor_; // the tutor's lists, made at its first judgement
+    std::unique_ptr<TutorScratch> tutor_; // the tutor's judge and lists (TutorJudge)
     uint64_t seed_;
     std::unique_ptr<NeuralComputer> neural_; // made at the first neural choice
     GridRandom gridRandom_;                  // the random numbers of the grid files' check values

@@ -2,12 +2,18 @@
 // The tutor at the board: the Player's play or cube action judged before it is made, and the
 // panel that tells what it gives away and offers to take it back.
 #include "ai/built_in_network.h"
-#include "ai/side_view.h"
 #include "control/computer_levels.h"
 #include "control/game.h"
 #include "control/tutor_advice.h"
 
 namespace dv {
+
+TutorScratch* Game::TutorJudge() {
+    const TNeuralWeights* weights = SharedNetworks();
+    if (!weights) return nullptr;
+    if (!tutor_) tutor_ = std::make_unique<TutorScratch>(*weights);
+    return tutor_.get();
+}
 
 bool Game::TutorStopsPlay() {
     const ControllerFlags& f = S.Flags;
@@ -15,14 +21,17 @@ bool Game::TutorStopsPlay() {
     if (threshold == ErrorSize::None || S.Input.TutorQuiet || f.AutoFinish || f.ReplayActive ||
         S.Match.PlayerTurn != 1)
         return false;
-    const TNeuralWeights* weights = SharedNetworks();
-    if (!weights) return false;
-    if (!tutor_) tutor_ = std::make_unique<TutorScratch>();
+    TutorScratch* scratch = TutorJudge();
+    if (!scratch) return false;
     TBoardState start;
     SnapshotPosition(S.Snapshot, start);
-    const std::optional<TTutorAdvice> advice = AdviseOnPlay(
-        NeuralEvaluator(*weights), start, S.Snapshot.SnapDice1, S.Snapshot.SnapDice2, S.Board,
-        CubeSituationFor(S.Match, S.Settings, PlayerSide), threshold, *tutor_);
+    const TBoardState after = S.Board;
+    const int die1 = S.Snapshot.SnapDice1, die2 = S.Snapshot.SnapDice2;
+    const TCubeSituation situation = CubeSituationFor(S.Match, S.Settings, PlayerSide);
+    const ComputerLevel level = RankingLevel(LevelOf(S.Settings));
+    const std::optional<TTutorAdvice> advice = Think([&] {
+        return AdviseOnPlay(*scratch, level, start, die1, die2, after, situation, threshold);
+    });
     if (!advice) return false;
     const TTutorWords w = TutorWords(*advice, "this play");
     ShowPanel(Panel::TutorPlay, w.Line1, w.Line2, w.Line3);
@@ -33,14 +42,16 @@ bool Game::TutorStopsCube(CubeAction action) {
     const ControllerFlags& f = S.Flags;
     const ErrorSize threshold = TutorThreshold(S.Settings.Tutor);
     if (threshold == ErrorSize::None || f.AutoFinish || f.ReplayActive) return false;
-    const TNeuralWeights* weights = SharedNetworks();
-    if (!weights) return false;
+    TutorScratch* scratch = TutorJudge();
+    if (!scratch) return false;
     // The side on roll: the Player when he doubles, the Computer when he answers its double.
     const uint8_t roller = action == CubeAction::Double ? PlayerSide : ComputerSide;
-    TSideView view;
-    ViewFor(S.Board, roller, view);
-    const TCubeVerdict verdict = CubeVerdictFor(NeuralEvaluator(*weights).Evaluate(view),
-                                                CubeSituationFor(S.Match, S.Settings, roller));
+    const TBoardState board = S.Board;
+    const ComputerLevel level = RankingLevel(LevelOf(S.Settings));
+    const TGameChances chances =
+        Think([&] { return scratch->Judge.ChancesOnRoll(scratch->Plays, board, roller, level); });
+    const TCubeVerdict verdict =
+        CubeVerdictFor(chances, CubeSituationFor(S.Match, S.Settings, roller));
     TTutorAdvice advice;
     advice.Loss = static_cast<float>(verdict.LossOf(action));
     advice.Size = ErrorSizeOf(advice.Loss);

@@ -21,18 +21,22 @@ ErrorSize TutorThreshold(uint8_t setting) {
     }
 }
 
-std::optional<TTutorAdvice> AdviseOnPlay(const NeuralEvaluator& e, const TBoardState& start,
-                                         int die1, int die2, const TBoardState& after,
-                                         const TCubeSituation& s, ErrorSize threshold,
-                                         TutorScratch& scratch) {
+std::optional<TTutorAdvice> AdviseOnPlay(TutorScratch& scratch, ComputerLevel level,
+                                         const TBoardState& start, int die1, int die2,
+                                         const TBoardState& after, const TCubeSituation& s,
+                                         ErrorSize threshold) {
     if (threshold == ErrorSize::None) return std::nullopt;
     scratch.Outcomes.Generate(scratch.Plays, start, die1, die2, true);
     if (scratch.Outcomes.Count() < 2) return std::nullopt;
-    RankPlays(e, scratch.Outcomes, PlayerSide, s, scratch.Ranked);
-    const THintPlay* played = nullptr;
+    int made = 0;
+    while (made < scratch.Outcomes.Count() && !SamePosition(scratch.Outcomes[made].Board, after))
+        ++made;
+    if (made == scratch.Outcomes.Count()) return std::nullopt; // not a whole play of the roll
+    RankPlays(scratch.Judge, scratch.Plays, scratch.Outcomes, PlayerSide, s, level, scratch.Ranked,
+              made);
+    const THintPlay* played = &scratch.Ranked.front();
     for (const THintPlay& h : scratch.Ranked)
-        if (SamePosition(h.After, after)) played = &h;
-    if (!played) return std::nullopt; // not a whole play of the roll
+        if (h.FoundAt == made) played = &h;
     TTutorAdvice advice;
     advice.Loss = -played->Difference;
     advice.Size = ErrorSizeOf(advice.Loss);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ai/hint_ranking.h"
-#include "ai/neural_evaluator.h"
+#include "ai/neural_computer.h"
 #include "records/match_review.h"
 
 namespace dv {
@@ -28,20 +28,23 @@ struct TTutorAdvice {
     std::string Why;  // why the best play is better, in words; may be empty
 };
 
-// The lists a judgement fills, allocated once.
+// The judge and the lists a judgement fills, made once.
 struct TutorScratch {
+    explicit TutorScratch(const TNeuralWeights& w) : Judge(w, 0) {}
+    NeuralComputer Judge;
     PlayList Plays;
     PlayOutcomes Outcomes, Replies;
     std::vector<THintPlay> Ranked;
 };
 
 // The Player's play that took the board from start to after with the roll (die1, die2), ranked
-// as the hint ranks it in the game s (seen by the Player): advice when it gives away at least
+// as the hint ranks it at `level` (one RankingLevel gives) in the game s (seen by the Player),
+// the play itself judged as deep as the best ones: advice when it gives away at least
 // `threshold`, else nothing (a forced move never does).
-std::optional<TTutorAdvice> AdviseOnPlay(const NeuralEvaluator& e, const TBoardState& start,
-                                         int die1, int die2, const TBoardState& after,
-                                         const TCubeSituation& s, ErrorSize threshold,
-                                         TutorScratch& scratch);
+std::optional<TTutorAdvice> AdviseOnPlay(TutorScratch& scratch, ComputerLevel level,
+                                         const TBoardState& start, int die1, int die2,
+                                         const TBoardState& after, const TCubeSituation& s,
+                                         ErrorSize threshold);
 
 // The panel's three lines, top first: the size and the cost ("A blunder: this play costs 0.214
 // points."), the best choice, why.

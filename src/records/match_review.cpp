@@ -56,12 +56,11 @@ TCubeSituation SituationOf(const TRecordedMatch& m, const TRecordedGame& g,
     return s;
 }
 
-// The verdict on the roller's cube before his roll on position, by the evaluator's chances.
-TCubeVerdict VerdictOn(const NeuralEvaluator& e, const TBoardState& position, bool roller,
-                       const TCubeSituation& s) {
-    TSideView v;
-    ViewFor(position, roller ? PlayerSide : ComputerSide, v);
-    return CubeVerdictFor(e.Evaluate(v), s);
+// The verdict on the roller's cube before his roll on position, by the level's chances.
+TCubeVerdict VerdictOn(NeuralComputer& judge, ComputerLevel level, PlayList& plays,
+                       const TBoardState& position, bool roller, const TCubeSituation& s) {
+    return CubeVerdictFor(
+        judge.ChancesOnRoll(plays, position, roller ? PlayerSide : ComputerSide, level), s);
 }
 
 TReviewedCube CubeReviewOf(const TCubeVerdict& f, CubeAction action, CubeAction best) {
@@ -96,7 +95,7 @@ void Count(TSideReview& side, const TReviewedPlay& p) {
 
 } // namespace
 
-TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
+TMatchReview ReviewMatch(NeuralComputer& judge, ComputerLevel level, const TRecordedMatch& match,
                          const std::function<void(int, int)>& progress) {
     TMatchReview review;
     review.PlayerName = match.PlayerName;
@@ -125,8 +124,8 @@ TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
             review.Cubes.push_back(c);
         };
         for (const TRecordedDouble& d : g.Doubles) {
-            const TCubeVerdict f =
-                VerdictOn(e, d.Position, d.Player, SituationOf(match, g, d.Before, d.Player));
+            const TCubeVerdict f = VerdictOn(judge, level, *plays, d.Position, d.Player,
+                                             SituationOf(match, g, d.Before, d.Player));
             const CubeAction doubled = f.Double() ? CubeAction::Double : CubeAction::NoDouble;
             keep(CubeReviewOf(f, CubeAction::Double, doubled), d.Player, d.Player, d.Line, d.Order,
                  d.Position, d.Before);
@@ -141,7 +140,7 @@ TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
             const TRecordedTurn& turn = g.Turns[t];
             const TCubeSituation s = SituationOf(match, g, turn.Cube, turn.Player);
             if (!turn.First && !turn.Doubled && SideMayDouble(s)) {
-                const TCubeVerdict f = VerdictOn(e, turn.Before, turn.Player, s);
+                const TCubeVerdict f = VerdictOn(judge, level, *plays, turn.Before, turn.Player, s);
                 const bool close =
                     f.LossOf(CubeAction::NoDouble) > 0 || f.LossOf(CubeAction::Double) < ErrorLoss;
                 if (close)
@@ -150,9 +149,14 @@ TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
                          turn.Player, turn.Player, turn.Line, turn.Order, turn.Before, turn.Cube);
             }
             outcomes->Generate(*plays, turn.Before, turn.Dice1, turn.Dice2, turn.Player);
-            RankPlays(e, *outcomes, turn.Player ? PlayerSide : ComputerSide, s, ranked);
+            int found = 0; // the play made, among the outcomes
+            while (found + 1 < outcomes->Count() &&
+                   !SamePosition((*outcomes)[found].Board, turn.After))
+                ++found;
+            RankPlays(judge, *plays, *outcomes, turn.Player ? PlayerSide : ComputerSide, s, level,
+                      ranked, found);
             std::size_t made = 0;
-            while (made + 1 < ranked.size() && !SamePosition(ranked[made].After, turn.After))
+            while (made + 1 < ranked.size() && ranked[made].FoundAt != found)
                 ++made;
             TReviewedPlay p;
             p.Game = gameNumber;

@@ -6,20 +6,23 @@
 // every cube decision of both sides (double or no double, take or pass) judged the same way by
 // the cubeful equities of the neural levels' cube, and each side's error rate per decision.
 //
-// Checker plays are judged as the neural levels choose them, by the equity with the cube where
-// it stands, cube decisions by the cubeful equities: in points outside a match, in match winning
-// chances inside one, both turned into points at a cube of 1 (EMG, 1 mEMG = 0.001 of a point) by
-// the worth of winning rather than losing the cube's points. A decision loses "doubtful" from 40
-// mEMG, an "error" from 80 and a "blunder" from 160. Not doubling counts as a decision when it is
-// an error, or when doubling would have cost less than an error. The cube rules are the match's
-// (CubeInUse, CrawfordRule, JacobyRule).
+// The figures are a level's: Master's own search at Master (its second look over the
+// opponent's replies for the best few plays and the one made, two plies for the cube), Strong's
+// evaluator at once at every other level. Checker plays are judged as that level chooses them,
+// by the equity with the cube where it stands, cube decisions by the cubeful equities: in points
+// outside a match, in match winning chances inside one, both turned into points at a cube of 1
+// (EMG, 1 mEMG = 0.001 of a point) by the worth of winning rather than losing the cube's points. A
+// decision loses "doubtful" from 40 mEMG, an "error" from 80 and a "blunder" from 160. Not doubling
+// counts as a decision when it is an error, or when doubling would have cost less than an error.
+// The cube rules are the match's (CubeInUse, CrawfordRule, JacobyRule).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ai/computer_level.h"
 #include "ai/cube_verdict.h"
-#include "ai/neural_evaluator.h"
+#include "ai/neural_computer.h"
 #include "engine/play.h"
 #include "records/recorded_match.h"
 
@@ -111,8 +114,9 @@ struct TReviewStep {
 };
 std::vector<TReviewStep> ReviewSteps(const TMatchReview& r);
 
-// Reviews every turn and double of match; progress(done, total) is told after each when given.
-TMatchReview ReviewMatch(const NeuralEvaluator& e, const TRecordedMatch& match,
+// Reviews every turn and double of match by the figures of `level` (one RankingLevel gives),
+// judge's; progress(done, total) is told after each when given.
+TMatchReview ReviewMatch(NeuralComputer& judge, ComputerLevel level, const TRecordedMatch& match,
                          const std::function<void(int, int)>& progress = {});
 
 } // namespace dv

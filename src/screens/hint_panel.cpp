@@ -115,6 +115,7 @@ bool HintPanel::Open() {
     before_.reset();
     selected_ = first_ = 0;
     message_.clear();
+    level_ = RankingLevel(LevelOf(s.Settings));
     std::string error;
     const TNeuralWeights* weights = networks_ ? networks_(error) : nullptr;
     if (!weights) {
@@ -124,8 +125,8 @@ bool HintPanel::Open() {
         OpenCubeHint(weights);
     } else {
         outcomes_->Generate(*search_, start_, s.Snapshot.SnapDice1, s.Snapshot.SnapDice2, true);
-        RankPlays(NeuralEvaluator(*weights), *outcomes_, PlayerSide,
-                  CubeSituationFor(s.Match, s.Settings, PlayerSide), ranked_);
+        RankPlays(JudgeFor(weights), *search_, *outcomes_, PlayerSide,
+                  CubeSituationFor(s.Match, s.Settings, PlayerSide), level_, ranked_);
         for (const THintPlay& h : ranked_)
             notations_.push_back(PlayIsEmpty(h.Play) ? "no legal move" : notation_(start_, h.Play));
         facts_.resize(ranked_.size());
@@ -142,18 +143,18 @@ bool HintPanel::Open() {
     return true;
 }
 
-void HintPanel::OpenCubeHint(const TNeuralWeights* weights) {
-    const GameState& s = c_.State();
+NeuralComputer& HintPanel::JudgeFor(const TNeuralWeights* weights) {
     if (!judge_ || judgeWeights_ != weights) {
         judge_ = std::make_unique<NeuralComputer>(*weights, 0);
         judgeWeights_ = weights;
     }
-    const ComputerLevel level = LevelOf(s.Settings) == ComputerLevel::Master
-                                    ? ComputerLevel::Master
-                                    : ComputerLevel::Strong;
-    levelName_ = ComputerLevelName(level);
+    return *judge_;
+}
+
+void HintPanel::OpenCubeHint(const TNeuralWeights* weights) {
+    const GameState& s = c_.State();
     start_ = s.Board;
-    cubeChances_ = judge_->ChancesOnRoll(*search_, start_, PlayerSide, level);
+    cubeChances_ = JudgeFor(weights).ChancesOnRoll(*search_, start_, PlayerSide, level_);
     const TCubeSituation situation = CubeSituationFor(s.Match, s.Settings, PlayerSide);
     inMatch_ = situation.Match;
     verdict_ = CubeVerdictFor(cubeChances_, situation);
@@ -244,8 +245,9 @@ void HintPanel::paintEvent(QPaintEvent*) {
     p.setFont(PixelFont(font(), 12, false));
     p.setPen(PanelHeading);
     p.drawText(QRect(kMargin, 8, kWidth - 2 * kMargin, 26), Qt::AlignRight | Qt::AlignVCenter,
-               cubeHint_ ? QStringLiteral("%1 evaluator").arg(QString::fromStdString(levelName_))
-                         : QStringLiteral("Strong evaluator, points per game"));
+               QString::fromLatin1(cubeHint_ ? "%1 evaluator" : "%1 evaluator, points per game")
+                   .arg(QString::fromLatin1(ComputerLevelName(level_).data(),
+                                            static_cast<int>(ComputerLevelName(level_).size()))));
 
     if (cubeHint_ && message_.empty()) {
         PaintCubeHint(p);
@@ -297,9 +299,8 @@ void HintPanel::paintEvent(QPaintEvent*) {
         const std::string why = WhyText();
         p.drawText(QRect(kMargin, kTop + kRowsShown * kRowHeight + 18, kWidth - 2 * kMargin, 36),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   QString::fromStdString(why.empty() && selected_ == 0 && PlayCount() > 0
-                                              ? "The best play by the evaluator's equity."
-                                              : why));
+                   QString::fromStdString(
+                       why.empty() && selected_ == 0 && PlayCount() > 0 ? BestPlayNote() : why));
     }
     p.setFont(PixelFont(font(), 12, false));
     p.setPen(PanelHeading);
@@ -317,6 +318,15 @@ void HintPanel::paintEvent(QPaintEvent*) {
         p.setPen(PanelText);
         p.drawText(box, Qt::AlignCenter, label);
     }
+}
+
+std::string HintPanel::BestPlayNote() const {
+    const auto deep =
+        std::count_if(ranked_.begin(), ranked_.end(), [](const THintPlay& h) { return h.Deep; });
+    if (deep == 0) return "The best play by the evaluator's equity.";
+    return "Master's choice. Its search weighed the first " + std::to_string(deep) +
+           (deep == 1 ? " play" : " plays") +
+           " over every roll and best reply of the Computer; the others are its first look's.";
 }
 
 bool HintPanel::PlayButtonShown() const {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint on the game screen (key ?): the Player's distinct legal plays for the roll, ranked
-// by the Strong evaluator as the Strong level ranks them (with the match's score and the cube),
-// each with its notation, equity, difference to the best and chances;
+// as the level chosen ranks them (with the match's score and the cube): at Master by its own
+// search, its choice first, at every other level by the Strong evaluator; each with its
+// notation, equity, difference to the best and chances;
 // under the list the line that says why the best play is better than the one selected. A panel
 // drawn over the board that the Player drags anywhere; a click selects a play, a double click,
 // Enter or "Play" makes it through the Player's queue, Escape or "Close" hides the panel.
@@ -78,7 +79,10 @@ class HintPanel : public QWidget {
     QRect PlayButton() const;
     QRect CloseButton() const;
     const TPlayFacts& FactsOf(int row);
+    NeuralComputer& JudgeFor(const TNeuralWeights* weights);
     void OpenCubeHint(const TNeuralWeights* weights);
+    // The line under the list while the best play is selected: what ranked it.
+    std::string BestPlayNote() const;
     void PaintCubeHint(QPainter& p);
     void DoubleNow();
     // "Play" (or "Double" before the roll) has something to do.
@@ -100,7 +104,7 @@ class HintPanel : public QWidget {
     bool cubeHint_ = false;
     std::unique_ptr<NeuralComputer> judge_; // made with the first network it is given
     const TNeuralWeights* judgeWeights_ = nullptr;
-    std::string levelName_;
+    ComputerLevel level_ = ComputerLevel::Strong; // whose figures rank
     TCubeVerdict verdict_;
     TGameChances cubeChances_{};
     bool inMatch_ = false;

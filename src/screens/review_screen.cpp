@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ai/hint_ranking.h"
+#include "control/computer_levels.h"
 #include "presentation/panel_colours.h"
 #include "presentation/position_picture.h"
 #include "presentation/round_button.h"
@@ -182,9 +184,11 @@ void ReviewScreen::Open(const std::string& recordText, const std::string& title)
         match_.JacobyRule = rules.JacobyRule != 0;
         done_ = 0;
         total_ = 1;
+        level_ = RankingLevel(LevelOf(rules));
         result_ = std::make_unique<TMatchReview>();
-        worker_ = std::thread([this, weights] {
-            *result_ = ReviewMatch(NeuralEvaluator(*weights), match_, [this](int done, int total) {
+        worker_ = std::thread([this, weights, level = level_] {
+            NeuralComputer judge(*weights, 0);
+            *result_ = ReviewMatch(judge, level, match_, [this](int done, int total) {
                 total_ = total;
                 done_ = done;
             });
@@ -398,8 +402,10 @@ void ReviewScreen::PaintSummary(QPainter& p) {
     p.setPen(kDim);
     p.setFont(ScreenFont(12));
     p.drawText(QRect(580, top + 66, 410, 34), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Judged by the Strong evaluator; marks from 40 (doubtful), "
-                              "80 (error) and 160 (blunder) mEMG lost."));
+               QStringLiteral("Judged by the %1 evaluator; marks from 40 (doubtful), "
+                              "80 (error) and 160 (blunder) mEMG lost.")
+                   .arg(QString::fromUtf8(ComputerLevelName(level_).data(),
+                                          static_cast<int>(ComputerLevelName(level_).size()))));
 }
 
 void ReviewScreen::PaintStep(QPainter& p) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review of a match in a window of its own: the match's record analysed off the window's
-// thread by the Strong evaluator (a progress bar meanwhile), then every decision of both sides
+// thread by the figures of the level chosen (Master's own search at Master, else the Strong
+// evaluator; a progress bar meanwhile), then every decision of both sides
 // in a list with its mark, each side's error rates (mEMG per move, per cube decision and
 // overall) and the match's performance; the board of the decision chosen, after the play made
 // or after the best one; Left and Right step back and forward, N jumps to the next error, B
@@ -82,6 +83,7 @@ class ReviewScreen : public ScreenWindow {
     std::atomic<bool> ready_{false};
     std::unique_ptr<TMatchReview> result_; // written by the worker until ready_
     TRecordedMatch match_;
+    ComputerLevel level_ = ComputerLevel::Strong; // whose figures judge
     std::string title_, message_;
     TMatchReview review_;
     std::vector<TReviewStep> steps_;

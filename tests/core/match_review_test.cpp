@@ -5,21 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "ai/built_in_network.h"
 #include "ai/play_outcomes.h"
+#include "cli/duel.h"
+#include "records/file_store.h"
 #include "records/match_review.h"
 #include "records/recorded_match.h"
 #include "review_fixtures.h"
+#include "temp_folder.h"
 
 using namespace dv;
 
 namespace {
+
+TMatchReview ReviewedBy(const TNeuralWeights& w, const TRecordedMatch& match,
+                        ComputerLevel level = ComputerLevel::Strong) {
+    NeuralComputer judge(w, 0);
+    return ReviewMatch(judge, level, match);
+}
 
 TMatchReview Reviewed(const std::string& text) {
     TRecordedMatch match;
     std::string error;
     EXPECT_TRUE(ReadRecordedMatch(text, match, error)) << error;
     static const TNeuralWeights weights = test::HittingWeights();
-    return ReviewMatch(NeuralEvaluator(weights), match);
+    return ReviewedBy(weights, match);
 }
 
 } // namespace
@@ -102,7 +112,7 @@ TEST(MatchReview, EveryCubeDecisionIsJudgedByTheCubefulEquitiesAndCountedForItsS
     ASSERT_TRUE(ReadRecordedMatch(test::MissedHitRecord, cubeless, read)) << read;
     cubeless.CubeInUse = false;
     const TNeuralWeights w = test::HittingWeights();
-    EXPECT_TRUE(ReviewMatch(NeuralEvaluator(w), cubeless).Cubes.empty());
+    EXPECT_TRUE(ReviewedBy(w, cubeless).Cubes.empty());
     EXPECT_FALSE(Reviewed(test::MissedHitRecord).Cubes.empty()); // the Computer should double
 
     // A take without a double, and a roll before the double's answer, are refused.
@@ -145,7 +155,7 @@ TEST(MatchReview, ABlockedTurnAndAForcedMoveCountAsMovesButNotAsUnforcedOnes) {
                    {.Dice1 = 1, .Dice2 = 1, .Before = b, .After = entered, .Line = 2, .Cube = {}}},
          .Doubles = {}});
     const TNeuralWeights weights = test::HittingWeights();
-    const TMatchReview r = ReviewMatch(NeuralEvaluator(weights), match);
+    const TMatchReview r = ReviewedBy(weights, match);
     ASSERT_EQ(r.Plays.size(), 2u);
     EXPECT_EQ(r.Plays[0].Played, "");
     EXPECT_EQ(r.Plays[1].Played, "bar/24");
@@ -222,4 +232,44 @@ TEST(RecordedMatch, TheTextRecordFollowsGamesCubeActionsAndEitherColumnLeftEmpty
     TBoardState start;
     SetInitialPosition(start);
     EXPECT_TRUE(SamePosition(m.Games[1].Turns[0].Before, start));
+}
+
+// Each level's own plays lose nothing by its own figures, so a review at Strong cannot see
+// Strong's mistakes; at Master it sees them. A one-point match of Master (the Computer's side)
+// against Strong (the Player's), with the shipped network.
+TEST(MatchReview, ALevelsOwnPlaysLoseNothingByItsFiguresAndMasterSeesStrongsMistakes) {
+    const TNeuralWeights* w = SharedNetworks();
+    ASSERT_NE(w, nullptr);
+    const test::TempFolder folder;
+    DuelOptions o;
+    o.A = ComputerLevel::Master;
+    o.B = ComputerLevel::Strong;
+    o.Matches = 1;
+    o.Length = 1;
+    o.Seed = 5;
+    o.Records = folder.path;
+    ASSERT_EQ(PlayDuel(o).Error, "");
+    std::string text, error;
+    ASSERT_TRUE(ReadWholeFile(folder / "match-0001.txt", text, 1 << 20));
+    TRecordedMatch match;
+    ASSERT_TRUE(ReadRecordedMatch(text, match, error)) << error;
+    const TMatchReview master = ReviewedBy(*w, match, ComputerLevel::Master);
+    const TMatchReview strong = ReviewedBy(*w, match, ComputerLevel::Strong);
+    ASSERT_EQ(master.Plays.size(), strong.Plays.size());
+    int strongMovesMasterWouldNotMake = 0;
+    for (size_t i = 0; i < master.Plays.size(); ++i) {
+        const TReviewedPlay &m = master.Plays[i], &s = strong.Plays[i];
+        SCOPED_TRACE(testing::Message() << "line " << m.Line << " " << m.Played);
+        if (m.Player) {
+            EXPECT_EQ(s.Rank, 1); // Strong's play, best by Strong's figures
+            EXPECT_EQ(s.Loss, 0.0f);
+            strongMovesMasterWouldNotMake += m.Rank > 1;
+        } else {
+            EXPECT_EQ(m.Rank, 1); // Master's play, best by its own
+            EXPECT_EQ(m.Loss, 0.0f);
+        }
+    }
+    EXPECT_EQ(master.Computer.TotalLoss, 0.0);
+    EXPECT_GT(strongMovesMasterWouldNotMake, 0);
+    EXPECT_GT(master.Player.TotalLoss, 0.0);
 }

@@ -78,6 +78,22 @@ TEST_F(CoachCli, TheRankedHintListsEveryDistinctPlayBestFirstInTextAndJson) {
     EXPECT_NE(text.out.find("  1. " + best), std::string::npos) << text.out;
     EXPECT_NE(text.out.find(std::to_string(ranked.size()) + ". "), std::string::npos);
 
+    // At Master its own search ranks, and its first play is the one Master plays.
+    NeuralComputer master(weights, 0);
+    const std::string masterBest = PlayNotation(
+        start, master.ChoosePlay(*search, start, 3, 1, PlayerSide, {}, ComputerLevel::Master),
+        true);
+    const CommandOutcome deep = Hint({sav, "--all", "--json", "--weights", w, "--level", "master"});
+    ASSERT_EQ(deep.status, 0) << deep.err;
+    EXPECT_EQ(deep.out.rfind("{\"side\":\"Player\",\"dice\":\"3-1\",\"level\":\"Master\","
+                             "\"evaluator\":\"Master\",\"plays\":[{\"notation\":\"" +
+                                 masterBest + "\",\"equity\":",
+                             0),
+              0u)
+        << deep.out;
+    EXPECT_NE(deep.out.find("\"deep\":true"), std::string::npos);
+    EXPECT_NE(deep.out.find("\"deep\":false"), std::string::npos); // 3-1 has more than 8 plays
+
     // Without --weights the networks built into the program rank the same plays.
     const CommandOutcome builtIn = Hint({sav, "--all"});
     ASSERT_EQ(builtIn.status, 0) << builtIn.err;
@@ -94,7 +110,9 @@ TEST_F(CoachCli, TheRankedHintRefusesWhatItCannotUse) {
     } cases[] = {
         {{sav, "--json", "--weights", w}, 2, "usage"}, // no --all
         {{sav, "--all", "--weights"}, 2, "usage"},
-        {{sav, "--all", "--weights", w, "--level", "Grandmaster"}, 2, "Classic or Strong"},
+        {{sav, "--all", "--weights", w, "--level", "Grandmaster"},
+         2,
+         "Beginner, Classic, Strong or Master"},
         {{sav, "--all", "--weights", (dir / "bad.dvnn").string()}, 1, "bad.dvnn"},
         {{(dir / "missing.sav").string(), "--all", "--weights", w}, 1, "cannot read"},
     };

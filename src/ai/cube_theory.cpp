@@ -22,10 +22,6 @@ TCubeSituation WithCube(TCubeSituation s, int cube, CubeHolder holder) {
     return s;
 }
 
-bool GammonsCount(const TCubeSituation& s) {
-    return !(s.Jacoby && s.CubeInUse && s.Holder == CubeHolder::Centred);
-}
-
 // The side's average value of a win and of a loss at the situation's cube.
 struct Outcomes {
     double Win, Loss;
@@ -111,6 +107,10 @@ Breakpoints BreakpointsOf(const TGameChances& c, const TCubeSituation& s) {
 }
 
 } // namespace
+
+bool GammonsCount(const TCubeSituation& s) {
+    return !(s.Jacoby && s.CubeInUse && s.Holder == CubeHolder::Centred);
+}
 
 double ResultValue(const TCubeSituation& s, int points) {
     if (!s.Match) return points;

@@ -32,6 +32,9 @@ struct TCubeSituation {
 // a match, the chance of winning the match inside one.
 double ResultValue(const TCubeSituation& s, int points);
 
+// Gammons and backgammons count: not under the Jacoby rule while the cube is in the middle.
+bool GammonsCount(const TCubeSituation& s);
+
 // The same game seen by the other side.
 TCubeSituation SeenByOther(const TCubeSituation& s);
 

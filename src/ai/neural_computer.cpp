@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ai/neural_play.h"
+#include "ai/resign_answer.h"
 #include "engine/distinct_rolls.h"
 
 namespace dv {
@@ -209,16 +210,14 @@ bool NeuralComputer::Takes(PlayList& plays, const TBoardState& board, uint8_t si
     return ShouldTake(Inverted(ChancesOnRoll(plays, board, OtherOf(side), level)), s);
 }
 
-bool NeuralComputer::Resigns(PlayList& plays, const TBoardState& board, uint8_t side,
-                             ComputerLevel level) {
+bool NeuralComputer::Resigns(PlayList& plays, const TBoardState& board, uint8_t side, bool onRoll,
+                             const TCubeSituation& s, uint8_t kind, ComputerLevel level) {
     TSideView v;
     ViewFor(board, side, v);
     if (InContact(v)) return false; // only a race is surely lost
-    const TGameChances c = ChancesOnRoll(plays, board, side, level);
-    if (c.Win > 0.001f) return false;
-    if (v.Own[0] > 0) return true;
-    const int lost = WinLevelIfOwnFinishes(Swapped(v));
-    return c.LoseGammon > 0.999f && (lost < 3 || c.LoseBackgammon > 0.999f);
+    const TGameChances c = onRoll ? ChancesOnRoll(plays, board, side, level)
+                                  : Inverted(ChancesOnRoll(plays, board, OtherOf(side), level));
+    return NeuralResigns(c, s, kind);
 }
 
 } // namespace dv

@@ -44,10 +44,12 @@ class NeuralComputer {
     bool Takes(PlayList& plays, const TBoardState& board, uint8_t side, const TCubeSituation& s,
                ComputerLevel level);
 
-    // The side, on roll, gives the game up: it cannot win, and it would lose at least what
-    // resigning costs (a gammon while none of its checkers is off, a backgammon while one is
-    // also on the bar or in the other side's home).
-    bool Resigns(PlayList& plays, const TBoardState& board, uint8_t side, ComputerLevel level);
+    // The side gives the game up, itself on roll or the other side (onRoll false), resigning
+    // costing it kind (1..3) times the cube: in a race that playing on is next to sure to end no
+    // better for it, in points or in match winning chances as s (seen by the side) says
+    // (NeuralResigns).
+    bool Resigns(PlayList& plays, const TBoardState& board, uint8_t side, bool onRoll,
+                 const TCubeSituation& s, uint8_t kind, ComputerLevel level);
 
     // One play of a roll that Master looks at a second time: its index into the roll's plays,
     // the equity Master chooses by (with the cube as the situation holds it) over the opponent's

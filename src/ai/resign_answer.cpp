@@ -38,4 +38,23 @@ bool NeuralAcceptsResignation(const TGameChances& c, const TCubeSituation& s, ui
     return ResultValue(s, offeredKind * s.Cube) >= CubefulEquity(c, s) - SameValue;
 }
 
+bool NeuralResigns(const TGameChances& c, const TCubeSituation& s, uint8_t kind) {
+    const int cube = s.Cube;
+    const double resigned = ResultValue(s, -kind * cube);
+    const bool gammons = GammonsCount(s);
+    // A loss at level 1..3 is better than resigning.
+    const auto better = [&](int level) {
+        constexpr double SameValue = 1e-9;
+        return ResultValue(s, -(gammons ? level : 1) * cube) > resigned + SameValue;
+    };
+    const double win = std::clamp<double>(c.Win, 0, 1);
+    const double gammon = std::clamp<double>(c.LoseGammon, 0, 1 - win);
+    const double backgammon = std::clamp<double>(c.LoseBackgammon, 0, gammon);
+    double chance = win;
+    if (better(1)) chance += 1 - win - gammon;
+    if (better(2)) chance += gammon - backgammon;
+    if (better(3)) chance += backgammon;
+    return chance < ResignDoubt;
+}
+
 } // namespace dv

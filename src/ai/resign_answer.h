@@ -34,4 +34,13 @@ bool ClassicAcceptsResignation(const TBoardState& board, uint8_t offeredKind, bo
 // playing on.
 bool NeuralAcceptsResignation(const TGameChances& c, const TCubeSituation& s, uint8_t offeredKind);
 
+// The neural levels' own resignation: c the chances of the side that would resign (with
+// whichever side is on roll), s the game as that side sees it, resigning costing it kind (1..3)
+// times the cube. It gives up when playing on has less than ResignDoubt of a chance of ending
+// better for it than that: by winning at all, or by a loss worth more to it (fewer points, inside
+// a match a better chance of winning the match; a loss that ends the match either way is no
+// better).
+bool NeuralResigns(const TGameChances& c, const TCubeSituation& s, uint8_t kind);
+inline constexpr double ResignDoubt = 0.001;
+
 } // namespace dv

@@ -123,7 +123,7 @@ int PlayGame(Side computer, Side player, TMatchState& m, const TSettings& s, Ran
         Side& other = side == ComputerSide ? player : computer;
         m.PlayerTurn = side == PlayerSide;
         if (!firstTurn) {
-            if (mover.Judge->Resigns(plays, b, side, m)) {
+            if (mover.Judge->Resigns(plays, b, side, m, s)) {
                 ++mover.Counts->Resigns;
                 if (side == ComputerSide)
                     ComputerGivesUp(b, m);

@@ -94,8 +94,20 @@ bool LevelJudge::Takes(PlayList& plays, const TBoardState& board, uint8_t side,
 }
 
 bool LevelJudge::Resigns(PlayList& plays, const TBoardState& board, uint8_t side,
-                         const TMatchState& m) {
-    if (neural_) return neural_->Resigns(plays, board, side, level_);
+                         const TMatchState& m, const TSettings& s) {
+    if (neural_) {
+        // What resigning costs by the game's rules.
+        TMainBoard given;
+        static_cast<TBoardState&>(given) = board;
+        TMatchState match = m;
+        if (side == ComputerSide)
+            ComputerGivesUp(given, match);
+        else
+            PlayerGivesUp(given, match, GiveUp::Resign);
+        const uint8_t kind = ResultKindOf(given, match, s);
+        return neural_->Resigns(plays, board, side, true, CubeSituationFor(m, s, side), kind,
+                                level_);
+    }
     const ComputerView v(board, m, side);
     TMainBoard main;
     static_cast<TBoardState&>(main) = v.Board;

@@ -36,7 +36,9 @@ class LevelJudge {
                  const TSettings& s);
     bool Takes(PlayList& plays, const TBoardState& board, uint8_t side, const TMatchState& m,
                const TSettings& s);
-    bool Resigns(PlayList& plays, const TBoardState& board, uint8_t side, const TMatchState& m);
+    // The side, on roll, gives the game up.
+    bool Resigns(PlayList& plays, const TBoardState& board, uint8_t side, const TMatchState& m,
+                 const TSettings& s);
 
   private:
     LevelJudge(ComputerLevel level, std::unique_ptr<NeuralComputer> neural)

@@ -207,13 +207,17 @@ bool Game::ComputerResignsNow() {
     const ControllerFlags& f = S.Flags;
     const bool displayBusy = f.ReplayActive || f.Drawing || f.Animating || f.MessageOpen;
     if (displayBusy || !S.Match.GameInProgress) return false;
-    NeuralComputer* n = NeuralAtLevel();
-    const TBoardState board = S.Board;
-    const ComputerLevel level = LevelOf(S.Settings);
-    const bool resigns = n ? Think([&] { return n->Resigns(*plays_, board, ComputerSide, level); })
-                           : ComputerWouldResign(S.Board, S.Match, false);
     // After the Player declined one, only a greater kind.
-    return resigns && ComputerResignationKind() > S.Match.ComputerResignDeclined;
+    const uint8_t kind = ComputerResignationKind();
+    if (kind <= S.Match.ComputerResignDeclined) return false;
+    NeuralComputer* n = NeuralAtLevel();
+    if (!n) return ComputerWouldResign(S.Board, S.Match, false);
+    const TBoardState board = S.Board;
+    const TCubeSituation cube = CubeSituationFor(S.Match, S.Settings, ComputerSide);
+    const ComputerLevel level = LevelOf(S.Settings);
+    // Asked once the Computer has played: the Player is on roll.
+    return Think(
+        [&] { return n->Resigns(*plays_, board, ComputerSide, false, cube, kind, level); });
 }
 
 TMatchContext Game::MatchContext() const {

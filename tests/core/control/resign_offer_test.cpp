@@ -293,6 +293,46 @@ TEST_F(ResignOffer, TheComputersResignationNamesItsLevelAndKindAndThePlayerAnswe
     }
 }
 
+// The Strong Computer resigns after its play, so with the Player on roll, and counts what it
+// gives away as the match score counts it.
+TEST_F(ResignOffer, TheStrongComputersResignationJudgesThePlayerOnRollAndTheMatchScore) {
+    // After its 2-1 from the ace point the Computer would bear its last two checkers off next
+    // roll; the Player bears off his two first.
+    const Position lastRoll{{{24, 2}}, {{1, 4}}};
+    // After its 2-1 the Computer brings its last checker home and bears one off next roll,
+    // unless the Player rolls a double first: a gammon one time in six.
+    const Position gammonIfDouble{{{24, 4}}, {{1, 13}, {8, 2}}};
+    struct Case {
+        const char* What;
+        const Position* Board;
+        int PlayerAway;   // 0: no match
+        const char* Kind; // nullptr: no resignation
+    } cases[] = {
+        {"the Player finishes first", &lastRoll, 0, "a single game for 2 points."},
+        {"a gammon not sure, no match", &gammonIfDouble, 0, nullptr},
+        {"a single at the cube of 2 ends the match", &gammonIfDouble, 2, "a gammon for 4 points."},
+        {"a single leaves the Player 2-away", &gammonIfDouble, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Restart();
+        GameUnderWay(Opening, Strong);
+        if (c.PlayerAway) {
+            S().Match.MatchInProgress = 1;
+            S().Match.MatchLength = 7;
+            S().Match.PlayerScore = static_cast<uint32_t>(7 - c.PlayerAway);
+        }
+        ComputerPlays(*c.Board, 2, 1);
+        if (!c.Kind) {
+            EXPECT_FALSE(S().Flags.MessageOpen &&
+                         S().Flags.MessageCode == PanelCode::ComputerResigns);
+            continue;
+        }
+        ASSERT_EQ(S().Flags.MessageCode, PanelCode::ComputerResigns);
+        EXPECT_EQ(S().OpenPanel.Line2, c.Kind);
+    }
+}
+
 TEST_F(ResignOffer, DuringEndGameTheComputerAnswersItsOwnResignationForThePlayer) {
     GameUnderWay(Opening, Classic);
     // The Player's 2-1 leaves him 9 pips to go: the Computer's play then resigns the race.

@@ -36,7 +36,7 @@ constexpr const char* Usage =
     "         [--bear-off-tables]\n"
     "       dorvanta-trainer --out FOLDER --from WEIGHTS --games N [--seed S] [--threads T]\n"
     "         [--plies 1|2] [--keep-one-in K] [--epochs E] [--batch B] [--rate R]\n"
-    "         [--contact-hidden H] [--race-hidden H]\n"
+    "         [--contact-hidden H] [--race-hidden H] [--race-rollouts N]\n"
     "Adam's step is R / (1 + g / N) after g games (--rate-half 0: R throughout).\n"
     "Plays N games in all (counting the games a resumed folder already holds), learning after\n"
     "every game; the same seed and options give the same weights whatever T. FOLDER receives\n"
@@ -50,6 +50,7 @@ constexpr const char* Usage =
     "of --plies (2) with WEIGHTS (FOLDER/positions.bin, which a stopped run extends); then the\n"
     "networks, starting from WEIGHTS, learn them for E (8) epochs of batches of B (128) at\n"
     "Adam's step R (0.0003) / epoch, one position in 50 kept aside to measure (one thread).\n"
+    "--race-rollouts N judges the races (no contact) by N games played out instead.\n"
     "--contact-hidden and --race-hidden there widen WEIGHTS' networks to H hidden units (the\n"
     "new ones start without a say in the outputs; a smaller H keeps the network as it is).\n"
     "FOLDER receives weights.dvnn and weights-epoch-<e>.dvnn.\n";
@@ -94,6 +95,8 @@ bool Parse(int argc, char** argv, Options& o) {
             ok = value(o.Search.Plies) && (o.Search.Plies == 1 || o.Search.Plies == 2);
         else if (a == "--keep-one-in")
             ok = value(o.Search.KeepOneIn) && o.Search.KeepOneIn >= 1;
+        else if (a == "--race-rollouts")
+            ok = value(o.Search.RaceRollouts) && o.Search.RaceRollouts <= 100000;
         else if (a == "--epochs")
             ok = value(o.Supervised.Epochs) && o.Supervised.Epochs >= 0;
         else if (a == "--batch")

@@ -31,6 +31,14 @@ uint8_t OtherOf(uint8_t side) {
     return side == PlayerSide ? ComputerSide : PlayerSide;
 }
 
+void AddShare(TGameChances& sum, const TGameChances& c, float share) {
+    sum.Win += share * c.Win;
+    sum.WinGammon += share * c.WinGammon;
+    sum.WinBackgammon += share * c.WinBackgammon;
+    sum.LoseGammon += share * c.LoseGammon;
+    sum.LoseBackgammon += share * c.LoseBackgammon;
+}
+
 bool Worth(const TBoardState& b, uint8_t side) {
     TSideView v;
     ViewFor(b, side, v);
@@ -81,7 +89,12 @@ void SearchOneGame(TSearcher& s, uint64_t seed, uint64_t game, const TSearchOpti
         TSearchedPosition& p = out.emplace_back();
         p.Board = b;
         p.Side = side;
-        p.Target = SearchedChances(s.Computer, s.Plays, s.Outcomes, b, side, o.Plies);
+        TSideView v;
+        ViewFor(b, side, v);
+        p.Target = o.RaceRollouts > 0 && !InContact(v)
+                       ? RolloutChances(s.Computer, s.Plays, s.Outcomes, b, side, o.RaceRollouts,
+                                        GameSeed(gameSeed, out.size()))
+                       : SearchedChances(s.Computer, s.Plays, s.Outcomes, b, side, o.Plies);
     };
 
     TBoardState board;
@@ -118,12 +131,32 @@ TGameChances SearchedChances(NeuralComputer& computer, PlayList& plays, PlayOutc
         outcomes.Generate(plays, board, r.Die1, r.Die2, side == PlayerSide);
         TGameChances best;
         BestNeuralOutcome(computer.Evaluator(), outcomes, side, &best);
-        const float w = r.Weight / 36.0f;
-        sum.Win += w * best.Win;
-        sum.WinGammon += w * best.WinGammon;
-        sum.WinBackgammon += w * best.WinBackgammon;
-        sum.LoseGammon += w * best.LoseGammon;
-        sum.LoseBackgammon += w * best.LoseBackgammon;
+        AddShare(sum, best, r.Weight / 36.0f);
+    }
+    return sum;
+}
+
+TGameChances RolloutChances(NeuralComputer& computer, PlayList& plays, PlayOutcomes& outcomes,
+                            const TBoardState& board, uint8_t side, int rollouts, uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    std::uniform_int_distribution<int> die(1, 6);
+    TGameChances sum{0, 0, 0, 0, 0};
+    const float share = 1.0f / rollouts;
+    for (int game = 0; game < rollouts; ++game) {
+        TBoardState b = board;
+        uint8_t mover = side;
+        for (int ply = 0; ply < PlyLimit && !Finished(b, OtherOf(mover)); ++ply) {
+            outcomes.Generate(plays, b, die(rng), die(rng), mover == PlayerSide);
+            b = outcomes[BestNeuralOutcome(computer.Evaluator(), outcomes, mover)].Board;
+            mover = OtherOf(mover);
+        }
+        // The side that moved last finished: the game's result from side's view.
+        const uint8_t winner = OtherOf(mover);
+        TSideView v;
+        ViewFor(b, winner, v);
+        TGameChances result = FinishedGame(true, WinLevelIfOwnFinishes(v));
+        if (winner != side) result = Inverted(result);
+        AddShare(sum, result, share);
     }
     return sum;
 }

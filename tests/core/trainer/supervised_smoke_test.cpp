@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The supervised stage on a few games: the positions file is the same whether one thread or
 // several made it, straight through or extended; a damaged file is refused; learning it lowers
-// the error and writes a file that loads.
+// the error and writes a file that loads. And the races played out count what each game ends in.
 #include <gtest/gtest.h>
 
 #include "../support/damaged_file.h"
 #include "../support/temp_folder.h"
+#include "ai/built_in_network.h"
 #include "supervised_run.h"
 
 using namespace dv;
@@ -76,4 +77,41 @@ TEST(SupervisedSmoke, PositionsRepeatThemselvesAndTeach) {
     ASSERT_TRUE(LoadNeuralWeights((straight.path / "weights.dvnn").string(), loaded, error))
         << error;
     EXPECT_EQ(SerialiseNeuralWeights(loaded), SerialiseNeuralWeights(state.Weights));
+}
+
+TEST(RaceRollouts, CountWhatEachGameEndsIn) {
+    struct Case {
+        const char* name;
+        int playerPoint, playerCount, computerPoint, computerCount;
+        TGameChances expected; // the Player's, on roll
+    };
+    // The Player bears off past point 24, the Computer past point 1; whoever is left behind
+    // keeps the rest off the board.
+    const Case cases[] = {
+        {"last checker off, the other side's all in our home", 24, 1, 23, 15, {1, 1, 1, 0, 0}},
+        {"last checker off against the other's last", 24, 1, 1, 1, {1, 0, 0, 0, 0}},
+        {"fifteen outside home while the other bears off his last", 18, 15, 1, 1, {0, 0, 0, 1, 0}},
+        {"fifteen in the other side's home", 5, 15, 1, 1, {0, 0, 0, 1, 1}},
+    };
+    const TNeuralWeights* shipped = SharedNetworks();
+    ASSERT_NE(shipped, nullptr);
+    NeuralComputer computer(*shipped, 0);
+    PlayList plays;
+    PlayOutcomes outcomes;
+    for (const Case& c : cases) {
+        TBoardState b;
+        b.PointCount[c.playerPoint] = c.playerCount;
+        b.PointOwner[c.playerPoint] = PlayerSide;
+        b.PointCount[c.computerPoint] = c.computerCount;
+        b.PointOwner[c.computerPoint] = ComputerSide;
+        b.PlayerOff = CheckersPerSide - c.playerCount;
+        b.ComputerOff = CheckersPerSide - c.computerCount;
+        ASSERT_TRUE(BoardIsConsistent(b)) << c.name;
+        const TGameChances r = RolloutChances(computer, plays, outcomes, b, PlayerSide, 8, 5);
+        EXPECT_FLOAT_EQ(r.Win, c.expected.Win) << c.name;
+        EXPECT_FLOAT_EQ(r.WinGammon, c.expected.WinGammon) << c.name;
+        EXPECT_FLOAT_EQ(r.WinBackgammon, c.expected.WinBackgammon) << c.name;
+        EXPECT_FLOAT_EQ(r.LoseGammon, c.expected.LoseGammon) << c.name;
+        EXPECT_FLOAT_EQ(r.LoseBackgammon, c.expected.LoseBackgammon) << c.name;
+    }
 }

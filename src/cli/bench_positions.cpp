@@ -63,4 +63,26 @@ std::vector<TTurnSnapshot> BenchPositions(int minimum) {
     return out;
 }
 
+std::vector<TRollCase> OpeningsAndBenchRolls(int bench) {
+    std::vector<TRollCase> cases;
+    TBoardState start;
+    SetInitialPosition(start);
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b < a; ++b)
+            cases.push_back({start, a, b, true});
+    for (int d = 1; d <= 6; ++d)
+        cases.push_back({start, d, d, true});
+    const std::vector<TTurnSnapshot> positions = BenchPositions(bench);
+    for (int i = 0; i < bench && i < static_cast<int>(positions.size()); ++i) {
+        const TTurnSnapshot& p = positions[static_cast<size_t>(i)];
+        TRollCase c;
+        SnapshotPosition(p, c.Board);
+        c.Die1 = p.SnapDice1;
+        c.Die2 = p.SnapDice2;
+        c.Player = p.PlayerTurn == PlayerSide;
+        cases.push_back(c);
+    }
+    return cases;
+}
+
 } // namespace dv

@@ -21,34 +21,8 @@ using namespace dv;
 
 namespace {
 
-struct HintCase {
-    TBoardState Board;
-    int Die1;
-    int Die2;
-    bool Player;
-};
-
-std::vector<HintCase> OpeningsAndBenchPositions() {
-    std::vector<HintCase> cases;
-    TBoardState start;
-    SetInitialPosition(start);
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= a; ++b)
-            if (a != b) cases.push_back({start, a, b, true}); // the 15 openings with two dice
-    for (int d = 1; d <= 6; ++d)
-        cases.push_back({start, d, d, true}); // and the six doubles of later first moves
-    const std::vector<TTurnSnapshot> bench = BenchPositions(200);
-    for (size_t i = 0; i < 200 && i < bench.size(); ++i) {
-        TBoardState b;
-        SnapshotPosition(bench[i], b);
-        cases.push_back(
-            {b, bench[i].SnapDice1, bench[i].SnapDice2, bench[i].PlayerTurn == PlayerSide});
-    }
-    return cases;
-}
-
 // Every distinct legal play of the case's roll once, each leading to its position.
-void ExpectEveryLegalPlayOnce(const HintCase& c, const std::vector<THintPlay>& ranked) {
+void ExpectEveryLegalPlayOnce(const TRollCase& c, const std::vector<THintPlay>& ranked) {
     const test::RefResults legal =
         test::RefLegalResults(test::RefFromBoard(c.Board, c.Player), c.Die1, c.Die2);
     std::set<test::RefPosition> listed;
@@ -92,10 +66,10 @@ struct HintRanking : ::testing::Test {
 } // namespace
 
 TEST_F(HintRanking, ListsEveryDistinctLegalPlayOnceBestFirstAsTheLevelChooses) {
-    const std::vector<HintCase> cases = OpeningsAndBenchPositions();
+    const std::vector<TRollCase> cases = OpeningsAndBenchRolls();
     ASSERT_EQ(cases.size(), 221u);
     std::vector<THintPlay> ranked;
-    for (const HintCase& c : cases) {
+    for (const TRollCase& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.Die1 << "-" << c.Die2 << (c.Player ? " Player" : " Computer"));
         const uint8_t mover = c.Player ? PlayerSide : ComputerSide;
@@ -127,14 +101,14 @@ TEST_F(HintRanking, RanksAsEachLevelPlaysOutsideAMatchAndInOne) {
         int Every; // every n-th bench position (the openings always)
     } levels[] = {{ComputerLevel::Strong, 1}, {ComputerLevel::Master, 8}};
     NeuralComputer judge(weights, 0), player(weights, 0);
-    const std::vector<HintCase> cases = OpeningsAndBenchPositions();
+    const std::vector<TRollCase> cases = OpeningsAndBenchRolls();
     std::vector<THintPlay> ranked, again;
     int shallow = 0;
     for (const auto& l : levels)
         for (const TCubeSituation& s : {TCubeSituation{}, match})
             for (size_t i = 0; i < cases.size(); ++i) {
                 if (i >= 21 && (i - 21) % l.Every != 0) continue;
-                const HintCase& c = cases[i];
+                const TRollCase& c = cases[i];
                 SCOPED_TRACE(testing::Message()
                              << ComputerLevelName(l.Level) << " case " << i << " " << c.Die1 << "-"
                              << c.Die2 << " match " << s.Match);
@@ -156,9 +130,10 @@ TEST_F(HintRanking, RanksAsEachLevelPlaysOutsideAMatchAndInOne) {
                 for (const THintPlay& h : ranked) {
                     deep += h.Deep;
                     // The chances are those of the replies the equity was taken over.
-                    if (h.Deep)
+                    if (h.Deep) {
                         EXPECT_NEAR(h.Equity, PointsAtCubeOfOne(s, DeadCubeEquity(h.Chances, s)),
                                     1e-4);
+                    }
                 }
                 EXPECT_LE(deep, 8);
                 shallow += static_cast<int>(ranked.size()) - deep;

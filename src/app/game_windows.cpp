@@ -71,6 +71,7 @@ void GameWindows::WireScreens() {
         [](const TBoardState& before, const TPlay& play) {
             return PlayNotation(before, play, true);
         });
+    hint_->PartsInSight = [main] { return main->PartsInSight(); };
     update_->Quit = [main] { main->ExitProgram(); };
 
     settings_->OnApply = [main](bool windowModeChanged) { main->ApplyOptions(windowModeChanged); };

@@ -14,6 +14,7 @@
 #include "ai/computer_level.h"
 #include "engine/side_rules.h"
 #include "presentation/area_scale.h"
+#include "presentation/board_scene.h"
 #include "presentation/board_text.h"
 #include "presentation/command_menu.h"
 #include "presentation/race_and_score_line.h"
@@ -309,6 +310,36 @@ int MainWindow::TitleBandAbove() const {
 
 QPoint MainWindow::AtArea(int x, int y) const {
     return areaOrigin_ + ToWindow(QPoint(x, y));
+}
+
+std::vector<SightPart> MainWindow::PartsInSight() const {
+    std::vector<SightPart> parts;
+    if (startScreen_ || !board_->isVisible()) return parts;
+    const QRect board = board_->geometry();
+    parts.push_back({board, SightCost::EmptyBoard});
+    LayeredImage& surface = view_.Surface();
+    for (int layer = 0; layer < surface.LayerCount(); ++layer) {
+        const bool control = layer <= CubeLayer; // the four dice and the cube
+        const bool piece = (layer >= FirstBadgeLayer && layer <= LastCheckerLayer);
+        if ((!control && !piece) || surface.Alpha(layer) == 0 || surface.Picture(layer).isNull())
+            continue;
+        const QRect drawn =
+            ToWindow(surface.Rect(layer).toAlignedRect()).translated(board.topLeft()) & board;
+        if (!drawn.isEmpty())
+            parts.push_back({drawn, control ? SightCost::Control : SightCost::Checker});
+    }
+    const auto add = [&parts](const QWidget* w, SightCost cost) {
+        if (w && w->isVisible()) parts.push_back({w->geometry(), cost});
+    };
+    for (const SurfaceWidget* w : plates_)
+        add(w, SightCost::Control);
+    for (const Named& n : gameButtons_)
+        add(n.Button, SightCost::Control);
+    for (const QWidget* w : std::initializer_list<const QWidget*>{clock_, bubble_, replayBar_,
+                                                                  raceAndScore_, yes_, no_})
+        add(w, SightCost::Control);
+    add(title_, SightCost::TitleBar);
+    return parts;
 }
 
 void MainWindow::PlaceGameScreenParts() {

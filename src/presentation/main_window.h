@@ -12,6 +12,7 @@
 #include "control/drop_plan.h"
 #include "control/game.h"
 #include "presentation/layered_image.h"
+#include "presentation/panel_place.h"
 #include "presentation/qt_board_view.h"
 #include "presentation/qt_sounds.h"
 #include "presentation/window_tiles.h"
@@ -110,6 +111,10 @@ class MainWindow : public QWidget {
     RaceAndScoreLine* RaceAndScore() const { return raceAndScore_; }
     RoundButton* NoButton() const { return no_; }
     QString TitleBarShown() const; // the title bar's text, empty when it is hidden
+    // What a panel over the game screen would hide there, in window pixels, each part with its
+    // cost: the board's cube, dice and checkers as they are drawn now, the plates, buttons and
+    // bars around it (nothing on the start screen).
+    std::vector<SightPart> PartsInSight() const;
     // Runs the timers' and the idle step's work that is due now (tests call it to settle).
     void Pump();
 

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kWidth = 560;
 constexpr int kRowHeight = 24;
-constexpr int kRowsShown = 8;
+// Six rows keep the panel low enough to pass above or below the cube on a 1024 x 768 board.
+constexpr int kRowsShown = 6;
 constexpr int kTop = 64; // the first row, under the title and the headings
 constexpr int kHeight = kTop + kRowsShown * kRowHeight + 96;
 constexpr int kMargin = 16;
@@ -83,6 +84,7 @@ HintPanel::HintPanel(QWidget* mainWindow, const ScreenContext& context, NetworkS
     setObjectName(QStringLiteral("hint"));
     setFocusPolicy(Qt::StrongFocus);
     resize(kWidth, kHeight);
+    if (mainWindow) mainWindow->installEventFilter(this);
     rollWatch_ = new QTimer(this);
     rollWatch_->setInterval(250);
     connect(rollWatch_, &QTimer::timeout, this, [this] {
@@ -131,16 +133,38 @@ bool HintPanel::Open() {
             notations_.push_back(PlayIsEmpty(h.Play) ? "no legal move" : notation_(start_, h.Play));
         facts_.resize(ranked_.size());
     }
-    if (!placed_ && parentWidget()) {
-        // Over the right half of the board, clear of the dice and the bar.
-        move(parentWidget()->width() - width() - 120, 90);
-        placed_ = true;
-    }
+    Place();
     show();
     raise();
     setFocus();
     update();
     return true;
+}
+
+void HintPanel::Place() {
+    const QWidget* window = parentWidget();
+    if (!window) return;
+    if (dragged_) {
+        move(KeptInside(pos()));
+        return;
+    }
+    const QPoint topRight(window->width() - width(), 0);
+    move(PartsInSight ? LeastHidingPlace(window->size(), size(), PartsInSight(), topRight)
+                      : topRight);
+}
+
+QPoint HintPanel::KeptInside(QPoint to) const {
+    const QRect area = parentWidget()->rect();
+    to.setX(std::clamp(to.x(), area.left() - width() + 80, area.right() - 80));
+    to.setY(std::clamp(to.y(), area.top(), area.bottom() - 40));
+    return to;
+}
+
+bool HintPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The main window's parts take their new places first.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        QTimer::singleShot(0, this, [this] { Place(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 NeuralComputer& HintPanel::JudgeFor(const TNeuralWeights* weights) {
@@ -358,20 +382,20 @@ void HintPanel::PaintCubeHint(QPainter& p) {
         p.drawText(QRect(kColumns[2], line.top(), 90, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    Fixed(rows[i].second, "%+.3f"));
     }
-    int y = kTop + 3 * kRowHeight + 14;
+    int y = kTop + 3 * kRowHeight + 6;
     p.setFont(PixelFont(font(), 20, true));
     p.setPen(PanelValue);
     p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 28), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromStdString(v.Name(c_.State().Match.CubeValue > 1)));
-    y += 32;
+    y += 30;
     p.setFont(PixelFont(font(), 13, false));
     p.setPen(PanelText);
-    p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 38),
+    p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 36),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QString::fromStdString(CubeReason()));
-    y += 44;
+    y += 37;
     const TGameChances& c = cubeChances_;
-    p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 38),
+    p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 36),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Your chances: win %1, gammon %2, backgammon %3; "
                               "lose a gammon %4, a backgammon %5.")
@@ -379,7 +403,7 @@ void HintPanel::PaintCubeHint(QPainter& p) {
                         Fixed(100 * c.WinBackgammon, "%.1f %%"),
                         Fixed(100 * c.LoseGammon, "%.1f %%"),
                         Fixed(100 * c.LoseBackgammon, "%.1f %%")));
-    y += 42;
+    y += 37;
     p.setFont(PixelFont(font(), 12, false));
     p.setPen(PanelHeading);
     p.drawText(QRect(kMargin, y, kWidth - 2 * kMargin, 18), Qt::AlignLeft | Qt::AlignVCenter,
@@ -410,11 +434,10 @@ void HintPanel::mousePressEvent(QMouseEvent* event) {
 
 void HintPanel::mouseMoveEvent(QMouseEvent* event) {
     if (!dragFrom_ || !parentWidget()) return;
-    QPoint to = pos() + event->position().toPoint() - *dragFrom_;
-    const QRect area = parentWidget()->rect();
-    to.setX(std::clamp(to.x(), area.left() - width() + 80, area.right() - 80));
-    to.setY(std::clamp(to.y(), area.top(), area.bottom() - 40));
+    const QPoint to = KeptInside(pos() + event->position().toPoint() - *dragFrom_);
+    if (to == pos()) return;
     move(to);
+    dragged_ = true;
 }
 
 void HintPanel::mouseReleaseEvent(QMouseEvent*) {

@@ -11,6 +11,9 @@
 // Computer should give, the cubeful equities of no double, double-take and double-pass and the
 // Player's chances, by the Strong evaluator (by Master's when Master is the level chosen);
 // "Double" offers the double, and the panel goes once the Player has rolled.
+// It opens where it hides least of the board (its cube, dice and checkers), the plates and the
+// buttons, and finds such a place again when the window changes size; once the Player has
+// dragged it, it stays where he put it (inside the window).
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -24,6 +27,7 @@
 #include "ai/neural_computer.h"
 #include "ai/play_reasons.h"
 #include "control/screen_context.h"
+#include "presentation/panel_place.h"
 
 namespace dv {
 
@@ -65,6 +69,9 @@ class HintPanel : public QWidget {
     // What the panel says instead of a list (no network), else empty.
     const std::string& Message() const { return message_; }
 
+    // What the panel would hide on the main window (unset: it opens at the window's top right).
+    std::function<std::vector<SightPart>()> PartsInSight;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -73,8 +80,13 @@ class HintPanel : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Where it hides least, or where the Player dragged it.
+    void Place();
+    // A place the panel may take: most of it inside the main window.
+    QPoint KeptInside(QPoint to) const;
     int RowAt(QPoint p) const;
     QRect PlayButton() const;
     QRect CloseButton() const;
@@ -113,7 +125,7 @@ class HintPanel : public QWidget {
     int selected_ = 0;
     int first_ = 0; // the first row shown
     std::optional<QPoint> dragFrom_;
-    bool placed_ = false; // moved where the Player dragged it, or placed once
+    bool dragged_ = false; // the Player has put it where he wants it
 };
 
 } // namespace dv

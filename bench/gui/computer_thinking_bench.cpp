@@ -49,8 +49,9 @@ void MasterGameByEndGame(benchmark::State& state) {
         while (!windows.Main().StartButton("intro-play")->isVisible())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         GameState& s = StateForSetup(windows.G());
-        s.Settings.ComputerLevel = static_cast<uint8_t>(ComputerLevel::Master);
-        s.Settings.VoiceAlerts = 0;
+        TSettings& settings = SettingsForSetup(windows.G());
+        settings.ComputerLevel = static_cast<uint8_t>(ComputerLevel::Master);
+        settings.VoiceAlerts = 0;
         windows.Main().StartButton("intro-play")->click();
         Key(windows.Main(), Qt::Key_Return, {});
         QElapsedTimer sinceTick;

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     windows.Wait().TimeScale = timeScale;
     windows.Start();
     Game& game = windows.G();
-    StateForSetup(game).Settings.VoiceAlerts = 0;
+    SettingsForSetup(game).VoiceAlerts = 0;
     while (!windows.Main().StartButton("intro-play")->isVisible())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     windows.Main().EnterBoard();

@@ -40,7 +40,7 @@ GameWindows::GameWindows(const DataPaths& paths, uint64_t seed)
 GameWindows::~GameWindows() = default;
 
 void GameWindows::InMainMode(ScreenWindow& window) {
-    window.SetFullScreen(!game_.State().Settings.Windowed);
+    window.SetFullScreen(!game_.Settings().Values().Windowed);
 }
 
 void GameWindows::WireScreens() {
@@ -54,9 +54,9 @@ void GameWindows::WireScreens() {
     players_ = std::make_unique<PlayersScreen>(main, context, game_.Players());
     name_ = std::make_unique<NameWindow>(main, context);
     editor_ = std::make_unique<PositionEditor>(
-        main, EditorPorts{sounds_, game_.State().Settings, waiter_, dialogs_, paths_.Saved()});
+        main, EditorPorts{sounds_, game_.Settings().Values(), waiter_, dialogs_, paths_.Saved()});
     music_ =
-        std::make_unique<MusicWindow>(main, MusicPorts{sounds_, game_.State().Settings, waiter_,
+        std::make_unique<MusicWindow>(main, MusicPorts{sounds_, game_.Settings().Values(), waiter_,
                                                        musicDevice_, paths_.File("mlist.txt")});
     help_ = std::make_unique<HelpWindow>(
         main, QString::fromStdString((paths_.ProgramFolder / "dorva.rtf").string()));
@@ -82,12 +82,12 @@ void GameWindows::WireScreens() {
         work();
     };
     music_->EngineBusy = [this] { return game_.State().Flags.Busy != 0; };
-    help_->OnClick = [this] { sounds_.Play(SoundClip::Click, game_.State().Settings); };
+    help_->OnClick = [this] { sounds_.Play(SoundClip::Click, game_.Settings().Values()); };
     help_->OnOnlineHelp = [this] { OpenWebPage(); };
 
     game_.SaveBoardPicture = [this](const std::filesystem::path& file,
                                     const std::optional<TTurnSnapshot>& position) {
-        const TSettings& settings = game_.State().Settings;
+        const TSettings& settings = game_.Settings().Values();
         const QString name = QString::fromStdString(file.string());
         if (!position)
             return SaveBoardPicture(view_.Surface().Surface(), FlatBoard(settings), name);
@@ -134,7 +134,7 @@ void GameWindows::OpenReview() {
         return;
     }
     if (!game_.IsIdle()) {
-        sounds_.Play(SoundClip::ErrorBuzz, s.Settings);
+        sounds_.Play(SoundClip::ErrorBuzz, game_.Settings().Values());
         return;
     }
     std::string text;

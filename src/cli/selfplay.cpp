@@ -57,7 +57,7 @@ SelfplayResult PlaySelfplay(const SelfplayOptions& options) {
     if (options.Resume) {
         g.LoadStoredData([](TSettings& s) { s.LogFile = 1; });
     } else {
-        StateForSetup(g).Settings.LogFile = 1;
+        SettingsForSetup(g).LogFile = 1;
         g.LoadRecords();
     }
     // A resumed match keeps its length.

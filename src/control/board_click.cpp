@@ -40,7 +40,7 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
     if (S.Input.DieSelected && button != MiddleButton) {
         // The chosen die goes to the left button: swap when it would not use it.
         bool swap;
-        if (!S.Settings.LeftButtonBiggestDie)
+        if (!settings_.Values().LeftButtonBiggestDie)
             swap = S.Input.SelectedDie == 2;
         else if (S.Input.SelectedDie == 1)
             swap = b.Dice1 < b.Dice2;
@@ -57,11 +57,11 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
     f.ClickBusy = true;
     const int slot = hit.Slot;
     if (slot >= 1 && slot <= 24 && m.PlayerTurn == 1 && b.PlayerBar == 0) {
-        const int point = DisplayOrder(slot, S.Settings.FlipSides);
+        const int point = DisplayOrder(slot, settings_.Values().FlipSides);
         if (Holds(b, Side::Player, point) && AnyDiceLeft(b)) return PlayerMove(point, button);
     }
     if (slot >= 1 && slot <= 24 && m.PlayerTurn == 1 && b.PlayerBar > 0 && AnyDiceLeft(b) &&
-        Holds(b, Side::Player, DisplayOrder(slot, S.Settings.FlipSides))) {
+        Holds(b, Side::Player, DisplayOrder(slot, settings_.Values().FlipSides))) {
         // Points wait while a checker is on the bar: the bar says so, without a sound.
         {
             DrawingGuard drawing(f);
@@ -87,7 +87,7 @@ void Game::CubeClick() {
     if (!IsIdle() || !m.GameInProgress || !f.CubeClickReady) return;
     f.CubeClickReady = false;
     ClickSound();
-    switch (PlayerCubeClick(m, S.Settings)) {
+    switch (PlayerCubeClick(m, settings_.Values())) {
     case dv::CubeClick::OfferDouble:
         if (Play(SoundClip::VoiceDouble)) Delay(Pause::AfterSpokenCommand);
         ShowPanel(Panel::PlayerDoubles, "Do you want to double the", "current stake of the game?",

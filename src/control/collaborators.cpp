@@ -50,8 +50,8 @@ void Game::RollTheDice(bool withSound, bool opening) {
         MarkRecords();
         StoreResumeData();
     });
-    RollContext c{S.Board,      S.Match, S.Settings,  S.Snapshot,   S.PlayerPlay,
-                  S.Flags.Busy, S.Dice,  ports_.Http, ports_.Sound, hooks};
+    RollContext c{S.Board,      S.Match, settings_.Values(), S.Snapshot,   S.PlayerPlay,
+                  S.Flags.Busy, S.Dice,  ports_.Http,        ports_.Sound, hooks};
     RollDice(c, withSound, opening);
 }
 
@@ -64,7 +64,7 @@ void Game::CountTheRoll() {
 }
 
 void Game::SpeakPlayerDice() {
-    if (SpeaksPlayerDice(S.Settings)) S.Voice.Start(S.Board.Dice1, S.Board.Dice2);
+    if (SpeaksPlayerDice(settings_.Values())) S.Voice.Start(S.Board.Dice1, S.Board.Dice2);
 }
 
 void Game::SpokenDiceTick() {
@@ -169,7 +169,7 @@ THistoryEntry Game::FinishedMatchEntry() {
 }
 
 NeuralComputer* Game::NeuralAtLevel() {
-    if (!IsNeuralLevel(LevelOf(S.Settings))) return nullptr;
+    if (!IsNeuralLevel(LevelOf(settings_.Values()))) return nullptr;
     const TNeuralWeights* w = SharedNetworks();
     if (!w) return nullptr;
     if (!neural_) neural_ = std::make_unique<NeuralComputer>(*w, seed_);
@@ -177,11 +177,11 @@ NeuralComputer* Game::NeuralAtLevel() {
 }
 
 bool Game::ComputerMayDoubleNow() {
-    if (!ComputerMayDouble(S.Match, S.Settings, S.Flags.AutoFinish)) return false;
+    if (!ComputerMayDouble(S.Match, settings_.Values(), S.Flags.AutoFinish)) return false;
     const TBoardState board = S.Board;
     if (NeuralComputer* n = NeuralAtLevel()) {
-        const TCubeSituation cube = CubeSituationFor(S.Match, S.Settings, ComputerSide);
-        const ComputerLevel level = LevelOf(S.Settings);
+        const TCubeSituation cube = CubeSituationFor(S.Match, settings_.Values(), ComputerSide);
+        const ComputerLevel level = LevelOf(settings_.Values());
         return Think([&] { return n->Doubles(*plays_, board, ComputerSide, cube, level); });
     }
     return Think([&board] {
@@ -193,8 +193,8 @@ bool Game::ComputerMayDoubleNow() {
 bool Game::ComputerTakesNow() {
     const TBoardState board = S.Board;
     if (NeuralComputer* n = NeuralAtLevel()) {
-        const TCubeSituation cube = CubeSituationFor(S.Match, S.Settings, ComputerSide);
-        const ComputerLevel level = LevelOf(S.Settings);
+        const TCubeSituation cube = CubeSituationFor(S.Match, settings_.Values(), ComputerSide);
+        const ComputerLevel level = LevelOf(settings_.Values());
         return Think([&] { return n->Takes(*plays_, board, ComputerSide, cube, level); });
     }
     return Think([&board] {
@@ -213,8 +213,8 @@ bool Game::ComputerResignsNow() {
     NeuralComputer* n = NeuralAtLevel();
     if (!n) return ComputerWouldResign(S.Board, S.Match, false);
     const TBoardState board = S.Board;
-    const TCubeSituation cube = CubeSituationFor(S.Match, S.Settings, ComputerSide);
-    const ComputerLevel level = LevelOf(S.Settings);
+    const TCubeSituation cube = CubeSituationFor(S.Match, settings_.Values(), ComputerSide);
+    const ComputerLevel level = LevelOf(settings_.Values());
     // Asked once the Computer has played: the Player is on roll.
     return Think(
         [&] { return n->Resigns(*plays_, board, ComputerSide, false, cube, kind, level); });
@@ -227,8 +227,8 @@ TMatchContext Game::MatchContext() const {
     c.ComputerScore = static_cast<int>(S.Match.ComputerScore);
     c.CubeValue = S.Match.CubeValue;
     c.CubeOwner = S.Match.CubeOwner;
-    c.DoublingCube = S.Settings.DoublingCube;
-    c.JacobyRule = S.Settings.JacobyRule;
+    c.DoublingCube = settings_.Values().DoublingCube;
+    c.JacobyRule = settings_.Values().JacobyRule;
     c.MatchInProgress = S.Match.MatchInProgress;
     return c;
 }
@@ -238,8 +238,8 @@ TPlay Game::SearchPlay(uint8_t side) {
     if (NeuralComputer* n = NeuralAtLevel()) {
         TBoardState board;
         SnapshotPosition(snap, board);
-        const TCubeSituation cube = CubeSituationFor(S.Match, S.Settings, side);
-        const ComputerLevel level = LevelOf(S.Settings);
+        const TCubeSituation cube = CubeSituationFor(S.Match, settings_.Values(), side);
+        const ComputerLevel level = LevelOf(settings_.Values());
         TPlay play = Think([&] {
             return n->ChoosePlay(*plays_, board, snap.SnapDice1, snap.SnapDice2, side, cube, level);
         });

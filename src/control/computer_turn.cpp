@@ -35,7 +35,7 @@ void Game::ComputerPlaysItsRoll() {
         // While the Computer finishes the game the timer closes each turn's records; a turn
         // without a move is closed here, as an ordinary turn's would be.
         if (f.AutoFinish) CloseComputerTurnRecords();
-        if (S.Settings.AutomaticPlayerDice && !f.AutoFinish && !f.ReplayActive)
+        if (settings_.Values().AutomaticPlayerDice && !f.AutoFinish && !f.ReplayActive)
             MainStep();
         else
             TellWhatComesNext();

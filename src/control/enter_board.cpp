@@ -12,13 +12,15 @@ namespace dv {
 
 void Game::RestoreUnfinishedMatch() {
     TMatchState& m = S.Match;
-    TPositionTarget target{S.Board, S.Snapshot, m, S.Settings, ports_.Sound};
+    TSettings loaded = settings_.Values();
+    TPositionTarget target{S.Board, S.Snapshot, m, loaded, ports_.Sound};
     if (S.Profile.ResumeData.empty() || !LoadResumeText(S.Profile.ResumeData, target)) {
         SetInitialPosition(S.Board);
         RecomputePhasesAndPips(); // the plates show the dealt board's pips before the first game
         ResumeBetweenGames();
         return;
     }
+    settings_.TakeCubeRuleOf(loaded);
     WriteLog("Game resumed at: " + NowText());
     KeepTheMatchsLength();
     m.MatchInProgress = 1;

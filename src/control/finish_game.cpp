@@ -71,7 +71,7 @@ void Game::FinishGame() {
 
     char resultChar = '0';
     if (gamePlayed) {
-        resultChar = static_cast<char>('0' + ScoreGame(b, m, S.Settings));
+        resultChar = static_cast<char>('0' + ScoreGame(b, m, settings_.Values()));
     } else {
         m.GamePoints = 0;
         m.PlayerResigned = 0;
@@ -91,7 +91,7 @@ void Game::FinishGame() {
         ClearResumeData();
         ShowPanel(Panel::GameOver, "", message, "", resultChar);
         SetMatchDiceFiguresToGame();
-        RestoreSavedRules(S.Settings);
+        settings_.RestoreSavedRules();
         AnnounceWinner(!computerWins);
         return;
     }
@@ -106,14 +106,14 @@ void Game::FinishGame() {
     journal.ResumeAfter = profile.ResumeData;
     const uint32_t n = m.MatchLength;
     const bool playerWonMatch = m.PlayerScore >= n;
-    const bool rated = S.Settings.RatedMatches;
+    const bool rated = settings_.Values().RatedMatches;
     std::string changeText;
     if (matchOver) {
         if (rated) {
             AddUpTo(profile.Experience, n, MaxExperience);
             const double change =
                 RatingChange(profile.Rating, profile.Experience, n, playerWonMatch,
-                             ComputerRatingAt(LevelOf(S.Settings)));
+                             ComputerRatingAt(LevelOf(settings_.Values())));
             profile.Rating = std::clamp(profile.Rating + change, -MaxRating, MaxRating);
             changeText = RatingChangeText(change);
         }
@@ -160,7 +160,7 @@ void Game::FinishGame() {
     // resumed. What follows it (history, statistics, log) waits in the journal until it is
     // written, so that a start after a crash in between writes it, and nothing twice.
     journal.Counters = statistics_.Counters();
-    if (S.Settings.LogFile) {
+    if (settings_.Values().LogFile) {
         journal.LogSize = records_.LogSize();
         journal.LogLines = logLines;
     }
@@ -172,9 +172,9 @@ void Game::FinishGame() {
 }
 
 void Game::AnnounceWinner(bool playerWins) {
-    const bool light = playerWins != static_cast<bool>(S.Settings.CheckerInversion);
+    const bool light = playerWins != static_cast<bool>(settings_.Values().CheckerInversion);
     const SoundClip clip = light ? SoundClip::VoiceWhiteWins : SoundClip::VoiceBlackWins;
-    if (!Sounds::On(clip, S.Settings)) return;
+    if (!Sounds::On(clip, settings_.Values())) return;
     Delay(Pause::BeforeWinnerAnnounced);
     Play(clip);
 }

@@ -18,8 +18,8 @@ Game::Game(const GamePorts& ports, uint64_t seed)
       }) {
     S.Dice = DiceSources(seed);
     PrepareExternalTable(S.Dice, ports_.Paths.ProgramFolder);
-    ports_.View.Bind({&S.Board, &S.Match, &S.Settings, S.Input.PointMarks, &S.Input.SelectedDie,
-                      &S.Profile.Stars});
+    ports_.View.Bind({&S.Board, &S.Match, &settings_.Values(), S.Input.PointMarks,
+                      &S.Input.SelectedDie, &S.Profile.Stars});
 }
 
 Game::~Game() = default;
@@ -50,7 +50,7 @@ bool Game::IdleWorkPending() const {
 }
 
 void Game::ClickSound() {
-    ButtonSounds{ports_.Sound, S.Settings, ports_.Wait}.Click();
+    ButtonSounds{ports_.Sound, settings_.Values(), ports_.Wait}.Click();
 }
 
 void Game::Tell(const std::string& text) {
@@ -63,7 +63,7 @@ void Game::TellWhatComesNext() {
     const TMainBoard& b = S.Board;
     if (!S.Match.GameInProgress || S.Flags.Busy || SideHasBorneOffAll()) return;
     if (S.Match.PlayerTurn == 0) {
-        if (!S.Settings.AutomaticPlayerDice && rollHintsLeft_ > 0) {
+        if (!settings_.Values().AutomaticPlayerDice && rollHintsLeft_ > 0) {
             --rollHintsLeft_;
             Tell(ClickToRollText);
         }
@@ -164,7 +164,7 @@ void Game::RecordTurnStart() {
 }
 
 void Game::WriteLog(const std::string& text) {
-    NoteSaved(records_.WriteLogLine(S.Settings.LogFile, text), LogFileName);
+    NoteSaved(records_.WriteLogLine(settings_.Values().LogFile, text), LogFileName);
 }
 
 std::string Game::NowText() {

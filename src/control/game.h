@@ -20,6 +20,7 @@
 #include "control/game_state.h"
 #include "control/input_gate.h"
 #include "control/settings_options.h"
+#include "control/user_settings.h"
 #include "engine/play_list.h"
 #include "engine/side_rules.h"
 #include "ports/board_view.h"
@@ -231,7 +232,10 @@ class Game {
     // The settings and the statistics, written as the program ends.
     void WriteAtExit();
 
-    // --- The records' owners ------------------------------------------------------------------
+    // --- The owners of the options and the records -------------------------------------------
+    // The user's options ("dorva.dat", "options.txt"); the game changes them through the
+    // commands below ("What the windows change").
+    const UserSettings& Settings() const { return settings_; }
     // The history ("history.txt"), with the commands that change it; the history window
     // receives it.
     MatchHistory& History() { return history_; }
@@ -286,6 +290,7 @@ class Game {
 
   private:
     friend GameState& StateForSetup(Game& game);
+    friend TSettings& SettingsForSetup(Game& game);
 
     GameState S;
 
@@ -295,7 +300,7 @@ class Game {
     // The save (or open) dialog for request, with the game busy while it is open.
     FileDialogAnswer AskForFile(bool save, const FileDialogRequest& request);
     // Plays clip when its switch is on; returns whether it was on.
-    bool Play(SoundClip clip) { return ports_.Sound.Play(clip, S.Settings); }
+    bool Play(SoundClip clip) { return ports_.Sound.Play(clip, settings_.Values()); }
     void ClickSound(); // the click and its 30 ms wait, with Sound FX
     // The refusal buzz, with Sound FX, and always the refusal's sign on the board, with its
     // reason in words when one is given.
@@ -359,9 +364,8 @@ class Game {
     void RestoreTurnStart();
     void PlayRollForPlayer();
     void ShowTurnStart(); // the board back at the turn's start, drawn with the Player's dice
-    // A position game: the Crawford and cube settings kept aside (the game's end gives them
-    // back), and the game started from the position the game state holds.
-    void KeepRulesForPositionGame();
+    // A position game (its rules kept aside by the settings) started from the position the
+    // game state holds.
     void StartLoadedPosition(bool rolled);
     void StartQueue(uint8_t& cursor);
     void StartQueueStep(bool computer);
@@ -477,6 +481,7 @@ class Game {
     GamePorts ports_;
     InputGate gate_{ports_.Wait};
     GameRecords records_;
+    UserSettings settings_;
     MatchHistory history_;
     AllTimeStatistics statistics_;
     PlayersList players_;

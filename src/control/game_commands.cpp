@@ -49,8 +49,8 @@ void Game::EndGameClick() {
     if (!IsIdle() || QueueRunning() || !S.Match.GameInProgress || S.Flags.EndGameTimerOn) return;
     if (Play(SoundClip::VoiceEndGame)) Delay(Pause::AfterClick);
     ControllerFlags& f = S.Flags;
-    f.SavedCheckerSpeed = S.Settings.CheckerSpeed;
-    S.Settings.CheckerSpeed = 0;
+    f.SavedCheckerSpeed = settings_.Values().CheckerSpeed;
+    settings_.SetCheckerSpeed(0);
     if (S.Match.PlayerTurn == 1) {
         f.AutoFinishTicks = 0;
         PlayRollForPlayer();
@@ -71,7 +71,7 @@ void Game::StopEndGame() {
     if (!f.AutoFinish && !f.EndGameTimerOn) return;
     f.AutoFinish = false;
     f.EndGameTimerOn = false;
-    S.Settings.CheckerSpeed = f.SavedCheckerSpeed;
+    settings_.SetCheckerSpeed(f.SavedCheckerSpeed);
 }
 
 void Game::ExitClick() {

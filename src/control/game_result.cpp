@@ -89,17 +89,4 @@ bool AddGameToMatch(TMatchState& m, bool computerWon) {
     return true;
 }
 
-void PrepareGameOutsideMatch(TMatchState& m, TSettings& s) {
-    m.MatchInProgress = 0;
-    s.SavedCrawfordRule = s.CrawfordRule;
-    s.CrawfordRule = 0;
-    s.SavedDoublingCube = s.DoublingCube;
-}
-
-void RestoreSavedRules(TSettings& s) {
-    s.CrawfordRule = s.SavedCrawfordRule;
-    s.DoublingCube = s.SavedDoublingCube;
-    if (s.DoublingCube) s.AutomaticPlayerDice = 0;
-}
-
 } // namespace dv

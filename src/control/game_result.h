@@ -56,12 +56,4 @@ inline bool MatchIsOver(const TMatchState& m) {
     return m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength;
 }
 
-// Before a position is loaded: the game will be played outside a match, without the Crawford
-// rule, and the cube setting is kept to be restored afterwards.
-void PrepareGameOutsideMatch(TMatchState& m, TSettings& s);
-
-// After a failed load or at the end of a game outside a match: the saved cube and Crawford
-// settings come back (the cube on excludes automatic Player dice).
-void RestoreSavedRules(TSettings& s);
-
 } // namespace dv

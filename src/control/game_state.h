@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a running program's game, as plain records: the board with its dice, the turn
-// snapshot, the match, the settings, the plays being executed, the Player's input, the records
+// snapshot, the match, the plays being executed, the Player's input, the records
 // being written and the controller's flags. One Game object owns one of these.
 #include <cstdint>
 #include <string>
@@ -13,7 +13,6 @@
 #include "engine/play.h"
 #include "engine/snapshot.h"
 #include "model/match_state.h"
-#include "model/settings.h"
 #include "ports/board_view.h"
 #include "ports/waiter.h"
 #include "records/dice_tally.h"
@@ -94,7 +93,6 @@ struct GameState {
     TMainBoard Board;
     TTurnSnapshot Snapshot;
     TMatchState Match;
-    TSettings Settings;
     ControllerFlags Flags;
     TInputState Input;
     TRecordState Record;

@@ -77,7 +77,7 @@ void Game::LandGlideAndCloseQueue() {
         ports_.View.StepGlide();
         if (S.Match.PlayerTurn == 1) RefreshHover();
         if (f.QueuedMoveRunning) {
-            if (S.Settings.AutomaticPlayerDice || !f.QueueFinished)
+            if (settings_.Values().AutomaticPlayerDice || !f.QueueFinished)
                 Delay(Pause::BetweenQueuedMoves);
             ProcessMessages();
             f.QueuedMoveRunning = false;

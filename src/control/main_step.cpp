@@ -75,7 +75,7 @@ void Game::StartComputerTurn() {
     f.PlayerPassed = false;
     S.Match.PlayerTurn = 0;
     RefreshScoreBar();
-    if (S.Settings.AutoPassTurn && ClosedOut(Side::Computer)) {
+    if (settings_.Values().AutoPassTurn && ClosedOut(Side::Computer)) {
         ErrorClick({RefusedPart::Bar, 0, ComputerSide}, ComputerCannotMoveText);
         Delay(Pause::ClosedOutShown);
         f.ComputerPassed = true;
@@ -116,7 +116,7 @@ void Game::StartPlayerTurn() {
     f.ComputerPassed = false;
     S.Match.PlayerTurn = 1;
     RefreshScoreBar();
-    if (S.Settings.AutoPassTurn && ClosedOut(Side::Player)) {
+    if (settings_.Values().AutoPassTurn && ClosedOut(Side::Player)) {
         ErrorClick({RefusedPart::Bar, 0, PlayerSide}, PlayerCannotMoveText);
         Delay(Pause::ClosedOutShown);
         f.PlayerPassed = true;
@@ -125,7 +125,7 @@ void Game::StartPlayerTurn() {
     }
     StartPlayerTurnRoll();
     if (PlayerHasMove()) {
-        if (S.Settings.ForcedMoves) QueuePlayersForcedMoves();
+        if (settings_.Values().ForcedMoves) QueuePlayersForcedMoves();
         if (!f.ReplayActive && !f.AutoFinish && !f.MessageOpen) RefreshHover();
         // A queue of forced moves keeps the turn busy until its last checker has landed.
         if (!QueueRunning()) f.Busy = false;

@@ -92,7 +92,7 @@ void Game::PanelYesClick() {
             RecomputePhasesAndPips();
             if (!m.PlayerTurn)
                 ComputerPlaysItsRoll();
-            else if (S.Settings.ForcedMoves)
+            else if (settings_.Values().ForcedMoves)
                 QueuePlayersForcedMoves();
             f.ResumePending = false;
         }
@@ -120,7 +120,8 @@ void Game::PanelYesClick() {
         }
         // At once 0-0 after a match, whether the scores were cleared here or with the result.
         RefreshScoreBar();
-        if (f.PendingAction == PendingNothing && S.Settings.GameAutostart && m.MatchInProgress)
+        if (f.PendingAction == PendingNothing && settings_.Values().GameAutostart &&
+            m.MatchInProgress)
             f.PendingAction = PendingStartGame;
         if (f.PendingAction == PendingNewGameAsked && m.MatchInProgress)
             f.PendingAction = PendingStartGame;

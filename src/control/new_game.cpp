@@ -52,7 +52,7 @@ void Game::NewGame() {
     f.Busy = false;
     if (!m.PlayerTurn)
         ComputerPlaysItsRoll();
-    else if (S.Settings.ForcedMoves)
+    else if (settings_.Values().ForcedMoves)
         QueuePlayersForcedMoves();
 }
 
@@ -79,7 +79,7 @@ void Game::SetUpGameStart(uint16_t rollsSoFar) {
     m.CubeValue = 1;
     m.CubeOwner = 0;
     TakeSnapshot(S.Snapshot, S.Board, m.CubeValue, m.PlayerTurn, m.CubeOwner,
-                 S.Settings.DoublingCube);
+                 settings_.Values().DoublingCube);
     ResetForNewGame(rollsSoFar);
     DrawingGuard drawing(S.Flags);
     ports_.View.SetGameButtons();
@@ -90,8 +90,9 @@ void Game::SetUpGameStart(uint16_t rollsSoFar) {
 
 void Game::WhoStarts() {
     TMatchState& m = S.Match;
-    ChooseStarter(m, S.Settings, S.Board, [this](bool withSound) { RollTheDice(withSound, true); });
-    if (S.Settings.AlternateFirstMove) {
+    ChooseStarter(m, settings_.Values(), S.Board,
+                  [this](bool withSound) { RollTheDice(withSound, true); });
+    if (settings_.Values().AlternateFirstMove) {
         if (m.PlayerTurn) SpeakPlayerDice();
         DrawRolledDice(m.PlayerTurn ? PlayerSide : ComputerSide, true);
     } else {
@@ -107,7 +108,7 @@ void Game::WhoStarts() {
     CountTheRoll();
     S.Snapshot.PlayerTurn = m.PlayerTurn;
     RefreshScoreBar();
-    Tell(OpeningRollText(S.Settings.AlternateFirstMove, m.PlayerTurn == 1, S.Board.Dice1,
+    Tell(OpeningRollText(settings_.Values().AlternateFirstMove, m.PlayerTurn == 1, S.Board.Dice1,
                          S.Board.Dice2));
 }
 

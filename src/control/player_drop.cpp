@@ -23,7 +23,8 @@ void Game::PlayerDropped(int from, int to) {
         const Refusal where =
             from == DropFromBar
                 ? Refusal{RefusedPart::Bar, 0, PlayerSide}
-                : Refusal{RefusedPart::Point, DisplayOrder(from, S.Settings.FlipSides), PlayerSide};
+                : Refusal{RefusedPart::Point, DisplayOrder(from, settings_.Values().FlipSides),
+                          PlayerSide};
         return ErrorClick(where, plan.Refusal);
     }
     // The moves join the turn's and run through the Player's queue, one glide after another.

@@ -18,7 +18,7 @@ int OtherButton(int button) {
 
 int Game::PickDie(int button) const {
     const uint8_t* left = S.Board.DiceLeft;
-    if (S.Settings.LeftButtonBiggestDie) {
+    if (settings_.Values().LeftButtonBiggestDie) {
         if (left[1] == 0 && left[2] == 0) return left[3] ? left[3] : left[4];
         if (button == LeftButton) return left[1] ? left[1] : left[2];
         return left[2] ? left[2] : left[1];
@@ -94,7 +94,7 @@ void Game::UselessClick(const Refusal& refusal, const std::string& reason) {
 }
 
 void Game::PlayerMove(int point, int button) {
-    const Refusal refused{RefusedPart::Point, DisplayOrder(point, S.Settings.FlipSides),
+    const Refusal refused{RefusedPart::Point, DisplayOrder(point, settings_.Values().FlipSides),
                           PlayerSide};
     if (!PlayerCanMoveFromPoints()) return UselessClick(refused);
     int die = PickDie(button);
@@ -152,13 +152,13 @@ void Game::RefuseQueuedMove() {
 
 SoundClip Game::MoveClip(int point) const {
     // Slots k and 25 - k share a column; each column has its own click.
-    int slot = DisplayOrder(point, S.Settings.FlipSides);
+    int slot = DisplayOrder(point, settings_.Values().FlipSides);
     if (slot > 12) slot = 25 - slot;
     return static_cast<SoundClip>(static_cast<int>(SoundClip::CheckerColumn1) + (slot - 1) / 2);
 }
 
 void Game::CarryOutMove(uint8_t side, int point, int die, const MoveTarget& target) {
-    const uint8_t flip = S.Settings.FlipSides;
+    const uint8_t flip = settings_.Values().FlipSides;
     const int from = DisplayOrder(point, flip);
     {
         DrawingGuard drawing(S.Flags);
@@ -181,7 +181,7 @@ void Game::CarryOutMove(uint8_t side, int point, int die, const MoveTarget& targ
 
 void Game::CarryOutEntry(uint8_t side, int die) {
     const int point = side == PlayerSide ? die : 25 - die;
-    const int slot = DisplayOrder(point, S.Settings.FlipSides);
+    const int slot = DisplayOrder(point, settings_.Values().FlipSides);
     const bool hit = S.Board.PointCount[point] == 1 && S.Board.PointOwner[point] != side;
     {
         DrawingGuard drawing(S.Flags);

@@ -21,7 +21,7 @@ bool Open(const TBoardState& b, int point) {
 } // namespace
 
 void Game::MarkPoint(int point) {
-    S.Input.PointMarks[DisplayOrder(point, S.Settings.FlipSides) - 1] = 1;
+    S.Input.PointMarks[DisplayOrder(point, settings_.Values().FlipSides) - 1] = 1;
 }
 
 void Game::MarkTargets(int p) {
@@ -67,8 +67,8 @@ void Game::MarkReachablePoints(int slot) {
     if (!S.Input.DiceShown) return;
     std::fill(std::begin(S.Input.PointMarks), std::end(S.Input.PointMarks), 0);
     const TMainBoard& b = S.Board;
-    if (S.Settings.BarDisplay != 0 && S.Match.PlayerTurn == 1) {
-        const int point = DisplayOrder(slot, S.Settings.FlipSides);
+    if (settings_.Values().BarDisplay != 0 && S.Match.PlayerTurn == 1) {
+        const int point = DisplayOrder(slot, settings_.Values().FlipSides);
         if (slot >= 1 && slot <= 24 && Holds(b, Side::Player, point)) {
             if (b.PlayerBar == 0) MarkTargets(point);
         } else if (slot == 25 && b.PlayerBar > 0) {

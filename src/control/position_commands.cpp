@@ -48,7 +48,8 @@ TTurnSnapshot Game::PositionOnShow() const {
     // The Computer has played and the Player is to roll: the board as it stands, the Player to
     // move, with the dice on show.
     TTurnSnapshot shown;
-    TakeSnapshot(shown, S.Board, m.CubeValue, PlayerSide, m.CubeOwner, S.Settings.DoublingCube);
+    TakeSnapshot(shown, S.Board, m.CubeValue, PlayerSide, m.CubeOwner,
+                 settings_.Values().DoublingCube);
     return shown;
 }
 
@@ -80,33 +81,30 @@ void Game::LoadPosition() {
     PlayPositionFile(answer.Path);
 }
 
-void Game::KeepRulesForPositionGame() {
-    TSettings& s = S.Settings;
-    s.SavedCrawfordRule = s.CrawfordRule;
-    s.CrawfordRule = 0;
-    s.SavedDoublingCube = s.DoublingCube;
-}
-
 bool Game::PlayPositionFile(const std::filesystem::path& file) {
-    KeepRulesForPositionGame();
-    TPositionTarget target{S.Board, S.Snapshot, S.Match, S.Settings, ports_.Sound};
+    settings_.KeepRulesForPositionGame();
+    TSettings loaded = settings_.Values();
+    TPositionTarget target{S.Board, S.Snapshot, S.Match, loaded, ports_.Sound};
     if (!LoadPositionFile(file, target)) {
-        RestoreSavedRules(S.Settings);
+        settings_.RestoreSavedRules();
         return false;
     }
+    settings_.TakeCubeRuleOf(loaded);
     StartLoadedPosition(true);
     return true;
 }
 
 void Game::PlayPosition(const TTurnSnapshot& position, bool rolled) {
-    KeepRulesForPositionGame();
-    TPositionTarget target{S.Board, S.Snapshot, S.Match, S.Settings, ports_.Sound};
+    settings_.KeepRulesForPositionGame();
+    TSettings loaded = settings_.Values();
+    TPositionTarget target{S.Board, S.Snapshot, S.Match, loaded, ports_.Sound};
     ApplySnapshot(position, target);
+    settings_.TakeCubeRuleOf(loaded);
     StartLoadedPosition(rolled);
 }
 
 void Game::StartLoadedPosition(bool rolled) {
-    TSettings& s = S.Settings;
+    const TSettings& s = settings_.Values();
     TMatchState& m = S.Match;
     ControllerFlags& f = S.Flags;
     m.MatchInProgress = 0;

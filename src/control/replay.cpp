@@ -86,7 +86,7 @@ void Game::ReplayTick() {
         --r.TicksLeft;
         return;
     }
-    const ReplayPace& pace = PaceOf(S.Settings.ReplaySpeed);
+    const ReplayPace& pace = PaceOf(settings_.Values().ReplaySpeed);
     for (;;) {
         const std::size_t lineStart = S.Replay.Position();
         if (!S.Replay.NextLine()) return StopReplay(); // the replay is over
@@ -201,11 +201,8 @@ void Game::ShowReplayFrame(const TReplayFrame& frame) {
 void Game::ReplaySpeedStep(bool faster) {
     const InputGate::Input input(gate_, [this, faster] { ReplaySpeedStep(faster); });
     if (input.Deferred() || !S.Flags.ReplayActive) return;
-    uint8_t& speed = S.Settings.ReplaySpeed;
-    const auto steps = static_cast<uint8_t>(std::size(Paces));
-    if (speed >= steps) speed = 1;
-    if (faster ? speed + 1 >= steps : speed == 0) return ErrorClick();
-    speed = static_cast<uint8_t>(faster ? speed + 1 : speed - 1);
+    if (!settings_.StepReplaySpeed(faster, static_cast<uint8_t>(std::size(Paces))))
+        return ErrorClick();
 }
 
 bool Game::ReplayPlayOnAllowed() const {
@@ -234,7 +231,7 @@ void Game::PlayOnFromHere() {
     const bool rolled = r.RollShown;
     const auto side = static_cast<uint8_t>(r.SideToMove);
     TTurnSnapshot position;
-    const uint8_t cube = S.Settings.DoublingCube || S.Match.CubeValue > 1 ? 1 : 0;
+    const uint8_t cube = settings_.Values().DoublingCube || S.Match.CubeValue > 1 ? 1 : 0;
     TakeSnapshot(position, S.Board, S.Match.CubeValue, side, S.Match.CubeOwner, cube);
     if (!rolled) {
         position.SnapDice1 = 0;
@@ -245,8 +242,8 @@ void Game::PlayOnFromHere() {
 }
 
 void Game::DelayReplay(Pause pause) {
-    ports_.Wait.Delay(
-        static_cast<int>(static_cast<int>(pause) * PaceOf(S.Settings.ReplaySpeed).PauseScale));
+    ports_.Wait.Delay(static_cast<int>(static_cast<int>(pause) *
+                                       PaceOf(settings_.Values().ReplaySpeed).PauseScale));
 }
 
 void Game::PlayReplayLine(const TStreamLine& read) {

@@ -81,12 +81,12 @@ bool Game::ComputerAcceptsResignationNow(uint8_t kind) {
     if (rolled) SnapshotPosition(S.Snapshot, board);
     NeuralComputer* n = NeuralAtLevel();
     if (!n) {
-        const bool gammonsCount = GammonsCount(m, S.Settings);
+        const bool gammonsCount = GammonsCount(m, settings_.Values());
         return Think([&] { return ClassicAcceptsResignation(board, kind, gammonsCount); });
     }
     const int die1 = S.Snapshot.SnapDice1, die2 = S.Snapshot.SnapDice2;
-    const ComputerLevel level = LevelOf(S.Settings);
-    const TCubeSituation cube = CubeSituationFor(m, S.Settings, ComputerSide);
+    const ComputerLevel level = LevelOf(settings_.Values());
+    const TCubeSituation cube = CubeSituationFor(m, settings_.Values(), ComputerSide);
     return Think([&] {
         // The Computer on roll after the Player's best play, or the Player on roll.
         const TGameChances player =
@@ -104,7 +104,7 @@ void Game::OfferResignation() {
         return;
     }
     m.ResignedKind = 0;
-    ShowPanel(Panel::ResignDeclined, ComputerName(S.Settings) + " declines",
+    ShowPanel(Panel::ResignDeclined, ComputerName(settings_.Values()) + " declines",
               std::string(KindNames[kind]) + " for " + PointsText(uint32_t{kind} * m.CubeValue) +
                   ":",
               "it expects more. Play goes on.");
@@ -114,14 +114,14 @@ uint8_t Game::ComputerResignationKind() const {
     TMainBoard board = S.Board;
     TMatchState match = S.Match;
     ComputerGivesUp(board, match);
-    return ResultKindOf(board, match, S.Settings);
+    return ResultKindOf(board, match, settings_.Values());
 }
 
 void Game::OfferComputerResignation() {
     // While "End game" plays both sides the Computer answers for the Player too: accepted.
     if (S.Flags.AutoFinish) return ComputerResignationAnswered(true);
     const uint8_t kind = ComputerResignationKind();
-    ShowPanel(Panel::ComputerResigns, ComputerName(S.Settings) + " resigns",
+    ShowPanel(Panel::ComputerResigns, ComputerName(settings_.Values()) + " resigns",
               std::string(KindNames[kind]) + " for " +
                   PointsText(uint32_t{kind} * S.Match.CubeValue) + ".",
               "Do you accept?");
@@ -143,7 +143,7 @@ void Game::ComputerResignationAnswered(bool accepted) {
 void Game::PlayerRollFollows() {
     const ControllerFlags& f = S.Flags;
     // A replay plays only what its record says.
-    if (S.Settings.AutomaticPlayerDice && !f.AutoFinish && !f.ReplayActive)
+    if (settings_.Values().AutomaticPlayerDice && !f.AutoFinish && !f.ReplayActive)
         MainStep();
     else
         TellWhatComesNext();

@@ -9,23 +9,23 @@
 namespace dv {
 
 void Game::ChangeOption(SettingsOption option, bool backwards) {
-    if (!CycleOption(option, S.Settings, backwards)) PressOption(option, backwards);
+    if (!settings_.Cycle(option, backwards)) PressOption(option, backwards);
 }
 
 void Game::ToggleTitleBar() {
-    S.Settings.ShowTitleBar ^= 1;
+    settings_.ToggleTitleBar();
 }
 
 OptionClick Game::PressOption(SettingsOption option, bool backwards) {
-    return ClickOption(option, backwards, S.Settings, S.Match, S.Flags.PlayerPassed);
+    return settings_.Click(option, backwards, S.Match, S.Flags.PlayerPassed);
 }
 
 void Game::RestoreDefaultSettings() {
-    LoadDefaultValues(S.Settings, S.Match);
+    settings_.LoadDefaults(S.Match);
 }
 
 void Game::SaveSettings() {
-    NoteSaved(WriteSettings(Paths().DataFolder, S.Settings, S.Match.MatchLength), SettingsFileName);
+    NoteSaved(settings_.Write(Paths().DataFolder, S.Match.MatchLength), SettingsFileName);
 }
 
 void Game::ChooseSelectedPlayer() {

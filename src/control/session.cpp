@@ -8,6 +8,7 @@
 #include "control/game_result.h"
 #include "control/match_rules.h"
 #include "control/settings_file.h"
+#include "control/state_for_setup.h" // the driver's change of the options just read
 #include "program_version.h"
 #include "records/file_store.h"
 #include "records/rating.h"
@@ -27,8 +28,8 @@ void Game::LoadStoredData(const std::function<void(TSettings&)>& adjustSettings)
     const DataPaths& paths = Paths();
     for (const auto& folder : {paths.DataFolder, paths.Games(), paths.Saved()})
         RemoveTemporaryFiles(folder);
-    NoteSaved(ReadSettings(paths.DataFolder, S.Settings, S.Match.MatchLength), SettingsFileName);
-    if (adjustSettings) adjustSettings(S.Settings);
+    NoteSaved(settings_.Read(paths.DataFolder, S.Match.MatchLength), SettingsFileName);
+    if (adjustSettings) adjustSettings(SettingsForSetup(settings_));
     LoadRecords();
     RestoreUnfinishedMatch();
 }
@@ -41,16 +42,16 @@ void Game::ShowInformationPanel(int plate) {
     if (plate == 324) {
         ShowPanel(Panel::MatchInfo,
                   "Computer (" +
-                      std::string(
-                          ComputerLevelName(static_cast<ComputerLevel>(S.Settings.ComputerLevel))) +
+                      std::string(ComputerLevelName(
+                          static_cast<ComputerLevel>(settings_.Values().ComputerLevel))) +
                       "):  " + std::to_string(m.ComputerScore),
                   "Pro Player:  " + std::to_string(m.PlayerScore),
                   "Match:    " + Points(m.MatchLength) +
-                      (S.Settings.RatedMatches ? ", rated" : ", not rated"));
+                      (settings_.Values().RatedMatches ? ", rated" : ", not rated"));
     } else if (plate == 329) {
         // The Computer has played every match the players have played.
         ShowPanel(Panel::ComputerInfo, "Game score:    " + std::to_string(m.ComputerScore),
-                  "Game rating:   " + FormatRating(ComputerRatingAt(LevelOf(S.Settings))),
+                  "Game rating:   " + FormatRating(ComputerRatingAt(LevelOf(settings_.Values()))),
                   "Experience:     " + std::to_string(statistics_.Counters().MatchesPlayed));
     } else {
         ShowPanel(Panel::PlayerInfo, "Game score:    " + std::to_string(m.PlayerScore),
@@ -74,12 +75,12 @@ void Game::PrepareExit() {
     if (S.Match.MatchInProgress)
         StoreResumeData();
     else
-        RestoreSavedRules(S.Settings);
+        settings_.RestoreSavedRules();
 }
 
 void Game::WriteAtExit() {
     S.Flags.PendingAction = PendingNothing;
-    NoteSaved(WriteSettings(Paths().DataFolder, S.Settings, S.Match.MatchLength), SettingsFileName);
+    NoteSaved(settings_.Write(Paths().DataFolder, S.Match.MatchLength), SettingsFileName);
     NoteSaved(statistics_.Store(), std::string(StatisticsFileName));
 }
 

@@ -11,6 +11,15 @@ inline GameState& StateForSetup(Game& game) {
     return game.S;
 }
 
+inline TSettings& SettingsForSetup(UserSettings& settings) {
+    return settings.values_;
+}
+
+// The options of the game, as a driver or a test sets them.
+inline TSettings& SettingsForSetup(Game& game) {
+    return SettingsForSetup(game.settings_);
+}
+
 inline TPlayers& PlayersForSetup(PlayersList& list) {
     return list.players_;
 }

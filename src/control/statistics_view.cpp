@@ -18,9 +18,9 @@ TMatchContext MatchContextOf(const TMatchState& m, const TSettings& s) {
     return c;
 }
 
-TStatisticsView StatisticsViewOf(const GameState& s) {
+TStatisticsView StatisticsViewOf(const GameState& s, const TSettings& settings) {
     TRaceOdds odds;
-    MainBoardRaceOdds(s.Board, MatchContextOf(s.Match, s.Settings), odds);
+    MainBoardRaceOdds(s.Board, MatchContextOf(s.Match, settings), odds);
     TStatisticsView v;
     v.Player = {odds.PlayerWinChance, odds.PlayerGammonChance, odds.PlayerBackgammonChance,
                 s.PlayerRolls,        odds.PlayerGameEquity,   odds.PlayerCubeEquity,

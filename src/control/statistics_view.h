@@ -12,6 +12,6 @@ namespace dv {
 TMatchContext MatchContextOf(const TMatchState& m, const TSettings& s);
 
 // The all-time counters are left to the caller.
-TStatisticsView StatisticsViewOf(const GameState& s);
+TStatisticsView StatisticsViewOf(const GameState& s, const TSettings& settings);
 
 } // namespace dv

@@ -17,7 +17,7 @@ TutorScratch* Game::TutorJudge() {
 
 bool Game::TutorStopsPlay() {
     const ControllerFlags& f = S.Flags;
-    const ErrorSize threshold = TutorThreshold(S.Settings.Tutor);
+    const ErrorSize threshold = TutorThreshold(settings_.Values().Tutor);
     if (threshold == ErrorSize::None || S.Input.TutorQuiet || f.AutoFinish || f.ReplayActive ||
         S.Match.PlayerTurn != 1)
         return false;
@@ -27,8 +27,8 @@ bool Game::TutorStopsPlay() {
     SnapshotPosition(S.Snapshot, start);
     const TBoardState after = S.Board;
     const int die1 = S.Snapshot.SnapDice1, die2 = S.Snapshot.SnapDice2;
-    const TCubeSituation situation = CubeSituationFor(S.Match, S.Settings, PlayerSide);
-    const ComputerLevel level = RankingLevel(LevelOf(S.Settings));
+    const TCubeSituation situation = CubeSituationFor(S.Match, settings_.Values(), PlayerSide);
+    const ComputerLevel level = RankingLevel(LevelOf(settings_.Values()));
     const std::optional<TTutorAdvice> advice = Think([&] {
         return AdviseOnPlay(*scratch, level, start, die1, die2, after, situation, threshold);
     });
@@ -40,18 +40,18 @@ bool Game::TutorStopsPlay() {
 
 bool Game::TutorStopsCube(CubeAction action) {
     const ControllerFlags& f = S.Flags;
-    const ErrorSize threshold = TutorThreshold(S.Settings.Tutor);
+    const ErrorSize threshold = TutorThreshold(settings_.Values().Tutor);
     if (threshold == ErrorSize::None || f.AutoFinish || f.ReplayActive) return false;
     TutorScratch* scratch = TutorJudge();
     if (!scratch) return false;
     // The side on roll: the Player when he doubles, the Computer when he answers its double.
     const uint8_t roller = action == CubeAction::Double ? PlayerSide : ComputerSide;
     const TBoardState board = S.Board;
-    const ComputerLevel level = RankingLevel(LevelOf(S.Settings));
+    const ComputerLevel level = RankingLevel(LevelOf(settings_.Values()));
     const TGameChances chances =
         Think([&] { return scratch->Judge.ChancesOnRoll(scratch->Plays, board, roller, level); });
     const TCubeVerdict verdict =
-        CubeVerdictFor(chances, CubeSituationFor(S.Match, S.Settings, roller));
+        CubeVerdictFor(chances, CubeSituationFor(S.Match, settings_.Values(), roller));
     TTutorAdvice advice;
     advice.Loss = static_cast<float>(verdict.LossOf(action));
     advice.Size = ErrorSizeOf(advice.Loss);

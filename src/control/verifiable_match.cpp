@@ -18,7 +18,8 @@ std::string CommitmentLine(const VerifiableDice& dice) {
 } // namespace
 
 void Game::StartVerifiableDice() {
-    S.Dice.Verifiable = VerifiableDice(S.Settings.VerifiableDice ? NewDiceSeed() : std::string());
+    S.Dice.Verifiable =
+        VerifiableDice(settings_.Values().VerifiableDice ? NewDiceSeed() : std::string());
     if (!S.Dice.Verifiable.Active()) return;
     const std::string line = CommitmentLine(S.Dice.Verifiable);
     NoteSaved(WriteFileAtomically(Paths().Games() / kDiceFileName, line + "\r\n"),

@@ -57,7 +57,7 @@ void ListScreen::LayOut() {
 
 void ListScreen::ShowList() {
     grid_->Model()->Refresh();
-    SetFullScreen(!c_.State().Settings.Windowed);
+    SetFullScreen(!c_.Settings().Windowed);
     ShowOverMain();
 }
 

@@ -154,13 +154,14 @@ void MainWindow::BuildGameScreen() {
         auto* w = new SurfaceWidget(*surfaces[i], surfaces[i]->Size(), this);
         plates_.push_back(w);
         connect(w, &SurfaceWidget::moved, this, [this, i](QPoint) {
-            const bool inv = game_.State().Settings.CheckerInversion != 0;
+            const bool inv = game_.Settings().Values().CheckerInversion != 0;
             static const char* const kStars[] = {"No stars", "Bronze", "Silver", "Gold",
                                                  "Platinum"};
             std::string tip = kPlates[i].Tip;
             if (i == 4)
-                tip = game_.State().Settings.RatedMatches ? kStars[game_.State().Profile.Stars % 5]
-                                                          : "Not rated";
+                tip = game_.Settings().Values().RatedMatches
+                          ? kStars[game_.State().Profile.Stars % 5]
+                          : "Not rated";
             else if (inv && tip.find("Black") == 0)
                 tip.replace(0, 5, "White");
             else if (inv && tip.find("White") == 0)
@@ -207,7 +208,7 @@ void MainWindow::BuildGameScreen() {
         SyncTimers();
     });
 
-    raceAndScore_ = new RaceAndScoreLine(this, game_.State());
+    raceAndScore_ = new RaceAndScoreLine(this, game_.State(), game_.Settings().Values());
     replayBar_ = new ReplayBar(this, game_);
     replayBar_->OnClick = [this](ReplayBar::Control control) {
         for (const Command& command : Commands())
@@ -262,7 +263,7 @@ void MainWindow::FitWindowToScreen() {
     const QRect desk = screen ? screen->geometry() : QRect(QPoint(0, 0), AreaSize);
     // The area and the flat board's title bar above it (full screen only) are centred together.
     const int band = TitleBandAbove();
-    if (game_.State().Settings.Windowed) {
+    if (game_.Settings().Values().Windowed) {
         SetAreaScale(1);
         areaOrigin_ = QPoint(0, 0);
         setGeometry(
@@ -304,7 +305,7 @@ void MainWindow::LoadStartPictures() {
 }
 
 int MainWindow::TitleBandAbove() const {
-    const TSettings& s = game_.State().Settings;
+    const TSettings& s = game_.Settings().Values();
     return !s.Windowed && s.ShowTitleBar && FlatBoard(s) ? TitleAboveFlatBoard : 0;
 }
 
@@ -343,8 +344,8 @@ std::vector<SightPart> MainWindow::PartsInSight() const {
 }
 
 void MainWindow::PlaceGameScreenParts() {
-    const bool flat = FlatBoard(game_.State().Settings);
-    const bool flip = game_.State().Settings.FlipSides != 0;
+    const bool flat = FlatBoard(game_.Settings().Values());
+    const bool flip = game_.Settings().Values().FlipSides != 0;
     board_->move(AtArea(BoardLeft, 0));
     clock_->move(AtArea(BoardLeft + 114, 697));
     bubble_->move(AtArea(BoardLeft + 664, 697));
@@ -364,7 +365,7 @@ void MainWindow::PlaceGameScreenParts() {
         QRect(AtArea(BoardLeft + 40, flat ? 5 : 649), ToWindow(QSize(846, 22))));
     startPictureWidget_->move(AtArea(BoardLeft + 63, 84));
     caption_->move(AtArea(BoardLeft + 63, 84 + 584));
-    if (game_.State().Settings.Windowed || !flat)
+    if (game_.Settings().Values().Windowed || !flat)
         title_->move(AtArea(BoardLeft + 63, 0));
     else
         title_->move(AtArea(BoardLeft + 8, -TitleAboveFlatBoard));
@@ -375,17 +376,16 @@ void MainWindow::PlaceStartButtons() {
         startButtons_[i].Button->move(AtArea(BoardLeft + 63 + kStartButtons[i].X, 84 + 500));
 }
 
-QString TitleBarText(const GameState& state) {
+QString TitleBarText(const GameState& state, const TSettings& settings) {
     const TMatchState& m = state.Match;
     if (state.Flags.ReplayActive) return QStringLiteral("Replay of a recorded game");
     // A position played outside any match (from the editor or a position file) is not rated.
     const QString level = QStringLiteral(", Computer: ") +
-                          LevelText(static_cast<ComputerLevel>(state.Settings.ComputerLevel));
+                          LevelText(static_cast<ComputerLevel>(settings.ComputerLevel));
     if (m.GameInProgress && !m.MatchInProgress)
         return QStringLiteral("Outside a match, not rated") + level;
     return QString::number(m.MatchLength) + QStringLiteral("-point match, ") +
-           (state.Settings.RatedMatches ? QStringLiteral("rated") : QStringLiteral("not rated")) +
-           level;
+           (settings.RatedMatches ? QStringLiteral("rated") : QStringLiteral("not rated")) + level;
 }
 
 QString MainWindow::TitleBarShown() const {
@@ -393,11 +393,12 @@ QString MainWindow::TitleBarShown() const {
 }
 
 void MainWindow::ScoreBarRedrawn() {
-    if (title_->isVisible() && TitleBarText(game_.State()) != titleText_) DrawTitleBar();
+    if (title_->isVisible() && TitleBarText(game_.State(), game_.Settings().Values()) != titleText_)
+        DrawTitleBar();
 }
 
 void MainWindow::DrawTitleBar() {
-    const TSettings& s = game_.State().Settings;
+    const TSettings& s = game_.Settings().Values();
     const bool flat = FlatBoard(s);
     // Over a flat board the bar stands above the area, in full screen only and where it fits.
     const bool roomAbove = !s.Windowed && areaOrigin_.y() >= ToWindow(TitleAboveFlatBoard);
@@ -410,7 +411,7 @@ void MainWindow::DrawTitleBar() {
     // The name keeps a margin from the bar's rounded left end.
     constexpr int NameLeft = 14;
     DrawTextAt(bar, QStringLiteral("Dorvanta"), NameLeft, 10, 0xFF000000, font);
-    titleText_ = TitleBarText(game_.State());
+    titleText_ = TitleBarText(game_.State(), game_.Settings().Values());
     DrawTextAt(bar, titleText_, (flat ? 890 : 780) - TextWidth(titleText_, font), 10, 0xFF000000,
                font);
     titleBar_.SetBackground(bar);
@@ -419,7 +420,7 @@ void MainWindow::DrawTitleBar() {
 
 void MainWindow::ShowGameScreen(bool shown) {
     board_->setVisible(shown);
-    const bool bar = shown && game_.State().Settings.ShowScoreBar;
+    const bool bar = shown && game_.Settings().Values().ShowScoreBar;
     for (SurfaceWidget* w : plates_)
         w->setVisible(bar);
     clock_->setVisible(bar);
@@ -459,7 +460,7 @@ void MainWindow::SyncTimers() {
 
 void MainWindow::ShowButtonsUnderReplayBar(bool barShown) {
     replayBarShown_ = barShown;
-    const bool bar = board_->isVisible() && game_.State().Settings.ShowScoreBar;
+    const bool bar = board_->isVisible() && game_.Settings().Values().ShowScoreBar;
     for (const char* name : {"undo", "stop", "start", "move", "hint", "end-game"})
         GameButton(QString::fromLatin1(name))->setVisible(bar && !barShown);
 }
@@ -506,13 +507,13 @@ int MainWindow::CheckerToPickUp(QPoint at) const {
     const int slot = view_.PointAt(at.x(), at.y());
     if (slot == 25) return b.PlayerBar > 0 ? DropFromBar : -1;
     if (slot < 1 || slot > 24) return -1;
-    const int point = DisplayOrder(slot, s.Settings.FlipSides);
+    const int point = DisplayOrder(slot, game_.Settings().Values().FlipSides);
     return Holds(b, Side::Player, point) ? point : -1;
 }
 
 int MainWindow::DropTarget(QPoint at) const {
     const int slot = view_.PointAt(at.x(), at.y());
-    if (slot >= 1 && slot <= 24) return DisplayOrder(slot, game_.State().Settings.FlipSides);
+    if (slot >= 1 && slot <= 24) return DisplayOrder(slot, game_.Settings().Values().FlipSides);
     if (view_.OnBearOffTray(at.x(), at.y())) return DropOff;
     return -1;
 }
@@ -574,7 +575,7 @@ void MainWindow::PickOrPlace(int point, QPoint at) {
     const QRectF rest = view_.Drag().Place();
     view_.Drag().Follow((rest.center() - QPointF(0, LiftHeight)).toPoint());
     const int slot =
-        point == DropFromBar ? 25 : DisplayOrder(point, game_.State().Settings.FlipSides);
+        point == DropFromBar ? 25 : DisplayOrder(point, game_.Settings().Values().FlipSides);
     game_.MarkReachablePoints(slot);
 }
 
@@ -610,7 +611,7 @@ void MainWindow::BoardReleased(QPoint at) {
         const PressOnChecker press = *press_;
         press_.reset();
         if (!press.Dragging) {
-            if (game_.State().Settings.PickAndPlace)
+            if (game_.Settings().Values().PickAndPlace)
                 PickOrPlace(press.From, at);
             else
                 ClickBoard(Qt::LeftButton, press.At);
@@ -641,7 +642,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && game_.State().Settings.Windowed)
+    if (dragging_ && game_.Settings().Values().Windowed)
         DragWindows(this, nullptr, pressPoint_, event->position().toPoint());
     else if (!dragging_ && view_.Status().TipTicks() == 0)
         view_.Status().ForgetTip();

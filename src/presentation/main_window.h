@@ -27,7 +27,7 @@ class SurfaceWidget;
 
 // What the title bar says on its right: the match and whether it is rated, or that the game is
 // played outside a match or is a replay.
-QString TitleBarText(const GameState& state);
+QString TitleBarText(const GameState& state, const TSettings& settings);
 
 // The main window: the start screen with its picture and buttons, and the game screen with the
 // board, the buttons under it, the plates beside it, the clock and the status bubble. It runs the

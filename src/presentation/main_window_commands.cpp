@@ -9,11 +9,11 @@
 namespace dv {
 
 void MainWindow::Click() {
-    ButtonSounds{sounds_, game_.State().Settings, waiter_}.Click();
+    ButtonSounds{sounds_, game_.Settings().Values(), waiter_}.Click();
 }
 
 void MainWindow::Voice(SoundClip clip, Pause after) {
-    if (!sounds_.Play(clip, game_.State().Settings))
+    if (!sounds_.Play(clip, game_.Settings().Values()))
         Click();
     else if (after != Pause::None)
         waiter_.Delay(after);

@@ -57,12 +57,12 @@ void MainWindow::StartScreenTick() {
         PlaceGameScreenParts();
         FadeStartPictureIn();
         if (Open.AutomaticUpdateCheck) Open.AutomaticUpdateCheck();
-        sounds_.Play(SoundClip::OpeningJingle, game_.State().Settings);
+        sounds_.Play(SoundClip::OpeningJingle, game_.Settings().Values());
     } else if (startTicks_ == 2) {
         ShowStartButtons(true);
         view_.ShowTip("Welcome");
     } else if (startTicks_ == 11) {
-        sounds_.Play(SoundClip::VoiceGreeting, game_.State().Settings);
+        sounds_.Play(SoundClip::VoiceGreeting, game_.Settings().Values());
     }
     if (startTicks_ >= 20) startScreenTimer_.stop();
 }
@@ -104,9 +104,9 @@ void MainWindow::ExitProgram() {
     leaving_ = true;
     game_.PrepareExit();
     waiter_.Delay(Pause::BeforeCommandVoice);
-    if (sounds_.Play(SoundClip::VoiceExit, game_.State().Settings))
+    if (sounds_.Play(SoundClip::VoiceExit, game_.Settings().Values()))
         waiter_.Delay(Pause::AfterCommandVoice);
-    else if (sounds_.Play(SoundClip::Click, game_.State().Settings))
+    else if (sounds_.Play(SoundClip::Click, game_.Settings().Values()))
         waiter_.Delay(Pause::WithoutCommandVoice);
     startScreenTimer_.stop();
     gameTimer_.stop();
@@ -132,7 +132,7 @@ void MainWindow::ExitProgram() {
     waiter_.ProcessMessages();
     FadeStartPictureIn();
     waiter_.Delay(Pause::FarewellShown);
-    sounds_.Play(SoundClip::VoiceFarewell, game_.State().Settings);
+    sounds_.Play(SoundClip::VoiceFarewell, game_.Settings().Values());
     waiter_.Delay(Pause::FarewellVoice);
     FadeStartPictureOut();
     game_.WriteAtExit();

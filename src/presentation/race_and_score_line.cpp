@@ -14,8 +14,9 @@ const QColor kPlate(24, 20, 18, 224);
 const QColor kText(230, 220, 203);
 } // namespace
 
-RaceAndScoreLine::RaceAndScoreLine(QWidget* parent, const GameState& state)
-    : QWidget(parent), state_(state) {
+RaceAndScoreLine::RaceAndScoreLine(QWidget* parent, const GameState& state,
+                                   const TSettings& settings)
+    : QWidget(parent), state_(state), settings_(settings) {
     setObjectName(QStringLiteral("race-and-score"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -23,7 +24,7 @@ RaceAndScoreLine::RaceAndScoreLine(QWidget* parent, const GameState& state)
 }
 
 QString RaceAndScoreLine::ScoreText() const {
-    return QString::fromStdString(AwayScoreText(state_.Match, state_.Settings));
+    return QString::fromStdString(AwayScoreText(state_.Match, settings_));
 }
 
 QString RaceAndScoreLine::RaceText() const {
@@ -32,8 +33,7 @@ QString RaceAndScoreLine::RaceText() const {
 }
 
 void RaceAndScoreLine::Sync(bool boardShown) {
-    const bool shown =
-        boardShown && state_.Settings.PipsAndAwayScore && state_.Match.GameInProgress;
+    const bool shown = boardShown && settings_.PipsAndAwayScore && state_.Match.GameInProgress;
     if (shown != isVisible()) setVisible(shown);
     if (shown && ScoreText() + RaceText() != drawn_) update();
 }

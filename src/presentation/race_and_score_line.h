@@ -10,11 +10,12 @@
 namespace dv {
 
 struct GameState;
+struct TSettings;
 
 class RaceAndScoreLine : public QWidget {
     Q_OBJECT
   public:
-    RaceAndScoreLine(QWidget* parent, const GameState& state);
+    RaceAndScoreLine(QWidget* parent, const GameState& state, const TSettings& settings);
 
     // The texts now ("" when a plate is not shown).
     QString ScoreText() const;
@@ -27,6 +28,7 @@ class RaceAndScoreLine : public QWidget {
 
   private:
     const GameState& state_;
+    const TSettings& settings_;
     QString drawn_;
 };
 

@@ -92,9 +92,10 @@ bool ReplayBar::Enabled(Control control) const {
     case Control::Forward:
         return !r.GameOver;
     case Control::Slower:
-        return s.Settings.ReplaySpeed > 0;
+        return game_.Settings().Values().ReplaySpeed > 0;
     case Control::Faster:
-        return s.Settings.ReplaySpeed + 1 < int(EntryOf(SettingsOption::ReplaySpeed).Labels.size());
+        return game_.Settings().Values().ReplaySpeed + 1 <
+               int(EntryOf(SettingsOption::ReplaySpeed).Labels.size());
     case Control::PlayOn:
         return game_.ReplayPlayOnAllowed();
     }
@@ -111,7 +112,8 @@ QString ReplayBar::MoveText() const {
 
 QString ReplayBar::SpeedText() const {
     const GameState& s = game_.State();
-    const std::string text = OptionValueText(SettingsOption::ReplaySpeed, s.Settings, s.Match);
+    const std::string text =
+        OptionValueText(SettingsOption::ReplaySpeed, game_.Settings().Values(), s.Match);
     return QString::fromStdString(text);
 }
 

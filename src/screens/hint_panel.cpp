@@ -117,7 +117,7 @@ bool HintPanel::Open() {
     before_.reset();
     selected_ = first_ = 0;
     message_.clear();
-    level_ = RankingLevel(LevelOf(s.Settings));
+    level_ = RankingLevel(LevelOf(c_.Settings()));
     std::string error;
     const TNeuralWeights* weights = networks_ ? networks_(error) : nullptr;
     if (!weights) {
@@ -128,7 +128,7 @@ bool HintPanel::Open() {
     } else {
         outcomes_->Generate(*search_, start_, s.Snapshot.SnapDice1, s.Snapshot.SnapDice2, true);
         RankPlays(JudgeFor(weights), *search_, *outcomes_, PlayerSide,
-                  CubeSituationFor(s.Match, s.Settings, PlayerSide), level_, ranked_);
+                  CubeSituationFor(s.Match, c_.Settings(), PlayerSide), level_, ranked_);
         for (const THintPlay& h : ranked_)
             notations_.push_back(PlayIsEmpty(h.Play) ? "no legal move" : notation_(start_, h.Play));
         facts_.resize(ranked_.size());
@@ -179,10 +179,10 @@ void HintPanel::OpenCubeHint(const TNeuralWeights* weights) {
     const GameState& s = c_.State();
     start_ = s.Board;
     cubeChances_ = JudgeFor(weights).ChancesOnRoll(*search_, start_, PlayerSide, level_);
-    const TCubeSituation situation = CubeSituationFor(s.Match, s.Settings, PlayerSide);
+    const TCubeSituation situation = CubeSituationFor(s.Match, c_.Settings(), PlayerSide);
     inMatch_ = situation.Match;
     verdict_ = CubeVerdictFor(cubeChances_, situation);
-    cubeNote_ = CannotDoubleNote(s.Match, s.Settings);
+    cubeNote_ = CannotDoubleNote(s.Match, c_.Settings());
     rollWatch_->start();
 }
 

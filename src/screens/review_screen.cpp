@@ -178,7 +178,7 @@ void ReviewScreen::Open(const std::string& recordText, const std::string& title)
         message_ = "The review needs the Strong level's network: " + error + ".";
     if (message_.empty()) {
         // The game's own records were played under its rules.
-        const TSettings& rules = c_.State().Settings;
+        const TSettings& rules = c_.Settings();
         match_.CubeInUse = rules.DoublingCube != 0;
         match_.CrawfordRule = rules.CrawfordRule != 0;
         match_.JacobyRule = rules.JacobyRule != 0;
@@ -197,7 +197,7 @@ void ReviewScreen::Open(const std::string& recordText, const std::string& title)
         poll_->start();
     }
     ShowStepButtons();
-    SetFullScreen(!c_.State().Settings.Windowed);
+    SetFullScreen(!c_.Settings().Windowed);
     ShowOverMain();
     setFocus();
     page_->update();
@@ -303,7 +303,7 @@ const QImage& ReviewScreen::BoardImage() {
     TTurnSnapshot snap;
     TakeSnapshot(snap, main, cube, side, owner, 1);
     if (!picture_) picture_ = std::make_unique<PositionPicture>();
-    picture_->Draw(snap, c_.State().Settings);
+    picture_->Draw(snap, c_.Settings());
     board_ =
         picture_->Image().scaled(kBoard.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     boardFor_ = wanted;

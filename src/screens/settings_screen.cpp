@@ -109,7 +109,7 @@ void SettingsScreen::LayOut() {
 }
 
 bool SettingsScreen::Open() {
-    const TSettings& s = c_.State().Settings;
+    const TSettings& s = c_.Settings();
     if (s.SoundFx || s.VoiceAlerts) c_.Sound.Start(SoundClip::Click); // with either switch
     if (!c_.G.IsIdle()) return false;
     c_.Sound.Play(SoundClip::VoiceSettings, s);
@@ -126,8 +126,8 @@ void SettingsScreen::ShowSettingsLabels() {
     const GameState& st = c_.State();
     for (const OptionRow& row : rows_) {
         const SettingsOption o = row.Entry->Option;
-        row.Value->setText(QString::fromStdString(OptionValueText(o, st.Settings, st.Match)));
-        const bool greyed = OptionGreyed(o, st.Settings);
+        row.Value->setText(QString::fromStdString(OptionValueText(o, c_.Settings(), st.Match)));
+        const bool greyed = OptionGreyed(o, c_.Settings());
         SetLabelColour(row.Name, greyed ? GreyedNameColour : NameColour);
         SetLabelColour(row.Value, greyed ? GreyedValueColour : ValueColour);
     }
@@ -194,7 +194,7 @@ void SettingsScreen::SpeedButtonRound11Click() {
     notice_->hide();
     noticeTimer_->stop();
     hide();
-    ApplySettings(c_.State().Settings.Windowed != windowedWhenShown_);
+    ApplySettings(c_.Settings().Windowed != windowedWhenShown_);
     emit Closed();
 }
 

@@ -60,7 +60,7 @@ void StatisticsScreen::LayOut() {
 
 bool StatisticsScreen::Open() {
     if (!c_.G.IsIdle()) return false;
-    view_ = StatisticsViewOf(c_.State());
+    view_ = StatisticsViewOf(c_.State(), c_.G.Settings().Values());
     std::string error;
     const GameState& s = c_.State();
     if (const TNeuralWeights* weights = networks_ ? networks_(error) : nullptr;

@@ -43,7 +43,7 @@ void UpdateWindow::Tell(const TUpdateNotice& notice) {
     line1_->setText(QString::fromStdString(notice.Line1));
     line2_->setText(QString::fromStdString(notice.Line2));
     ShowOver(main_);
-    c_.Sound.Play(SoundClip::UpdateNotice, c_.State().Settings);
+    c_.Sound.Play(SoundClip::UpdateNotice, c_.Settings());
 }
 
 void UpdateWindow::Answer(bool yes) {

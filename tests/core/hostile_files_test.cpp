@@ -33,7 +33,7 @@ class GameOnRecords : public GameFixture {
   protected:
     GameOnRecords() {
         S().Match.MatchLength = 1;
-        S().Settings.ForcedMoves = 0;
+        Settings().ForcedMoves = 0;
     }
 
     // One whole game of a 1-point match; false when it did not end with the result panel
@@ -299,7 +299,7 @@ class UnwritableRecord : public GameOnRecords,
 
 TEST_P(UnwritableRecord, IsToldOnceWithItsCauseAndTheGamesGoOn) {
     const BlockedRecord& c = GetParam();
-    S().Settings.LogFile = 1;
+    Settings().LogFile = 1;
     const fs::path file = Folder() / c.File;
     const std::string blocker = c.Blocker;
     if (blocker == "folder") { // with a file inside, so that a game's start cannot remove it

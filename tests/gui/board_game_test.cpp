@@ -55,9 +55,10 @@ class BoardGame : public ::testing::Test {
 TEST_F(BoardGame, EndGameRunsToTheEndWithSpritesFollowingTheModel) {
     for (int board : {5, 8}) {
         GameState& s = StateForSetup(*game_);
-        s.Settings.Board = static_cast<uint8_t>(board);
-        s.Settings.CheckerSpeed = 1; // fast
-        s.Settings.VoiceAlerts = 0;
+        TSettings& settings = SettingsForSetup(*game_);
+        settings.Board = static_cast<uint8_t>(board);
+        settings.CheckerSpeed = 1; // fast
+        settings.VoiceAlerts = 0;
         view_.ApplyBoardType();
         int landings = 0, mismatches = 0;
         view_.Glide().OnFrame = [&](int k) {

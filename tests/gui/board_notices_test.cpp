@@ -12,7 +12,7 @@ class BoardNotices : public GameWindowFixture {
   protected:
     void SetUp() override {
         OpenForPlay();
-        S().Settings.SoundFx = 0;
+        Settings().SoundFx = 0;
     }
     std::string Notice() { return View().Notice().Text().toStdString(); }
 };

@@ -60,12 +60,12 @@ TEST_F(CommandMenus, EveryCommandIsListedWithItsKey) {
 
 TEST_F(CommandMenus, AnEntryRunsLikeItsKeyAndWaitsLikeIt) {
     StartGame();
-    const uint8_t flip = S().Settings.FlipSides;
+    const uint8_t flip = Settings().FlipSides;
     OpenMenu();
     ASSERT_TRUE(Entry("Flip sides")->isEnabled());
     Entry("Flip sides")->trigger();
     ASSERT_TRUE(Settle());
-    EXPECT_NE(S().Settings.FlipSides, flip);
+    EXPECT_NE(Settings().FlipSides, flip);
 
     OpenMenu();
     EXPECT_FALSE(Entry("Next kind of resignation")->isEnabled()); // only on the resign panel

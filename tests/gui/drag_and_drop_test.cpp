@@ -17,12 +17,12 @@ class DragAndDrop : public GameWindowFixture {
     void SetUp() override {
         OpenForPlay();
         StartGame();
-        S().Settings.SoundFx = 0;
+        Settings().SoundFx = 0;
     }
     QPoint PlaceOf(int point) {
         if (point == Bar) return SlotPlace(25);
         if (point == Off) {
-            const BoardRect r = TrayPosition(Flat(), S().Settings.FlipSides, PlayerSide, 1);
+            const BoardRect r = TrayPosition(Flat(), Settings().FlipSides, PlayerSide, 1);
             return QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2);
         }
         return SlotPlace(View().Scene().SlotOf(point));
@@ -99,7 +99,7 @@ TEST_F(DragAndDrop, ADropOrAClickThenAClickPlaysTheDiceThatTakeTheCheckerThere) 
     for (bool byClicks : {false, true})
         for (const DropCase& c : cases) {
             SCOPED_TRACE(byClicks ? "click, then click" : "drag and drop");
-            S().Settings.PickAndPlace = byClicks;
+            Settings().PickAndPlace = byClicks;
             PlayerRolled(c.Die1, c.Die2, c.At);
             const TBoardState before = S().Board;
             if (byClicks)
@@ -133,8 +133,8 @@ TEST_F(DragAndDrop, ADropOrAClickThenAClickPlaysTheDiceThatTakeTheCheckerThere) 
 }
 
 TEST_F(DragAndDrop, TheLiftedCheckerMarksItsPointsAndASecondClickOnItPutsItDown) {
-    S().Settings.PickAndPlace = 1;
-    S().Settings.BarDisplay = 1;
+    Settings().PickAndPlace = 1;
+    Settings().BarDisplay = 1;
     PlayerRolled(6, 5, {{{1, 2}, {12, 13}}, {{24, 15}}});
     ClickPoint(1);
     ASSERT_EQ(Main().LiftedChecker(), std::optional<int>(1));

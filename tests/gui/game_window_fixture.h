@@ -40,14 +40,14 @@ class GameWindowFixture : public ::testing::Test {
     }
 
     // Builds the windows, reads the stored data and runs the start sequence to its buttons.
-    // `prepare` runs on the game after the stored data has been read.
-    void Open(const std::function<void(GameState&)>& prepare = {}) {
+    // `prepare` runs on the game and its options after the stored data has been read.
+    void Open(const std::function<void(GameState&, TSettings&)>& prepare = {}) {
         windows_ = std::make_unique<GameWindows>(paths_, 4711);
         windows_->Wait().TimeScale = 0;
         windows_->OnQuit = [this] { quit_ = true; };
         windows_->Start();
-        S().Settings.VoiceAlerts = 0;
-        if (prepare) prepare(S());
+        Settings().VoiceAlerts = 0;
+        if (prepare) prepare(S(), Settings());
         ASSERT_TRUE(Until([this] { return Main().StartButton("intro-play")->isVisible(); }));
     }
     // "Play Backgammon".
@@ -65,9 +65,9 @@ class GameWindowFixture : public ::testing::Test {
     }
     // A window for playing by hand: windowed, forced moves left to the Player, a 5-point match.
     void OpenForPlay() {
-        Open([](GameState& s) {
-            s.Settings.Windowed = 1;
-            s.Settings.ForcedMoves = 0;
+        Open([](GameState& s, TSettings& settings) {
+            settings.Windowed = 1;
+            settings.ForcedMoves = 0;
             s.Match.MatchLength = 5;
         });
     }
@@ -93,7 +93,7 @@ class GameWindowFixture : public ::testing::Test {
         b.Dice2 = static_cast<uint8_t>(d2);
         SetDiceLeft(b);
         TakeSnapshot(S().Snapshot, b, m.CubeValue, m.PlayerTurn, m.CubeOwner,
-                     S().Settings.DoublingCube);
+                     Settings().DoublingCube);
         S().PlayerPlay = TPlay{};
         S().Input = TInputState{};
         S().Input.DiceShown = true;
@@ -181,8 +181,9 @@ class GameWindowFixture : public ::testing::Test {
         return QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2);
     }
 
-    bool Flat() const { return FlatBoard(windows_->G().State().Settings); }
+    bool Flat() const { return FlatBoard(windows_->G().Settings().Values()); }
     GameState& S() { return StateForSetup(windows_->G()); }
+    TSettings& Settings() { return SettingsForSetup(windows_->G()); }
     Game& G() { return windows_->G(); }
     MainWindow& Main() { return windows_->Main(); }
     QtBoardView& View() { return windows_->View(); }

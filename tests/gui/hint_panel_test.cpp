@@ -24,7 +24,7 @@ class HintPanelTest : public test::ScreenFixture {
               [](const TBoardState& before, const TPlay& play) {
                   return PlayNotation(before, play, true);
               }) {
-        S().Settings.AutomaticPlayerDice = 1;
+        Settings().AutomaticPlayerDice = 1;
     }
 
     // A game started and played on until the Player's dice are on the board.
@@ -97,7 +97,7 @@ TEST_F(HintPanelTest, WithoutTheNetworkItSaysWhyAndListsNothing) {
 }
 
 TEST_F(HintPanelTest, BeforeTheRollItJudgesTheCubeAndOnlyItsButtonDoubles) {
-    S().Settings.AutomaticPlayerDice = 0;
+    Settings().AutomaticPlayerDice = 0;
     S().Match.MatchLength = 5;
     H().G.PlayClick();
     ASSERT_TRUE(H().Settle());
@@ -118,7 +118,7 @@ TEST_F(HintPanelTest, BeforeTheRollItJudgesTheCubeAndOnlyItsButtonDoubles) {
     const TGameChances c =
         judge->ChancesOnRoll(*plays, S().Board, PlayerSide, ComputerLevel::Strong);
     const TCubeVerdict want =
-        CubeVerdictFor(c, CubeSituationFor(S().Match, S().Settings, PlayerSide));
+        CubeVerdictFor(c, CubeSituationFor(S().Match, Settings(), PlayerSide));
     EXPECT_DOUBLE_EQ(panel.Verdict().NoDouble, want.NoDouble);
     EXPECT_DOUBLE_EQ(panel.Verdict().DoubleTake, want.DoubleTake);
     EXPECT_DOUBLE_EQ(panel.Verdict().DoublePass, want.DoublePass);

@@ -141,10 +141,11 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
     GameWindows game(DataPaths{folder_, folder_}, 4711);
     game.Wait().TimeScale = 0;
     GameState& s = StateForSetup(game.G());
+    TSettings& settings = SettingsForSetup(game.G());
     game.Start();
-    s.Settings.VoiceAlerts = 0;
-    s.Settings.SoundFx = 0;
-    s.Settings.CheckerSpeed = 0;
+    settings.VoiceAlerts = 0;
+    settings.SoundFx = 0;
+    settings.CheckerSpeed = 0;
     s.Match.MatchLength = 1;
     game.Main().EnterBoard();
     game.Main().Pump();
@@ -155,7 +156,7 @@ TEST_P(HostileDataFolder, TheGameStartsPlaysAndKeepsWhatWasSound) {
         EXPECT_EQ(test::FileBytes(folder_ / name), sound_[name]) << name;
     if (GetParam().group == Group::StatisticsAndHistory) {
         EXPECT_EQ(s.Profile.Experience, 1u);
-        EXPECT_EQ(s.Settings.Board, 2);
+        EXPECT_EQ(settings.Board, 2);
     } else {
         EXPECT_EQ(game.G().Statistics().Counters().GamesPlayed, 1);
         EXPECT_EQ(game.G().History().Grid().Cell(3, 1), "1");

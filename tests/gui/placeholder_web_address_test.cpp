@@ -46,7 +46,7 @@ TEST_F(PlaceholderWebAddress, WebsiteOpensTheManualOverTheStartScreen) {
 }
 
 TEST_F(PlaceholderWebAddress, OnlineHelpTakesTheManualBackToItsTop) {
-    Open([](GameState& s) { s.Settings.Windowed = 1; });
+    Open([](GameState&, TSettings& settings) { settings.Windowed = 1; });
     QTest::mouseClick(Main().StartButton("intro-help"), Qt::LeftButton);
     ASSERT_TRUE(Until([this] { return HelpShowing(); }));
     QScrollBar* bar = Windows().Help().View()->verticalScrollBar();

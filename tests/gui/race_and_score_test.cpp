@@ -24,7 +24,7 @@ TEST_F(RaceAndScore, ShownWithItsOptionOnly) {
     ASSERT_TRUE(Settle());
     Main().Pump();
     EXPECT_FALSE(line.isVisible()); // off by default
-    S().Settings.PipsAndAwayScore = 1;
+    Settings().PipsAndAwayScore = 1;
     Main().Pump();
     EXPECT_TRUE(line.isVisible());
     EXPECT_EQ(line.ScoreText(), QStringLiteral("You 5-away / Computer 5-away"));

@@ -15,7 +15,7 @@ class RefusalSigns : public GameWindowFixture {
     void SetUp() override {
         OpenForPlay();
         StartGame();
-        S().Settings.SoundFx = 0; // the sign does not depend on the sound
+        Settings().SoundFx = 0; // the sign does not depend on the sound
     }
     LayeredImage& Board() { return View().Surface(); }
     // A click on the board, looked at before the game timer has faded anything.
@@ -58,7 +58,7 @@ TEST_F(RefusalSigns, EachRefusalFramesWhatWasRefused) {
     ExpectFrameAround({PlayerDiceLayer, PlayerDiceLayer + 1}, "a click while moves remain");
 
     PlayerRolled(6, 5, blocked);
-    ASSERT_TRUE(S().Settings.DoublingCube);
+    ASSERT_TRUE(Settings().DoublingCube);
     const BoardRect cube = View().Scene().CubeRect();
     ClickAt(QPoint(cube.Left + cube.Width / 2, cube.Top + cube.Height / 2)); // after the roll
     EXPECT_EQ(Code(), dv::PanelCode::None);

@@ -29,12 +29,13 @@ class ScreenFixture : public ::testing::Test {
           game_(folder_, 4711), context_{game_.G, game_.Sound, game_.Waiter} {
         game_.G.Paths().EnsureFolders();
         main_.setGeometry(30, 20, 1024, 768);
-        S().Settings.VoiceAlerts = 0;
-        S().Settings.Windowed = 1;
+        Settings().VoiceAlerts = 0;
+        Settings().Windowed = 1;
     }
 
     HeadlessGame& H() { return game_; }
     GameState& S() { return StateForSetup(game_.G); }
+    TSettings& Settings() { return SettingsForSetup(game_.G); }
     TGrid& PlayersGrid() { return PlayersForSetup(game_.G.Players()).Grid; }
     const ScreenContext& Context() const { return context_; }
     QWidget* Main() { return &main_; }

@@ -66,18 +66,18 @@ TEST_F(SettingsScreenTest, RefusedWhileTheGameIsBusy) {
 TEST_F(SettingsScreenTest, CrawfordDoesNothingWithTheCubeOffAndShowsTheNoticeDuringAMatch) {
     ASSERT_TRUE(screen.Open());
     Click(SettingsOption::DoublingCube);
-    EXPECT_EQ(S().Settings.DoublingCube, 0);
+    EXPECT_EQ(Settings().DoublingCube, 0);
     EXPECT_EQ(Name(SettingsOption::CrawfordRule)->palette().color(QPalette::WindowText),
               QColor(77, 77, 77));
     EXPECT_EQ(Value(SettingsOption::JacobyRule)->palette().color(QPalette::WindowText),
               QColor(98, 64, 32));
     Click(SettingsOption::CrawfordRule);
-    EXPECT_EQ(S().Settings.CrawfordRule, 1);
+    EXPECT_EQ(Settings().CrawfordRule, 1);
     EXPECT_FALSE(Notice()->isVisible());
 
     StartMatch();
     Click(SettingsOption::CrawfordRule);
-    EXPECT_EQ(S().Settings.CrawfordRule, 1);
+    EXPECT_EQ(Settings().CrawfordRule, 1);
     ASSERT_TRUE(Notice()->isVisible());
     auto* label = qobject_cast<QLabel*>(Notice());
     EXPECT_EQ(label->text(), "It cannot be changed during\na game or a match!");
@@ -95,20 +95,20 @@ TEST_F(SettingsScreenTest, CrawfordDoesNothingWithTheCubeOffAndShowsTheNoticeDur
 TEST_F(SettingsScreenTest, AutomaticPlayerDiceTurnsTheCubeOffAndTheCubeTurnsThemBack) {
     ASSERT_TRUE(screen.Open());
     Click(SettingsOption::AutomaticPlayerDice);
-    EXPECT_EQ(S().Settings.AutomaticPlayerDice, 1);
-    EXPECT_EQ(S().Settings.DoublingCube, 0);
-    EXPECT_EQ(S().Settings.SavedDoublingCube, 0);
+    EXPECT_EQ(Settings().AutomaticPlayerDice, 1);
+    EXPECT_EQ(Settings().DoublingCube, 0);
+    EXPECT_EQ(Settings().SavedDoublingCube, 0);
     EXPECT_EQ(Value(SettingsOption::AutomaticPlayerDice)->text(), "automatic");
     EXPECT_EQ(Value(SettingsOption::DoublingCube)->text(), "disabled");
     Click(SettingsOption::DoublingCube);
-    EXPECT_EQ(S().Settings.DoublingCube, 1);
-    EXPECT_EQ(S().Settings.SavedDoublingCube, 1);
-    EXPECT_EQ(S().Settings.AutomaticPlayerDice, 0);
+    EXPECT_EQ(Settings().DoublingCube, 1);
+    EXPECT_EQ(Settings().SavedDoublingCube, 1);
+    EXPECT_EQ(Settings().AutomaticPlayerDice, 0);
     EXPECT_EQ(Value(SettingsOption::AutomaticPlayerDice)->text(), "mouse click");
 }
 
 TEST_F(SettingsScreenTest, LoadDefaultValuesDuringAMatchLeavesTheRuleOptionsAlone) {
-    TSettings& s = S().Settings;
+    TSettings& s = Settings();
     s.DoublingCube = 0;
     s.CrawfordRule = 0;
     s.JacobyRule = 1;
@@ -163,8 +163,8 @@ TEST_F(SettingsScreenTest, OkAppliesTheOptionsWritesTheFileAndCloses) {
     EXPECT_FALSE(S().Flags.Busy);
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(Folder() / "dorva.dat", bytes));
-    EXPECT_EQ(bytes, EncodeSettings(S().Settings, S().Match.MatchLength));
-    EXPECT_EQ(S().Settings.FlipSides, 1);
+    EXPECT_EQ(bytes, EncodeSettings(Settings(), S().Match.MatchLength));
+    EXPECT_EQ(Settings().FlipSides, 1);
 
     // Opened and closed again without a change of the window mode.
     ASSERT_TRUE(screen.Open());

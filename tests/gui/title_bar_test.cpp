@@ -28,9 +28,10 @@ TEST_P(TitleBar, SaysWhatIsPlayed) {
     s.Match.MatchInProgress = c.Match;
     s.Match.GameInProgress = c.Game;
     s.Flags.ReplayActive = c.Replay;
-    s.Settings.RatedMatches = c.Rated;
-    s.Settings.ComputerLevel = static_cast<uint8_t>(c.Level);
-    EXPECT_EQ(TitleBarText(s).toStdString(), c.Text);
+    TSettings settings;
+    settings.RatedMatches = c.Rated;
+    settings.ComputerLevel = static_cast<uint8_t>(c.Level);
+    EXPECT_EQ(TitleBarText(s, settings).toStdString(), c.Text);
 }
 
 const TitleCase kTitles[] = {
@@ -52,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TitleBar, ::testing::ValuesIn(kTitles),
 class TitleBarInTheWindow : public GameWindowFixture {};
 
 TEST_F(TitleBarInTheWindow, FollowsAPositionGameAndItsEnd) {
-    Open([](GameState& s) {
-        s.Settings.Windowed = 1;
-        s.Settings.ShowTitleBar = 1;
-        s.Settings.Board = 0; // a 3D board: the bar shows in a window too
-        s.Settings.RatedMatches = 1;
+    Open([](GameState& s, TSettings& settings) {
+        settings.Windowed = 1;
+        settings.ShowTitleBar = 1;
+        settings.Board = 0; // a 3D board: the bar shows in a window too
+        settings.RatedMatches = 1;
         s.Match.MatchLength = 5;
     });
     EnterBoard();

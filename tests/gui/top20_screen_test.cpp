@@ -40,7 +40,7 @@ class Top20ScreenTest : public test::ScreenFixture {
     Top20ScreenTest() : http({.TransferTimeoutMs = 500, .TotalDeadlineMs = 2000}) {
         ::setenv("DORVANTA_LIST_BASE", server.Base().c_str(), 1);
         FillPlayerDefaults(PlayersGrid());
-        S().Settings.SoundFx = 1;
+        Settings().SoundFx = 1;
         screen = std::make_unique<Top20Screen>(Main(), Context(), http, "me000001", "", "DEU");
     }
     ~Top20ScreenTest() override { ::unsetenv("DORVANTA_LIST_BASE"); }

@@ -20,7 +20,7 @@ class UpdateWindowTest : public test::ScreenFixture {
         window = std::make_unique<UpdateWindow>(Main(), Context(), http);
         window->OpenAddress = [this](const QString& address) { opened.push_back(address); };
         window->Quit = [this] { ++quits; };
-        S().Settings.SoundFx = 1;
+        Settings().SoundFx = 1;
     }
     ~UpdateWindowTest() override { ::unsetenv("DORVANTA_LIST_BASE"); }
 

@@ -118,7 +118,7 @@ TEST_F(WindowKeys, PDownAndAClickOnARowMarkTheResignationOffered) {
 
 TEST_F(WindowKeys, OptionKeysChangeTheBoardAndTheWindow) {
     EnterBoard();
-    TSettings& s = S().Settings;
+    TSettings& s = Settings();
     struct Case {
         char key;
         std::function<int()> value;
@@ -167,7 +167,7 @@ TEST_F(WindowKeys, TheDiceStayOnTheBoardThroughEveryOptionKeyAndSettingsOk) {
         EXPECT_EQ(board.Alpha(PlayerDiceLayer), dimmed[0]) << name;
         EXPECT_EQ(board.Alpha(PlayerDiceLayer + 1), dimmed[1]) << name;
         EXPECT_EQ(board.Alpha(ComputerDiceLayer) + board.Alpha(ComputerDiceLayer + 1), 0) << name;
-        const BoardRect rest = DiceRestRect(Flat(), PlayerDiceOnRight(S().Settings.FlipSides), 2);
+        const BoardRect rest = DiceRestRect(Flat(), PlayerDiceOnRight(Settings().FlipSides), 2);
         EXPECT_EQ(board.Rect(PlayerDiceLayer + 1).topLeft(), QPointF(rest.Left, rest.Top)) << name;
     }
 }
@@ -219,7 +219,7 @@ TEST_F(WindowKeys, KeysAreIgnoredWhileTheGameIsBusy) {
     Key(Qt::Key_Return);
     S().Flags.Busy = false;
     EXPECT_EQ(Code(), dv::PanelCode::None);
-    EXPECT_EQ(S().Settings.FlipSides, 0);
+    EXPECT_EQ(Settings().FlipSides, 0);
     EXPECT_FALSE(S().Match.GameInProgress);
     EXPECT_FALSE(Main().OnStartScreen());
     EXPECT_FALSE(Main().isMinimized());

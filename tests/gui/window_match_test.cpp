@@ -56,10 +56,10 @@ class WindowMatch : public GameWindowFixture {
 } // namespace
 
 TEST_F(WindowMatch, AThreePointMatchPlayedByClicksEndsInMatchOverAndIsRecorded) {
-    Open([](GameState& s) {
-        s.Settings.Windowed = 1;
-        s.Settings.ForcedMoves = 0;
-        s.Settings.CheckerSpeed = 0;
+    Open([](GameState& s, TSettings& settings) {
+        settings.Windowed = 1;
+        settings.ForcedMoves = 0;
+        settings.CheckerSpeed = 0;
         s.Match.MatchLength = 3;
     });
     EnterBoard();

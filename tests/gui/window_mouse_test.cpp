@@ -37,7 +37,7 @@ TEST_F(WindowMouse, TheMouseButtonsPlayTheDiceOfTheChosenMode) {
         {1, 1, Qt::LeftButton, 14},  {1, 1, Qt::RightButton, 17},
     };
     for (const Case& c : cases) {
-        S().Settings.LeftButtonBiggestDie = static_cast<uint8_t>(c.biggestDie);
+        Settings().LeftButtonBiggestDie = static_cast<uint8_t>(c.biggestDie);
         PlayerRolled(2, 5,
                      {{{1, 2}, {12, 5}, {17, 3}, {19, 5}}, {{24, 2}, {13, 5}, {8, 3}, {6, 5}}});
         if (c.clickedDie) ClickDie(c.clickedDie);
@@ -50,7 +50,7 @@ TEST_F(WindowMouse, TheMouseButtonsPlayTheDiceOfTheChosenMode) {
 }
 
 TEST_F(WindowMouse, ABlockedDieGivesWayToTheOtherAndABearOffTakesTheHighestChecker) {
-    S().Settings.LeftButtonBiggestDie = 1;
+    Settings().LeftButtonBiggestDie = 1;
     // 6-1: from 10 the 6 would land on the Computer's point 16; the 1 is played instead.
     PlayerRolled(6, 1, {{{10, 1}, {19, 14}}, {{16, 2}, {1, 13}}});
     ClickPoint(10);
@@ -96,7 +96,7 @@ TEST_F(WindowMouse, FromTheBarOnlyAClickOnTheBarEnters) {
 
 TEST_F(WindowMouse, PlayingTooFewDiceShowsTheRuleAndItsOkRestoresTheTurn) {
     // 6-1: the 1 from 5 to 6 leaves no 6 to play, while 5-11 and 10-11 use both dice.
-    S().Settings.LeftButtonBiggestDie = 0;
+    Settings().LeftButtonBiggestDie = 0;
     PlayerRolled(6, 1, {{{5, 1}, {10, 1}, {24, 13}}, {{12, 2}, {16, 2}, {1, 11}}});
     ClickPoint(5, Qt::RightButton);
     ASSERT_EQ(Player(6), 1);
@@ -144,8 +144,8 @@ TEST_F(WindowMouse, ADoubleOfferedCanBeTakenBack) {
 }
 
 TEST_F(WindowMouse, TheRollOfAClickIsSpokenDieByDie) {
-    S().Settings.VoiceAlerts = 1;
-    S().Settings.SayPlayerDice = 1;
+    Settings().VoiceAlerts = 1;
+    Settings().SayPlayerDice = 1;
     PlayerRolled(3, 1);
     S().Match.PlayerTurn = 0; // the Computer has played: the Player's click rolls
     ClickEmpty();

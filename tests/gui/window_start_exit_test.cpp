@@ -72,13 +72,13 @@ TEST_F(WindowStartExit, ExitBetweenGamesWritesTheSettingsAndTheStatistics) {
 }
 
 TEST_F(WindowStartExit, AMatchLeftAtExitIsResumedAtTheNextStart) {
-    Open([](GameState& s) { s.Settings.Windowed = 1; });
+    Open([](GameState&, TSettings& settings) { settings.Windowed = 1; });
     StartGame();
     ASSERT_TRUE(S().Match.MatchInProgress);
     if (S().Match.PlayerTurn == 0) ClickEmpty(); // the Player rolls
     ASSERT_EQ(S().Match.PlayerTurn, 1);
     const TTurnSnapshot before = S().Snapshot;
-    S().Settings.FlipSides = 1; // an option changed by a key is written at exit
+    Settings().FlipSides = 1; // an option changed by a key is written at exit
 
     RemoveFiles();
     QTest::mouseClick(Main().GameButton("exit"), Qt::LeftButton);
@@ -88,7 +88,7 @@ TEST_F(WindowStartExit, AMatchLeftAtExitIsResumedAtTheNextStart) {
 
     Close();
     Open();
-    EXPECT_EQ(S().Settings.FlipSides, 1);
+    EXPECT_EQ(Settings().FlipSides, 1);
     EXPECT_TRUE(S().Match.MatchInProgress);
     EnterBoard();
     ASSERT_TRUE(S().Flags.MessageOpen);
@@ -106,13 +106,13 @@ TEST_F(WindowStartExit, AMatchLeftAtExitIsResumedAtTheNextStart) {
 // "End game" runs until a side has borne off everything: X stops it after the play under way
 // and the program exits, writing the checker speed the Player had, not End game's instant one.
 TEST_F(WindowStartExit, XWhileTheComputerFinishesTheGameExits) {
-    Open([](GameState& s) { s.Settings.CheckerSpeed = 1; });
+    Open([](GameState&, TSettings& settings) { settings.CheckerSpeed = 1; });
     StartGame();
     Char('f');
     ASSERT_TRUE(Until([this] { return S().Flags.AutoFinish != 0; }));
     Char('x');
     ASSERT_TRUE(Until([this] { return Quit(); }));
-    EXPECT_EQ(S().Settings.CheckerSpeed, 1);
+    EXPECT_EQ(Settings().CheckerSpeed, 1);
     EXPECT_FALSE(S().Flags.AutoFinish);
 }
 
@@ -121,9 +121,9 @@ TEST_F(WindowStartExit, XWhileTheComputerFinishesTheGameExits) {
 // while the Computer's checkers move; the program ends once the Player's turn has come, with the
 // Computer's roll played and recorded.
 TEST_F(WindowStartExit, XWhileTheComputerThinksExitsOnceItsTurnIsOver) {
-    Open([](GameState& s) {
-        s.Settings.ComputerLevel = static_cast<uint8_t>(ComputerLevel::Master);
-        s.Settings.ForcedMoves = 0;
+    Open([](GameState&, TSettings& settings) {
+        settings.ComputerLevel = static_cast<uint8_t>(ComputerLevel::Master);
+        settings.ForcedMoves = 0;
     });
     StartGame();
     if (!S().Match.PlayerTurn) ClickEmpty(); // the Player rolls
@@ -145,7 +145,7 @@ TEST_F(WindowStartExit, XWhileTheComputerThinksExitsOnceItsTurnIsOver) {
 }
 
 TEST_F(WindowStartExit, ExitWaitsWhileAPanelIsOpenOrACheckerGlides) {
-    Open([](GameState& s) { s.Settings.ForcedMoves = 0; });
+    Open([](GameState&, TSettings& settings) { settings.ForcedMoves = 0; });
     StartGame();
     Char('1');
     ASSERT_EQ(S().Flags.MessageCode, dv::PanelCode::About);

@@ -26,10 +26,10 @@ class ComputerSearch : public GameFixture, public ::testing::WithParamInterface<
         std::filesystem::remove_all(Folder());
         DataPaths{Folder(), Folder()}.EnsureFolders();
         Restart();
-        S().Settings.ComputerLevel = static_cast<uint8_t>(GetParam());
-        S().Settings.DoublingCube = 1;
-        S().Settings.SavedDoublingCube = 1;
-        S().Settings.LogFile = 1;
+        Settings().ComputerLevel = static_cast<uint8_t>(GetParam());
+        Settings().DoublingCube = 1;
+        Settings().SavedDoublingCube = 1;
+        Settings().LogFile = 1;
         S().Match.MatchLength = 3;
         H().Waiter.WorkOnThread = onThread;
         G().AfterEveryMove = [this](const GameState& s) {

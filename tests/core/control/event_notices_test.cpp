@@ -35,7 +35,7 @@ TEST(EventNoticeTexts, TheOpeningRoll) {
 }
 
 TEST_F(EventNotices, TheGameStartTellsTheOpeningRoll) {
-    S().Settings.AlternateFirstMove = 0;
+    Settings().AlternateFirstMove = 0;
     G().PlayClick();
     ASSERT_TRUE(H().Settle());
     ASSERT_FALSE(Notices().empty());
@@ -78,7 +78,7 @@ TEST_F(EventNotices, TheComputersAnswerToADoubleIsTold) {
     };
     for (const Case& c : cases) {
         Restart();
-        S().Settings.DoublingCube = 1;
+        Settings().DoublingCube = 1;
         S().Match.MatchLength = 5;
         S().Match.MatchInProgress = 1;
         S().Match.GameNumber = 1;

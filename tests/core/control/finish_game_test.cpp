@@ -122,7 +122,7 @@ TEST_F(FinishGameTest, AStarWonAtTheMatchEndJoinsTheTitle) {
 }
 
 TEST_F(FinishGameTest, UnratedMatchesKeepTheScoresUntilTheyAreAcknowledged) {
-    S().Settings.RatedMatches = 0;
+    Settings().RatedMatches = 0;
     PlayerWinsLastGame(1, false);
     G().FinishGame();
     EXPECT_EQ(S().Profile.Rating, 1500.0);
@@ -134,8 +134,8 @@ TEST_F(FinishGameTest, UnratedMatchesKeepTheScoresUntilTheyAreAcknowledged) {
 }
 
 TEST_F(FinishGameTest, JacobyMakesAGammonASingleUnlessThePlayerResigned) {
-    S().Settings.DoublingCube = 1;
-    S().Settings.JacobyRule = 1;
+    Settings().DoublingCube = 1;
+    Settings().JacobyRule = 1;
     PlayerWinsLastGame(7, true);
     G().FinishGame();
     EXPECT_EQ(S().Match.PlayerScore, 1u);

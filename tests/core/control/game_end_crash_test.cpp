@@ -40,15 +40,15 @@ struct EndCase {
 
 class GameEndCrash : public GameFixture, public ::testing::WithParamInterface<EndCase> {
   protected:
-    void Settings() {
+    void SetOptions() {
         S().Match.MatchLength = 3; // the setting; the match keeps its own length
-        S().Settings.LogFile = 1;
-        S().Settings.ForcedMoves = 0;
+        Settings().LogFile = 1;
+        Settings().ForcedMoves = 0;
     }
     // A new match game, then the Player's last two checkers on his 24-point with 6-5 rolled
     // (the Computer has borne off none: a gammon), stored as a roll stores it.
     void UpToTheLastRoll() {
-        Settings();
+        SetOptions();
         S().Match.MatchLength = GetParam().MatchLength;
         G().PlayClick();
         ASSERT_TRUE(H().Settle());
@@ -108,7 +108,7 @@ TEST_P(GameEndCrash, EveryRecordOfTheGameStandsOnceWhereverTheProgramDied) {
         ASSERT_TRUE(died);
 
         Restart();
-        Settings();
+        SetOptions();
         G().RestoreUnfinishedMatch();
         if (S().Match.MatchInProgress) {
             EXPECT_EQ(S().Match.MatchLength, GetParam().MatchLength);

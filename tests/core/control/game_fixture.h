@@ -52,16 +52,17 @@ class GameFixture : public ::testing::Test {
             return;
         }
         h_->G.LoadRecords();
-        GameState& s = StateForSetup(h_->G);
-        s.Settings.VoiceAlerts = 0;
-        s.Settings.SoundFx = 1;
-        s.Settings.DoublingCube = 0;
-        s.Settings.SavedDoublingCube = 0;
+        TSettings& s = SettingsForSetup(h_->G);
+        s.VoiceAlerts = 0;
+        s.SoundFx = 1;
+        s.DoublingCube = 0;
+        s.SavedDoublingCube = 0;
     }
 
     HeadlessGame& H() { return *h_; }
     Game& G() { return h_->G; }
     GameState& S() { return StateForSetup(h_->G); }
+    TSettings& Settings() { return SettingsForSetup(h_->G); }
     std::string Read(const std::string& relative) {
         std::string text;
         ReadWholeFile(folder_ / relative, text);
@@ -83,13 +84,13 @@ class GameFixture : public ::testing::Test {
         b.Dice2 = static_cast<uint8_t>(d2);
         SetDiceLeft(b);
         TakeSnapshot(S().Snapshot, b, S().Match.CubeValue, S().Match.PlayerTurn,
-                     S().Match.CubeOwner, S().Settings.DoublingCube);
+                     S().Match.CubeOwner, Settings().DoublingCube);
         S().PlayerPlay = TPlay{};
         S().Input.DiceShown = true;
         Refresh();
     }
     void Refresh() { RecountBoard(S().Board); }
-    int Slot(int point) { return DisplayOrder(point, S().Settings.FlipSides); }
+    int Slot(int point) { return DisplayOrder(point, Settings().FlipSides); }
     // A click on the board at a model point (0: off the points, 25: the bar), then the timers
     // run until the game waits again.
     void Click(int point, int button = LeftButton) {
@@ -120,8 +121,8 @@ class GameFixture : public ::testing::Test {
     // A 5-point match with the cube in use, the Computer far ahead in a race: the Player plays
     // 2-1 and ends the turn, and the Computer doubles before its roll.
     void PlayUpToTheComputersDouble() {
-        S().Settings.DoublingCube = 1;
-        S().Settings.SavedDoublingCube = 1;
+        Settings().DoublingCube = 1;
+        Settings().SavedDoublingCube = 1;
         S().Match.MatchLength = 5;
         S().Match.MatchInProgress = 1;
         S().Match.GameNumber = 1;

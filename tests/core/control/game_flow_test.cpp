@@ -43,7 +43,7 @@ TEST_F(GameFlow, ResigningTheLastGameOfAMatchStartsNothing) {
 }
 
 TEST_F(GameFlow, AutostartFollowsGameOverButNotMatchOver) {
-    S().Settings.GameAutostart = 1;
+    Settings().GameAutostart = 1;
     S().Match.MatchLength = 3;
     int games = 0;
     PlayGameToTheEnd();
@@ -66,7 +66,7 @@ TEST_F(GameFlow, AutostartFollowsGameOverButNotMatchOver) {
 // gets the match's end, not a second line for the game already finished.
 TEST_F(GameFlow, ConcedingBetweenGamesGivesTheComputerTheMatchAndCountsNoGame) {
     S().Match.MatchLength = 5;
-    S().Settings.LogFile = 1;
+    Settings().LogFile = 1;
     PlayGameToTheEnd();
     G().PanelYesClick();
     ASSERT_TRUE(S().Match.MatchInProgress);
@@ -164,7 +164,7 @@ TEST_F(GameFlow, SavingAGameCopiesTheStreamOrTheRecord) {
 // nothing of it is kept: a start after the end (even before the answer) begins at 0-0 with
 // the rule settings free.
 TEST_F(GameFlow, AFinishedMatchLeavesNoScoreForTheNextStart) {
-    S().Settings.RatedMatches = 0;
+    Settings().RatedMatches = 0;
     S().Match.MatchLength = 1;
     PlayGameToTheEnd();
     EXPECT_GE(S().Match.PlayerScore + S().Match.ComputerScore, 1u);
@@ -187,8 +187,8 @@ TEST_F(GameFlow, AlternateStartsTheFirstGameWithEitherSide) {
         std::filesystem::remove(Folder() / "users.txt"); // no match to resume
         HeadlessGame h(Folder(), seed);
         h.G.LoadStoredData();
-        StateForSetup(h.G).Settings.AlternateFirstMove = 1;
-        StateForSetup(h.G).Settings.VoiceAlerts = 0;
+        SettingsForSetup(h.G).AlternateFirstMove = 1;
+        SettingsForSetup(h.G).VoiceAlerts = 0;
         h.G.PlayClick();
         ASSERT_EQ(h.G.State().Match.GameNumber, 1);
         playerStarts += h.G.State().PlayerRolls == 1;

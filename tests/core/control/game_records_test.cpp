@@ -111,7 +111,7 @@ TEST_F(Records, TheLogIsWrittenOnlyWhenSwitchedOn) {
     EXPECT_FALSE(std::filesystem::exists(Folder() / "dvnlog.txt"));
     EXPECT_FALSE(Read("Games/dvn.gam").empty());
     G().PanelYesClick();
-    S().Settings.LogFile = 1;
+    Settings().LogFile = 1;
     PlayGameToTheEnd();
     const auto log = Lines("dvnlog.txt");
     ASSERT_EQ(log.size(), 5u);
@@ -124,7 +124,7 @@ TEST_F(Records, TheLogIsWrittenOnlyWhenSwitchedOn) {
 }
 
 TEST_F(Records, ADroppedDoubleEndsTheRecordWithANumberedDropsAndWinsLine) {
-    S().Settings.DoublingCube = 1;
+    Settings().DoublingCube = 1;
     S().Match.MatchLength = 5;
     S().Match.MatchInProgress = 1;
     S().Match.GameNumber = 1;

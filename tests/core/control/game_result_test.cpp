@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control/game_result.h"
+#include "control/state_for_setup.h"
 #include "engine/side_rules.h"
 
 using namespace dv;
@@ -187,17 +188,15 @@ TEST(AddGameToMatch, ScoresEndTheMatchAndAConcessionGivesItAway) {
 }
 
 TEST(GamesOutsideAMatch, LoadedGamesDropCrawfordAndRestoreTheSavedRules) {
-    TMatchState m;
-    m.MatchInProgress = 1;
-    TSettings s;
+    UserSettings settings;
+    TSettings& s = SettingsForSetup(settings);
     s.DoublingCube = 1;
     s.CrawfordRule = 1;
-    PrepareGameOutsideMatch(m, s);
-    EXPECT_EQ(m.MatchInProgress, 0);
+    settings.KeepRulesForPositionGame();
     EXPECT_EQ(s.CrawfordRule, 0);
     s.DoublingCube = 0; // the position file decides the cube
     s.AutomaticPlayerDice = 1;
-    RestoreSavedRules(s);
+    settings.RestoreSavedRules();
     EXPECT_EQ(s.CrawfordRule, 1);
     EXPECT_EQ(s.DoublingCube, 1);
     EXPECT_EQ(s.AutomaticPlayerDice, 0);
@@ -205,9 +204,9 @@ TEST(GamesOutsideAMatch, LoadedGamesDropCrawfordAndRestoreTheSavedRules) {
     s.DoublingCube = 0;
     s.CrawfordRule = 0;
     s.AutomaticPlayerDice = 1;
-    PrepareGameOutsideMatch(m, s);
+    settings.KeepRulesForPositionGame();
     s.DoublingCube = 1;
-    RestoreSavedRules(s);
+    settings.RestoreSavedRules();
     EXPECT_EQ(s.DoublingCube, 0);
     EXPECT_EQ(s.AutomaticPlayerDice, 1);
 }

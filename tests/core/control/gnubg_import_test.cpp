@@ -84,7 +84,7 @@ void CountSkips(const std::string& stream, Happened& seen) {
 class GnubgImport : public GameFixture {
   protected:
     GnubgImport() {
-        TSettings& s = S().Settings;
+        TSettings& s = Settings();
         s.LogFile = 1;
         s.AutoPassTurn = 1;
         s.DoublingCube = s.SavedDoublingCube = 1;

@@ -15,9 +15,9 @@ namespace {
 class InputDuringWaits : public GameFixture {
   protected:
     InputDuringWaits() {
-        S().Settings.VoiceAlerts = 1;
-        S().Settings.ForcedMoves = 0;
-        S().Settings.AutomaticPlayerDice = 0;
+        Settings().VoiceAlerts = 1;
+        Settings().ForcedMoves = 0;
+        Settings().AutomaticPlayerDice = 0;
         G().AfterEveryMove = [this](const GameState& s) {
             if (problem_.empty()) problem_ = CheckGameInvariants(s);
         };
@@ -36,8 +36,8 @@ class InputDuringWaits : public GameFixture {
     // A 3-point match with the cube, started; the Player has rolled, or (rolled = false) the game
     // waits for the Player's roll.
     void StartMatch(bool rolled) {
-        S().Settings.DoublingCube = 1;
-        S().Settings.SavedDoublingCube = 1;
+        Settings().DoublingCube = 1;
+        Settings().SavedDoublingCube = 1;
         S().Match.MatchLength = 3;
         G().PlayClick();
         ASSERT_TRUE(H().Settle());

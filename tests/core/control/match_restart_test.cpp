@@ -14,7 +14,7 @@ class MatchRestart : public GameFixture {
     void StartAgain() {
         Restart();
         S().Match.MatchLength = 7;
-        S().Settings.LogFile = 1;
+        Settings().LogFile = 1;
         G().RestoreUnfinishedMatch();
     }
     int LogLinesWith(const std::string& text) {
@@ -27,7 +27,7 @@ class MatchRestart : public GameFixture {
 
 TEST_F(MatchRestart, QuittingBetweenTwoGamesGoesOnWithTheSameMatch) {
     S().Match.MatchLength = 7;
-    S().Settings.LogFile = 1;
+    Settings().LogFile = 1;
     PlayGameToTheEnd();
     G().PanelYesClick();
     ASSERT_TRUE(H().Settle());
@@ -122,7 +122,7 @@ class MatchLengthKept : public MatchRestart, public ::testing::WithParamInterfac
 
 TEST_P(MatchLengthKept, AResumedMatchHasItsOwnLength) {
     S().Match.MatchLength = 7;
-    S().Settings.LogFile = 1;
+    Settings().LogFile = 1;
     if (GetParam().BetweenGames) {
         PlayGameToTheEnd();
         G().PanelYesClick();

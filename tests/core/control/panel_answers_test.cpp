@@ -34,8 +34,8 @@ class PanelAnswers : public GameFixture,
         G().BoardClicked(LeftButton, hit);
     }
     void CubeInUse() {
-        S().Settings.DoublingCube = 1;
-        S().Settings.SavedDoublingCube = 1;
+        Settings().DoublingCube = 1;
+        Settings().SavedDoublingCube = 1;
     }
 
     void Show(PanelCode code);
@@ -69,7 +69,7 @@ void PanelAnswers::Show(PanelCode code) {
         G().PlayClick();
         break;
     case PanelCode::PlayAllDice: // 6-5 where the 5 first leaves no 6: the turn cannot end
-        S().Settings.ForcedMoves = 0;
+        Settings().ForcedMoves = 0;
         SetPosition({{{1, 1}, {2, 1}, {24, 13}}, {{8, 2}, {12, 2}, {14, 11}}});
         Rolled(PlayerSide, 6, 5);
         Click(1, RightButton);
@@ -83,7 +83,7 @@ void PanelAnswers::Show(PanelCode code) {
         G().StopClick();
         break;
     case PanelCode::GameOver: // the end of an unrated match
-        S().Settings.RatedMatches = 0;
+        Settings().RatedMatches = 0;
         S().Match.MatchLength = 1;
         PlayGameToTheEnd();
         break;
@@ -103,7 +103,7 @@ void PanelAnswers::Show(PanelCode code) {
         break;
     case PanelCode::CrawfordNotice: // the Crawford game of a 3-point match, the Player trailing 0-2
         CubeInUse();
-        S().Settings.CrawfordRule = 1;
+        Settings().CrawfordRule = 1;
         S().Match.MatchLength = 3;
         S().Match.ComputerScore = 2;
         WaitingForThePlayersRoll();

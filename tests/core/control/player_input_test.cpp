@@ -15,21 +15,21 @@ TEST_F(PlayerInput, PickDieFollowsTheButtonInBothModes) {
         {0, 2, 5, LeftButton, 2}, {0, 2, 5, RightButton, 5}, {0, 6, 1, LeftButton, 6},
     };
     for (const Case& c : cases) {
-        S().Settings.LeftButtonBiggestDie = c.biggest;
+        Settings().LeftButtonBiggestDie = c.biggest;
         Rolled(PlayerSide, c.d1, c.d2);
         EXPECT_EQ(G().PickDie(c.button), c.expected) << int(c.biggest) << c.d1 << c.d2 << c.button;
     }
     // With one die played the other button falls back to the die that is left.
-    S().Settings.LeftButtonBiggestDie = 1;
+    Settings().LeftButtonBiggestDie = 1;
     Rolled(PlayerSide, 6, 3);
     S().Board.DiceLeft[1] = 0;
     EXPECT_EQ(G().PickDie(LeftButton), 3);
-    S().Settings.LeftButtonBiggestDie = 0;
+    Settings().LeftButtonBiggestDie = 0;
     EXPECT_EQ(G().PickDie(LeftButton), 3);
     // Doubles: slots 3 and 4 once the first two are played.
     Rolled(PlayerSide, 4, 4);
     S().Board.DiceLeft[1] = S().Board.DiceLeft[2] = 0;
-    S().Settings.LeftButtonBiggestDie = 1;
+    Settings().LeftButtonBiggestDie = 1;
     EXPECT_EQ(G().PickDie(RightButton), 4);
 }
 
@@ -58,7 +58,7 @@ TEST_F(PlayerInput, TheSixBearsOffFromTheOnePointAndABlockedSixUsesTheOne) {
 }
 
 TEST_F(PlayerInput, ClickingAPictureOfTheDieMovesItToTheLeftButton) {
-    S().Settings.LeftButtonBiggestDie = 0;
+    Settings().LeftButtonBiggestDie = 0;
     SetPosition({{{1, 2}, {24, 13}}, {{23, 15}}});
     Rolled(PlayerSide, 2, 5);
     BoardHit die;
@@ -113,7 +113,7 @@ TEST_F(PlayerInput, MarksShowReachablePointsOnlyWithABarDisplay) {
     EXPECT_TRUE(marks[Slot(2) - 1]);
     EXPECT_TRUE(marks[Slot(4) - 1]);
     EXPECT_FALSE(marks[Slot(5) - 1]); // 1 + 3 + 1, held by the Computer
-    S().Settings.BarDisplay = 0;
+    Settings().BarDisplay = 0;
     G().MarkReachablePoints(Slot(1));
     for (int i = 0; i < 25; ++i)
         EXPECT_FALSE(marks[i]);

@@ -14,7 +14,7 @@ namespace {
 class PositionCommands : public test::GameFixture {
   protected:
     PositionCommands() {
-        S().Settings.ForcedMoves = 0;
+        Settings().ForcedMoves = 0;
         S().Match.MatchLength = 1;
     }
     void Answer(const std::filesystem::path& path, int filter = 1) {
@@ -123,7 +123,7 @@ TEST_F(PositionCommands, APositionSavedAfterTheComputersPlayIsTheBoardOnShow) {
     const std::string turnStart = PositionBytes(S().Snapshot, false, 0, 0);
     TTurnSnapshot shown;
     TakeSnapshot(shown, S().Board, S().Match.CubeValue, PlayerSide, S().Match.CubeOwner,
-                 S().Settings.DoublingCube);
+                 Settings().DoublingCube);
     Answer(Folder() / "Saved" / "shown.sav");
     G().SavePosition();
     const std::string saved = Read("Saved/shown.sav");
@@ -157,9 +157,9 @@ TEST_F(PositionCommands, SavingNeedsAGameAndReportsAFailedPicture) {
 TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing) {
     G().Statistics().Set({3, 4, 1, 2, 7, 3});
     S().Profile.Rating = 1555.25;
-    S().Settings.JacobyRule = 1;
-    S().Settings.CrawfordRule = 1;
-    const uint8_t cubeBefore = S().Settings.DoublingCube; // the position turns the cube on
+    Settings().JacobyRule = 1;
+    Settings().CrawfordRule = 1;
+    const uint8_t cubeBefore = Settings().DoublingCube; // the position turns the cube on
     const TGrid history = G().History().Grid();
     Answer(RacePosition());
     G().LoadPosition();
@@ -170,7 +170,7 @@ TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing)
     ASSERT_EQ(S().Match.GameInProgress, 1);
     EXPECT_EQ(S().Match.MatchInProgress, 0);
     EXPECT_EQ(S().Match.CubeValue, 2);
-    EXPECT_EQ(S().Settings.CrawfordRule, 0);
+    EXPECT_EQ(Settings().CrawfordRule, 0);
     EXPECT_EQ(S().Board.PlayerOff, 10);
     ASSERT_TRUE(H().Settle());
     FinishByEndGame();
@@ -180,8 +180,8 @@ TEST_F(PositionCommands, ALoadedPositionIsPlayedOutsideTheMatchAndCountsNothing)
     EXPECT_EQ(G().History().Grid(), history);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "stati.dat"));
     EXPECT_FALSE(std::filesystem::exists(Folder() / "history.txt"));
-    EXPECT_EQ(S().Settings.CrawfordRule, 1);
-    EXPECT_EQ(S().Settings.DoublingCube, cubeBefore);
+    EXPECT_EQ(Settings().CrawfordRule, 1);
+    EXPECT_EQ(Settings().DoublingCube, cubeBefore);
     EXPECT_FALSE(std::filesystem::exists(Folder() / "Games" / StreamFileName));
 }
 
@@ -194,21 +194,21 @@ TEST_F(PositionCommands, ARefusedFileBringsTheSettingsBack) {
     TTurnSnapshot s;
     TakeSnapshot(s, b, 1, 1, 0, 1);
     ASSERT_TRUE(WriteFileAtomically(path, PositionBytes(s, false, 0, 0)));
-    S().Settings.DoublingCube = 0;
-    S().Settings.SavedDoublingCube = 0;
+    Settings().DoublingCube = 0;
+    Settings().SavedDoublingCube = 0;
     Answer(path);
     H().Sound.Played.clear();
     G().LoadPosition();
     EXPECT_EQ(S().Match.GameInProgress, 0);
-    EXPECT_EQ(S().Settings.CrawfordRule, 1);
-    EXPECT_EQ(S().Settings.DoublingCube, 0);
+    EXPECT_EQ(Settings().CrawfordRule, 1);
+    EXPECT_EQ(Settings().DoublingCube, 0);
     EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"ErrorBuzz"});
     EXPECT_TRUE(H().Dialogs.Failures.empty());
 
     Answer(Folder() / "Saved" / "missing.sav");
     G().LoadPosition();
     EXPECT_EQ(H().Dialogs.Failures.size(), 1u);
-    EXPECT_EQ(S().Settings.CrawfordRule, 1);
+    EXPECT_EQ(Settings().CrawfordRule, 1);
 }
 
 // A side short of checkers (or one too many) would never bear off its fifteenth: refused like
@@ -229,7 +229,7 @@ TEST_F(PositionCommands, SidesWithoutFifteenCheckersAreRefusedWithTheErrorClick)
                 G().LoadPosition();
             }
             EXPECT_EQ(S().Match.GameInProgress, 0) << playerOff << handOver;
-            EXPECT_EQ(S().Settings.CrawfordRule, 1);
+            EXPECT_EQ(Settings().CrawfordRule, 1);
             EXPECT_EQ(H().Sound.Played, std::vector<std::string>{"ErrorBuzz"});
             EXPECT_TRUE(G().IsIdle());
         }

@@ -68,16 +68,17 @@ class RandomPlayer : public GameFixture {
     // start from the files the match resumed keeps its own length).
     void Prepare(bool resumed = false) {
         GameState& s = S();
-        s.Settings.VoiceAlerts = voice_;
-        s.Settings.SoundFx = 1;
-        s.Settings.ForcedMoves = forced_;
-        s.Settings.AutoPassTurn = autoPass_;
-        s.Settings.LogFile = 1;
-        s.Settings.DoublingCube = 1;
-        s.Settings.SavedDoublingCube = 1;
-        s.Settings.GameAutostart = autostart_;
+        TSettings& settings = Settings();
+        settings.VoiceAlerts = voice_;
+        settings.SoundFx = 1;
+        settings.ForcedMoves = forced_;
+        settings.AutoPassTurn = autoPass_;
+        settings.LogFile = 1;
+        settings.DoublingCube = 1;
+        settings.SavedDoublingCube = 1;
+        settings.GameAutostart = autostart_;
         if (!resumed || !s.Match.MatchInProgress) s.Match.MatchLength = length_;
-        s.Settings.ComputerLevel = static_cast<uint8_t>(level_);
+        settings.ComputerLevel = static_cast<uint8_t>(level_);
         H().Waiter.WorkOnThread = onThread_;
         H().View.Keep = false;
         H().Sound.Keep = false;

@@ -58,7 +58,7 @@ void ExpectSame(const Shown& a, const Shown& b, int frame) {
 
 class ReplayControls : public GameFixture {
   protected:
-    ReplayControls() { S().Settings.DoublingCube = 1; }
+    ReplayControls() { Settings().DoublingCube = 1; }
     TReplayControl& R() { return S().ReplayControl; }
     // Ticks until the replay has made `moves` moves and waits between two lines.
     void RunUntilMoves(int moves) {
@@ -197,7 +197,7 @@ TEST_F(ReplayControls, PlayOnStartsAPositionGameWithTheSideToMoveAndItsRoll) {
     EXPECT_EQ(S().Match.MatchInProgress, 0);
     ExpectSame(ShownOf(S()), atRoll, 2); // the Player's turn, the 6-5 to play
     EXPECT_EQ(S().Snapshot.SnapDice1, 6);
-    EXPECT_EQ(S().Settings.DoublingCube, 1);
+    EXPECT_EQ(Settings().DoublingCube, 1);
     // The Player plays on: the game answers as in any position game.
     G().MoveClick();
     ASSERT_TRUE(H().Settle());
@@ -216,7 +216,7 @@ TEST_F(ReplayControls, PlayOnBeforeARollLetsTheSideToMoveRoll) {
     for (const Case& c : cases) {
         SCOPED_TRACE("after move " + std::to_string(c.MovesMade));
         Restart();
-        S().Settings.DoublingCube = 1;
+        Settings().DoublingCube = 1;
         G().StartReplay(Record);
         RunUntilMoves(c.MovesMade);
         G().ReplayPauseOrResume();
@@ -275,15 +275,15 @@ TEST_F(ReplayControls, APassedDoubleEndsTheGameItCannotBePlayedOn) {
 
 TEST_F(ReplayControls, TheSpeedStepsWithinItsRangeAndIsKept) {
     G().StartReplay(Record);
-    EXPECT_EQ(S().Settings.ReplaySpeed, 1);
+    EXPECT_EQ(Settings().ReplaySpeed, 1);
     G().ReplaySpeedStep(false);
-    EXPECT_EQ(S().Settings.ReplaySpeed, 0);
+    EXPECT_EQ(Settings().ReplaySpeed, 0);
     const int buzzes = Count(SoundClip::ErrorBuzz);
     G().ReplaySpeedStep(false); // already the slowest
     EXPECT_EQ(Count(SoundClip::ErrorBuzz), buzzes + 1);
     for (int i = 0; i < 4; ++i)
         G().ReplaySpeedStep(true);
-    EXPECT_EQ(S().Settings.ReplaySpeed, 3);
+    EXPECT_EQ(Settings().ReplaySpeed, 3);
     EXPECT_EQ(Count(SoundClip::ErrorBuzz), buzzes + 2);
     ASSERT_TRUE(H().Settle()); // the fastest replay still performs every line
     EXPECT_EQ(R().Trail.MovesPassed(), 5);

@@ -6,7 +6,7 @@ namespace dv::test {
 using Replay = GameFixture;
 
 TEST_F(Replay, PerformsEachKindOfLineAndStopsAfterTheResult) {
-    S().Settings.DoublingCube = 1;
+    Settings().DoublingCube = 1;
     G().StartReplay("Player turn\r\nDice 3:1\r\nMoves 17-3, 19-1\r\nComputer turn\r\nDice 6:5\r\n"
                     "Moves 0-0, 0-0\r\nMoves 24-6, 18-5\r\nPlayer doubles, accepted\r\n"
                     "Player wins 2\r\nPlayer turn\r\n");
@@ -86,7 +86,7 @@ TEST_F(Replay, RecordedGamesReplayToTheirFinalPositions) {
     ASSERT_GE(games.size(), 2u);
     for (const auto& [stream, final] : games) {
         HeadlessGame replay(Folder(), 7);
-        StateForSetup(replay.G).Settings.VoiceAlerts = 0;
+        SettingsForSetup(replay.G).VoiceAlerts = 0;
         replay.G.StartReplay(stream);
         ASSERT_TRUE(replay.Settle());
         ASSERT_TRUE(replay.G.State().Flags.MessageOpen); // the result line

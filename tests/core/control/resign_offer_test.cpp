@@ -54,10 +54,10 @@ class ResignOffer : public GameFixture {
     // A game under way with the records and the log written, the Computer at the level, then
     // the position on the board with the cube at 2, the Player to roll.
     void GameUnderWay(const Position& p, uint8_t level) {
-        S().Settings.RatedMatches = 0;
-        S().Settings.LogFile = 1;
-        S().Settings.DoublingCube = 1;
-        S().Settings.ComputerLevel = level;
+        Settings().RatedMatches = 0;
+        Settings().LogFile = 1;
+        Settings().DoublingCube = 1;
+        Settings().ComputerLevel = level;
         S().Match.MatchLength = 25; // no offer below wins the match
         S().Match.MatchInProgress = 0;
         S().Match.PlayerScore = S().Match.ComputerScore = 0;
@@ -190,7 +190,7 @@ TEST_F(ResignOffer, WhatTheGameRulesMakeOfAnOfferDecidesTheAnswer) {
 
         Restart();
         GameUnderWay(GammonNear, level);
-        S().Settings.JacobyRule = 1;
+        Settings().JacobyRule = 1;
         S().Match.CubeValue = 1;
         Offer(1);
         G().PanelYesClick();

@@ -8,7 +8,7 @@ namespace dv::test {
 class ScoreBarAfterTheMatch : public GameFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ScoreBarAfterTheMatch, ShowsNoughtToNoughtOnceMatchOverIsAnswered) {
-    S().Settings.RatedMatches = GetParam();
+    Settings().RatedMatches = GetParam();
     S().Match.MatchLength = 1;
     S().Match.MatchInProgress = 1;
     S().Match.GameNumber = 1;

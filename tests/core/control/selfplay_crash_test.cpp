@@ -100,7 +100,7 @@ std::string SheetProblem(const std::string& text) {
 // Replayed by the game itself, the stream comes to its result without a refused move.
 std::string ReplayProblem(const std::string& stream, const fs::path& folder) {
     HeadlessGame replay(folder, 7);
-    StateForSetup(replay.G).Settings.VoiceAlerts = 0;
+    SettingsForSetup(replay.G).VoiceAlerts = 0;
     replay.G.StartReplay(stream);
     for (int i = 0; i < 200000 && !replay.Quiet(); ++i) {
         const std::size_t before = replay.Sound.Played.size();

@@ -119,7 +119,7 @@ TEST(Selfplay, AResumedMatchKeepsItsLengthAndItsLogSaysSo) {
             HeadlessGame h(folder.path, 5);
             h.G.LoadRecords();
             StateForSetup(h.G).Match.MatchLength = 7;
-            StateForSetup(h.G).Settings.LogFile = 1;
+            SettingsForSetup(h.G).LogFile = 1;
             h.G.PlayClick();
             ASSERT_TRUE(h.Settle());
             if (betweenGames) {

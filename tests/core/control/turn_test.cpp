@@ -7,7 +7,7 @@ using Turn = GameFixture;
 
 // C and D can play 6 then 5 (1 -> 7, 2 -> 7); the 5 first (1 -> 6) leaves no 6 to play.
 TEST_F(Turn, UnderusedDiceShowMessage4AndOkRestoresTheTurn) {
-    S().Settings.ForcedMoves = 0;
+    Settings().ForcedMoves = 0;
     SetPosition({{{1, 1}, {2, 1}, {24, 13}}, {{8, 2}, {12, 2}, {14, 11}}});
     Rolled(PlayerSide, 6, 5);
     Click(1, RightButton);
@@ -30,7 +30,7 @@ class ClosedOut : public GameFixture, public ::testing::WithParamInterface<bool>
 // The Player on the bar against a closed board, waiting for the roll.
 TEST_P(ClosedOut, ThePlayersTurnPassesWithOrWithoutARoll) {
     const bool autoPass = GetParam();
-    S().Settings.AutoPassTurn = autoPass;
+    Settings().AutoPassTurn = autoPass;
     SetPosition({{{24, 14}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 3}}, 1});
     Rolled(ComputerSide, 3, 1);
     S().Match.PlayerTurn = 0;
@@ -47,7 +47,7 @@ TEST_P(ClosedOut, ThePlayersTurnPassesWithOrWithoutARoll) {
 INSTANTIATE_TEST_SUITE_P(AutoPassTurn, ClosedOut, ::testing::Bool());
 
 TEST_F(Turn, BothSidesClosedOutDoNotPassForever) {
-    S().Settings.AutoPassTurn = 1;
+    Settings().AutoPassTurn = 1;
     SetPosition({{{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {12, 2}},
                  {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {13, 2}},
                  1,
@@ -64,8 +64,8 @@ TEST_F(Turn, BothSidesClosedOutDoNotPassForever) {
 }
 
 TEST_F(Turn, AutomaticPlayerDiceRollAsSoonAsTheComputerHasLanded) {
-    S().Settings.AutomaticPlayerDice = 1;
-    S().Settings.ForcedMoves = 0;
+    Settings().AutomaticPlayerDice = 1;
+    Settings().ForcedMoves = 0;
     SetPosition({{{1, 2}, {12, 5}, {17, 3}, {19, 5}}, {{24, 2}, {13, 5}, {8, 3}, {6, 5}}});
     Rolled(PlayerSide, 6, 5);
     Click(12);
@@ -78,7 +78,7 @@ TEST_F(Turn, AutomaticPlayerDiceRollAsSoonAsTheComputerHasLanded) {
 }
 
 TEST_F(Turn, EndGameAfterOneMoveTakesItBackAndPlaysTheWholeRoll) {
-    S().Settings.ForcedMoves = 0;
+    Settings().ForcedMoves = 0;
     SetPosition({{{1, 2}, {12, 5}, {17, 3}, {19, 5}}, {{24, 2}, {13, 5}, {8, 3}, {6, 5}}});
     Rolled(PlayerSide, 6, 4);
     Click(12);
@@ -86,11 +86,11 @@ TEST_F(Turn, EndGameAfterOneMoveTakesItBackAndPlaysTheWholeRoll) {
     G().EndGameClick();
     // The first step of "End game" replays the Player's turn from its start.
     EXPECT_EQ(PlayDiceTotal(S().PlayerPlay), 10);
-    EXPECT_EQ(S().Settings.CheckerSpeed, 0);
+    EXPECT_EQ(Settings().CheckerSpeed, 0);
     ASSERT_TRUE(H().Settle());
     EXPECT_FALSE(S().Match.GameInProgress);
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
-    EXPECT_EQ(S().Settings.CheckerSpeed, 2); // given back at the end of the game
+    EXPECT_EQ(Settings().CheckerSpeed, 2); // given back at the end of the game
 }
 
 } // namespace dv::test
@@ -116,31 +116,31 @@ class EndGame : public GameFixture {
 };
 
 TEST_F(EndGame, TheSpeedComesBackWhenThePlayersRollEndsTheGame) {
-    S().Settings.CheckerSpeed = 3;
+    Settings().CheckerSpeed = 3;
     LastRollOfThePlayer();
     G().EndGameClick();
-    EXPECT_EQ(S().Settings.CheckerSpeed, 0);
+    EXPECT_EQ(Settings().CheckerSpeed, 0);
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
-    EXPECT_EQ(S().Settings.CheckerSpeed, 3);
+    EXPECT_EQ(Settings().CheckerSpeed, 3);
     EXPECT_FALSE(S().Flags.EndGameTimerOn);
 }
 
 TEST_F(EndGame, PressedTwiceBeforeItStartsItKeepsTheSpeed) {
-    S().Settings.CheckerSpeed = 1;
+    Settings().CheckerSpeed = 1;
     RaceWaitingForThePlayer();
     G().EndGameClick();
     G().EndGameClick();
     ASSERT_TRUE(H().Settle());
     EXPECT_EQ(S().Flags.MessageCode, dv::PanelCode::GameOver);
-    EXPECT_EQ(S().Settings.CheckerSpeed, 1);
+    EXPECT_EQ(Settings().CheckerSpeed, 1);
 }
 
 // X while the Computer finishes the game: it stops after the play under way and the program
 // exits with the speed it had (the running game is kept for the next start).
 TEST_F(EndGame, ExitStopsItAfterThePlayUnderWay) {
     CountExits();
-    S().Settings.CheckerSpeed = 1;
+    Settings().CheckerSpeed = 1;
     RaceWaitingForThePlayer();
     G().EndGameClick();
     for (int i = 0; i < 100 && !S().Flags.AutoFinish; ++i)
@@ -153,7 +153,7 @@ TEST_F(EndGame, ExitStopsItAfterThePlayUnderWay) {
     EXPECT_EQ(exits_, 1);
     EXPECT_FALSE(S().Flags.AutoFinish);
     EXPECT_FALSE(S().Flags.EndGameTimerOn);
-    EXPECT_EQ(S().Settings.CheckerSpeed, 1);
+    EXPECT_EQ(Settings().CheckerSpeed, 1);
     EXPECT_TRUE(S().Match.GameInProgress);
 }
 
@@ -189,7 +189,7 @@ TEST_F(EndGame, ExitAskedWhenTheGameCannotBeFinishedExitsAtOnce) {
 TEST_F(Turn, NoCommandActsBetweenTwoForcedMoves) {
     // The dice come from a table of ones: every roll is 4-4. Both checkers on 1 go to 5 and no
     // further (9 is blocked); the checkers on 24 cannot move.
-    S().Settings.DiceGenerator = 2;
+    Settings().DiceGenerator = 2;
     FillExternalTable(S().Dice, std::string(ExternalTableSize, '\x01'));
     SetPosition({{{1, 2}, {24, 13}}, {{9, 2}, {6, 13}}});
     Rolled(ComputerSide, 3, 1);

@@ -54,7 +54,7 @@ class Tutor : public GameFixture {
     // The case's roll with the tutor at level: the Player's moves, then the click that ends his
     // turn.
     void PlayAndEndTheTurn(const PlayCase& c, uint8_t level) {
-        S().Settings.Tutor = level;
+        Settings().Tutor = level;
         SetPosition(c.Board);
         Rolled(PlayerSide, c.Die1, c.Die2);
         for (const PlayerClick& k : c.Clicks)
@@ -85,7 +85,7 @@ class Tutor : public GameFixture {
         outcomes->Generate(*plays, start, c.Die1, c.Die2, true);
         std::vector<THintPlay> ranked;
         RankPlays(NeuralEvaluator(*SharedNetworks()), *outcomes, PlayerSide,
-                  CubeSituationFor(S().Match, S().Settings, PlayerSide), ranked);
+                  CubeSituationFor(S().Match, Settings(), PlayerSide), ranked);
         for (const THintPlay& h : ranked)
             if (SamePosition(h.After, played)) return ErrorSizeOf(-h.Difference);
         ADD_FAILURE() << c.Name << ": the play is not among the ranked ones";
@@ -169,7 +169,7 @@ TEST_F(Tutor, PlayItAnywayEndsTheTurnAndAsksNoMore) {
 }
 
 TEST_F(Tutor, AnAnswerGivenDuringTheWaitBeforeTheQuestionIsKeptForIt) {
-    S().Settings.Tutor = 1;
+    Settings().Tutor = 1;
     SetPosition(RaceBlunder.Board);
     Rolled(PlayerSide, 6, 5);
     Click(19, RightButton);
@@ -193,7 +193,7 @@ TEST_F(Tutor, AnAnswerGivenDuringTheWaitBeforeTheQuestionIsKeptForIt) {
 }
 
 TEST_F(Tutor, NeverJudgesWhatTheComputerPlays) {
-    S().Settings.Tutor = 3;
+    Settings().Tutor = 3;
     S().Match.MatchLength = 3;
     G().PlayClick();
     ASSERT_TRUE(H().Settle());
@@ -222,9 +222,9 @@ TEST_F(Tutor, NeverJudgesWhatTheComputerPlays) {
 class TutorOnTheCube : public Tutor {
   protected:
     void CubeInUse(uint8_t level) {
-        S().Settings.Tutor = level;
-        S().Settings.DoublingCube = 1;
-        S().Settings.SavedDoublingCube = 1;
+        Settings().Tutor = level;
+        Settings().DoublingCube = 1;
+        Settings().SavedDoublingCube = 1;
     }
     // The Computer, on roll before its roll, offers the cube.
     void TheComputerDoublesAtTheStart() {

@@ -32,7 +32,7 @@ TEST_F(WholeGame, EndGamePlaysAMatchToItsEnd) {
 
 TEST_F(WholeGame, AMatchWithVerifiableDiceTellsItsSeedAndEveryRollComesFromIt) {
     S().Match.MatchLength = 3;
-    S().Settings.VerifiableDice = 1;
+    Settings().VerifiableDice = 1;
     PlayTheMatch();
     EXPECT_FALSE(S().Dice.Verifiable.Active()); // the next match draws a new seed
 

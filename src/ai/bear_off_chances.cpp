@@ -3,11 +3,6 @@
 
 namespace dv {
 
-namespace {
-
-// The chance that a side whose rows are `first` finishes (after n rolls, row[n]) before the side
-// whose rows are `second` reaches n rolls: the sum over n of first[n] times second's chance of
-// needing at least n + shift rolls.
 float FinishesFirst(std::span<const float> first, std::span<const float> second, int shift) {
     float secondBefore = 0; // second's chance of needing fewer than n + shift rolls
     for (int n = 0; n < shift && n < static_cast<int>(second.size()); ++n)
@@ -19,8 +14,6 @@ float FinishesFirst(std::span<const float> first, std::span<const float> second,
     }
     return sum;
 }
-
-} // namespace
 
 bool BothBearingOff(const TSideView& v) {
     return AllOwnHome(v) && AllOwnHome(Swapped(v));

@@ -8,6 +8,12 @@
 
 namespace dv {
 
+// The chance that a side whose rows (of the chances by number of rolls) are `first` finishes
+// (after n rolls, row[n]) before the side whose rows are `second` reaches n rolls: the sum over
+// n of first[n] times second's chance of needing at least n + shift rolls. Shift 0 when the first
+// side is on roll, 1 when the second is.
+float FinishesFirst(std::span<const float> first, std::span<const float> second, int shift);
+
 // Every checker of both sides is on its home board or off.
 bool BothBearingOff(const TSideView& v);
 

@@ -3,6 +3,7 @@
 
 #include "ai/bear_off_chances.h"
 #include "ai/neural_inputs.h"
+#include "ai/race_backgammons.h"
 #include "ai/shared_bear_off_tables.h"
 
 namespace dv {
@@ -18,7 +19,11 @@ TGameChances NeuralEvaluator::Evaluate(const TSideView& v) const {
         return BearOffChances(SharedBearOffTables(), v);
     float in[NeuralInputCount];
     EncodeNeuralInputs(v, in);
-    return Net(NetKindFor(v)).Evaluate(in);
+    const NeuralNetKind kind = NetKindFor(v);
+    const TGameChances c = Net(kind).Evaluate(in);
+    if (bearOff_ == BearOffJudge::Tables && kind == NeuralNetKind::Race)
+        return WithRaceBackgammons(SharedBearOffTables(), v, c);
+    return c;
 }
 
 TGameChances NeuralEvaluator::AfterPlay(const TBoardState& after, uint8_t mover) const {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The judgement of the Strong and Master levels: the game chances of a position for the side on
-// roll, from the contact network while the sides can still meet, from the race network after,
-// and once both sides bear off (every checker home or off) from the exact bear-off tables.
+// roll, from the contact network while the sides can still meet, from the race network after
+// (its backgammons counted from exact one-sided tables, race_backgammons.h), and once both sides
+// bear off (every checker home or off) from the exact bear-off tables.
 #include "ai/game_chances.h"
 #include "ai/neural_weights.h"
 #include "ai/side_view.h"
@@ -15,7 +16,8 @@ enum class NeuralNetKind { Contact, Race };
 NeuralNetKind NetKindFor(const TSideView& v);
 
 // What judges the positions where both sides bear off: the exact tables (the levels' way), or
-// the race network as everywhere else (the trainer, which teaches the network those too).
+// the race network as everywhere else, its backgammons too (the trainer, which teaches the
+// network those positions).
 enum class BearOffJudge { Tables, Network };
 
 class NeuralEvaluator {

@@ -10,6 +10,7 @@
 #include "../allocation_counter.h"
 #include "ai/bear_off_chances.h"
 #include "ai/neural_computer.h"
+#include "ai/race_backgammons.h"
 #include "ai/shared_bear_off_tables.h"
 #include "engine/play_walk.h"
 #include "test_board.h"
@@ -64,12 +65,13 @@ TEST(BearOffJudgement, TheEvaluatorGivesTheTablesFiguresOnlyWhereBothBearOff) {
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_GT(sum, 0);
 
-    // One checker still on the way home: the race network judges.
+    // One checker still on the way home: the race network judges, backgammons counted apart.
     const TBoardState race = MakeBoard({{18, 1}, {20, 5}}, {{3, 6}});
     TSideView v;
     ViewFor(race, PlayerSide, v);
     ASSERT_FALSE(BothBearingOff(v));
-    const TGameChances a = tables.Evaluate(v), b = network.Evaluate(v);
+    const TGameChances a = tables.Evaluate(v),
+                       b = WithRaceBackgammons(SharedBearOffTables(), v, network.Evaluate(v));
     EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
 }
 

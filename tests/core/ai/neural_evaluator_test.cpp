@@ -7,6 +7,7 @@
 #include <random>
 
 #include "../allocation_counter.h"
+#include "ai/escape_rolls.h"
 #include "ai/neural_play.h"
 #include "ai/shared_bear_off_tables.h"
 #include "cli/level_judge.h"
@@ -106,7 +107,8 @@ TEST(NeuralEvaluator, ChoosingAllocatesNothing) {
     const std::vector<TBoardState> boards = GamePositions(w, 100);
     auto search = std::make_unique<PlayList>();
     auto outcomes = std::make_unique<PlayOutcomes>();
-    SharedBearOffTables(); // made once, at their first use
+    SharedBearOffTables(); // made once, at their first use, like the escape rolls
+    SharedEscapeRolls(1);
     const long before = AllocationCount();
     int doubles = 0;
     for (size_t i = 0; i < boards.size(); ++i) {

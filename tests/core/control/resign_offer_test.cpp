@@ -34,16 +34,14 @@ struct ResignCase {
     const char* Name;
     const Position* Board;
     uint8_t Greatest; // the most the position gives the Computer
-    // The smallest offer the Computer takes at Classic and at Strong; 0 where the level's
-    // judgement is not what the case shows: the network gives BackgammonNear no backgammon
-    // chance at all.
+    // The smallest offer the Computer takes at Classic and at Strong.
     uint8_t LeastAccepted[2];
 };
 
 const ResignCase Cases[] = {
     {"Opening", &Opening, 3, {1, 1}},
     {"GammonNear", &GammonNear, 2, {2, 2}},
-    {"BackgammonNear", &BackgammonNear, 3, {3, 0}},
+    {"BackgammonNear", &BackgammonNear, 3, {3, 3}},
     {"SingleOnly", &SingleOnly, 1, {1, 1}},
 };
 
@@ -97,7 +95,6 @@ TEST_F(ResignOffer, TheComputerTakesEveryOfferAtLeastWhatItExpectsAndDeclinesThe
     for (const uint8_t level : {Classic, Strong}) {
         for (const ResignCase& c : Cases) {
             const uint8_t least = c.LeastAccepted[level == Classic ? 0 : 1];
-            if (least == 0) continue;
             for (uint8_t kind = 1; kind <= c.Greatest; ++kind) {
                 SCOPED_TRACE(std::string(c.Name) + " at level " + std::to_string(level) +
                              " offering kind " + std::to_string(kind));

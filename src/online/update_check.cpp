@@ -30,6 +30,12 @@ TUpdateNotice ReadUpdateAnswer(std::string_view answer, bool updateAsked) {
     return {UpdateMode::ConnectionError, "Error connecting to server", "Do you want to try again?"};
 }
 
+TUpdateNotice NoUpdateServerNotice(bool updateAsked) {
+    if (!updateAsked) return {};
+    return {UpdateMode::NoServer, "This copy of Dorvanta has no update server.",
+            "Updates come with your system's packages."};
+}
+
 TUpdateNotice CheckForUpdate(HttpGet& http, const std::string& versionAddress, bool updateAsked) {
     return ReadUpdateAnswer(http.Get(versionAddress), updateAsked);
 }

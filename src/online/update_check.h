@@ -11,7 +11,13 @@
 namespace dv {
 
 // What the Yes button of the update window does.
-enum class UpdateMode { NoNotice = 0, NewVersion = 1, NoNewVersion = 2, ConnectionError = 3 };
+enum class UpdateMode {
+    NoNotice = 0,
+    NewVersion = 1,
+    NoNewVersion = 2,
+    ConnectionError = 3,
+    NoServer = 4, // the build has no address of the maker's server: the window only informs
+};
 
 struct TUpdateNotice {
     UpdateMode Mode = UpdateMode::NoNotice; // NoNotice: the window stays hidden
@@ -21,6 +27,10 @@ struct TUpdateNotice {
 // A valid answer contains "version" and starts with the newest version number ("8.6 ...").
 // A newer version is always offered; the other outcomes are told only when the Player asked.
 TUpdateNotice ReadUpdateAnswer(std::string_view answer, bool updateAsked);
+
+// A build whose address is a placeholder has no server to ask: nothing is sent, and only the
+// Player who asked is told so.
+TUpdateNotice NoUpdateServerNotice(bool updateAsked);
 
 // GET the version file, then ReadUpdateAnswer.
 TUpdateNotice CheckForUpdate(HttpGet& http, const std::string& versionAddress, bool updateAsked);

@@ -71,8 +71,15 @@ QLabel* AnswerWindow::AddText(const QRect& area, const QString& name) {
 }
 
 void AnswerWindow::PlaceButtons(const QPoint& yes, const QPoint& no) {
+    yesPlace_ = yes;
+    noPlace_ = no;
     yes_->move(yes);
     no_->move(no);
+}
+
+void AnswerWindow::AskQuestion(bool question) {
+    no_->setVisible(question);
+    yes_->move(question ? yesPlace_ : noPlace_);
 }
 
 void AnswerWindow::ShowOver(const QWidget* over) {

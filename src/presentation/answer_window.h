@@ -32,6 +32,9 @@ class AnswerWindow : public QWidget {
     QLabel* AddText(const QRect& area, const QString& name);
     // The yes and no buttons at their top-left corners.
     void PlaceButtons(const QPoint& yes, const QPoint& no);
+    // With a question both buttons show; without one the window only informs: the yes button
+    // alone, in the no button's place, closes it (as Enter and Escape do).
+    void AskQuestion(bool question);
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -39,6 +42,7 @@ class AnswerWindow : public QWidget {
   private:
     void Answer(bool yes);
 
+    QPoint yesPlace_, noPlace_;
     QImage background_;
     QWidget* yes_;
     QWidget* no_;

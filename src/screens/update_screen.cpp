@@ -19,10 +19,14 @@ UpdateWindow::UpdateWindow(QWidget* mainWindow, const ScreenContext& context, Ht
 }
 
 void UpdateWindow::gets() {
+    const bool asked = c_.State().Flags.UpdateAsked != 0;
+    const std::string address = VersionFileAddress();
     TUpdateNotice notice;
-    {
+    if (IsPlaceholderAddress(address)) {
+        notice = NoUpdateServerNotice(asked);
+    } else {
         const auto busy = c_.G.BusyWhile();
-        notice = CheckForUpdate(http_, VersionFileAddress(), c_.State().Flags.UpdateAsked != 0);
+        notice = CheckForUpdate(http_, address, asked);
     }
     if (notice.Mode != UpdateMode::NoNotice) Tell(notice);
 }
@@ -42,6 +46,7 @@ void UpdateWindow::Tell(const TUpdateNotice& notice) {
     mode_ = notice.Mode;
     line1_->setText(QString::fromStdString(notice.Line1));
     line2_->setText(QString::fromStdString(notice.Line2));
+    AskQuestion(notice.Mode != UpdateMode::NoServer);
     ShowOver(main_);
     c_.Sound.Play(SoundClip::UpdateNotice, c_.Settings());
 }
@@ -61,6 +66,7 @@ void UpdateWindow::Answer(bool yes) {
         gets();
         break;
     case UpdateMode::NoNotice:
+    case UpdateMode::NoServer:
         break;
     }
 }

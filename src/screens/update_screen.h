@@ -3,7 +3,8 @@
 // The update window (TForm8, "Update", title "Update info") and the update check that fills it
 // (TForm1.gets). The check asks the maker's server for the newest version; the window tells the
 // outcome in two lines, and its yes button downloads the new version (and ends the program),
-// visits the web site, or tries again.
+// visits the web site, or tries again. A build without the maker's real address asks nobody and,
+// when the Player asked, says so with a single button.
 #include <QString>
 #include <functional>
 #include <string_view>

@@ -108,3 +108,26 @@ TEST_F(UpdateWindowTest, WithoutAServerTheAutomaticCheckShowsNothing) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(S().Flags.Busy);
 }
+
+TEST_F(UpdateWindowTest, ABuildWithoutTheMakersAddressAsksNobodyAndSaysSoWithOneButton) {
+    ::setenv("DORVANTA_LIST_BASE", "https://dorvanta.example", 1);
+    window->gets(); // the automatic check: silent
+    EXPECT_FALSE(window->isVisible());
+
+    window->RequestedCheck();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(Line(1), "This copy of Dorvanta has no update server.");
+    EXPECT_FALSE(window->findChild<RoundButton*>(QStringLiteral("no"))->isVisible());
+    Answer("yes");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(quits, 0);
+
+    // A real address puts the question again, with both buttons.
+    ::setenv("DORVANTA_LIST_BASE", server.Base().c_str(), 1);
+    server.AnswerAll(200, "8.5 version");
+    window->RequestedCheck();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->findChild<RoundButton*>(QStringLiteral("no"))->isVisible());
+    EXPECT_EQ(server.Targets().size(), 1u);
+}

@@ -4,9 +4,7 @@
 // screen, the labels of its values, where the screen shows it, what "Load default values" does
 // with it, where it is stored, whether it is locked during a match and how it is tied to the
 // other options. The settings files, the cycling, the clicks and the screen are derived from it.
-//
-// Adding an option: a field with its default in TSettings, a name in SettingsOption, an entry in
-// the table of settings_options.cpp; then read the field where the option takes effect.
+// The table is made from the list of model/option_list.h, where adding an option is one line.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,41 +16,11 @@
 
 namespace dv {
 
-// The options, by name (the table gives their order on the screen).
+// The options, by name, in the order of model/option_list.h.
 enum class SettingsOption : uint8_t {
-    CheckerSpeed,
-    LinearMovement,
-    CheckerType,
-    CheckerInversion,
-    DiceAnimation,
-    DiceGenerator,
-    BarDisplay,
-    AlternateFirstMove,
-    LeftButtonBiggestDie,
-    Board,
-    RatedMatches,
-    AutoPassTurn,
-    ForcedMoves,
-    DoublingCube,
-    CrawfordRule,
-    JacobyRule,
-    MatchLength,
-    ShowScoreBar,
-    SoundFx,
-    VoiceAlerts,
-    SayPlayerDice,
-    GameAutostart,
-    AutomaticPlayerDice,
-    LogFile,
-    Windowed,
-    FlipSides,
-    ShowTitleBar,
-    VerifiableDice,
-    PickAndPlace,
-    ComputerLevel,
-    ReplaySpeed,
-    PipsAndAwayScore,
-    Tutor,
+#define DV_ENUMERATOR(name, ...) name,
+    DV_USER_OPTIONS(DV_ENUMERATOR, DV_ENUMERATOR)
+#undef DV_ENUMERATOR
 };
 
 // The settings screen's grid: two columns of thirteen rows a page. The first page holds the
@@ -84,12 +52,12 @@ struct OptionStore {
 
 struct OptionEntry {
     SettingsOption Option;
-    std::string_view Name; // "Checker speed"; empty for an option without a control
+    uint8_t TSettings::*Field; // nullptr for the match length, which lives in TMatchState
+    std::string_view Name;     // "Checker speed"; empty for an option without a control
     // The value labels by stored value ("curved", "linear"). The value count is their number: a
     // click steps to the next one, after the last back to the first. Empty for the match length,
     // which steps through its own lengths.
     std::span<const std::string_view> Labels = {};
-    uint8_t TSettings::*Field; // nullptr for the match length, which lives in TMatchState
     OptionPlace Place = {};
     OptionStore Store = {};
     OptionReset Reset = OptionReset::ToDefault;

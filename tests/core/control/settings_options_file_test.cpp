@@ -21,19 +21,19 @@ constexpr std::string_view OnOff[] = {"disabled", "enabled"};
 // Two options that live in the options file, beside one of the settings file.
 constexpr OptionEntry Table[] = {
     {.Option = SettingsOption::Board,
+     .Field = &TSettings::Board,
      .Name = "Select board",
      .Labels = Levels,
-     .Field = &TSettings::Board,
      .Store = {.Key = "board"}},
     {.Option = SettingsOption::LogFile,
+     .Field = &TSettings::LogFile,
      .Name = "Log file",
      .Labels = OnOff,
-     .Field = &TSettings::LogFile,
      .Store = {.Key = "log"}},
     {.Option = SettingsOption::FlipSides,
+     .Field = &TSettings::FlipSides,
      .Name = "Flip sides",
      .Labels = OnOff,
-     .Field = &TSettings::FlipSides,
      .Store = {.Offset = 0}},
 };
 

@@ -59,8 +59,7 @@ void Game::CountTheRoll() {
     const bool player = S.Match.PlayerTurn;
     const uint16_t n = ++(player ? S.PlayerRolls : S.ComputerRolls);
     CountRoll(player ? S.PlayerDice : S.ComputerDice, n, S.Board.Dice1, S.Board.Dice2);
-    TallyRoll(S.DiceTallies.Match, S.Board.Dice1, S.Board.Dice2);
-    TallyRoll(S.DiceTallies.AllTime, S.Board.Dice1, S.Board.Dice2);
+    tallies_.CountRoll(S.Board.Dice1, S.Board.Dice2);
 }
 
 void Game::SpeakPlayerDice() {
@@ -80,7 +79,7 @@ void Game::NotePips() {
 void Game::ClearMatchDiceFigures() {
     ClearMatchFigures(S.PlayerDice);
     ClearMatchFigures(S.ComputerDice);
-    S.DiceTallies.Match = {};
+    tallies_.StartMatch();
 }
 
 void Game::ResetGameDiceFigures() {
@@ -101,7 +100,7 @@ void Game::AddGameToMatchDiceFigures() {
 void Game::LoadRecords() {
     const std::filesystem::path& folder = ports_.Paths.DataFolder;
     statistics_.Load();
-    S.DiceTallies.AllTime = LoadDiceTally(folder);
+    tallies_.Load(folder);
     NoteSaved(players_.Load(S.Profile, S.Match, gridRandom_), std::string(PlayersFileName));
     history_.Load();
     std::string lengths;
@@ -137,8 +136,7 @@ bool Game::StorePlayers() {
 
 void Game::StoreStatistics() {
     NoteSaved(statistics_.Store(), std::string(StatisticsFileName));
-    NoteSaved(SaveDiceTally(ports_.Paths.DataFolder, S.DiceTallies.AllTime),
-              std::string(DiceTallyFileName));
+    NoteSaved(tallies_.Store(ports_.Paths.DataFolder), std::string(DiceTallyFileName));
 }
 
 void Game::NoteSaved(bool saved, const std::string& fileName, const std::filesystem::path& folder) {

@@ -248,6 +248,10 @@ class Game {
     // the name window receive it. The current player it chooses is the game's (State().Profile).
     PlayersList& Players() { return players_; }
     const PlayersList& Players() const { return players_; }
+    // Each kind of roll of the match and of all time ("dice.dat"), with the commands that change
+    // them; the dice panel receives them.
+    DiceTallies& Tallies() { return tallies_; }
+    const DiceTallies& Tallies() const { return tallies_; }
 
     // --- What the windows change ------------------------------------------------------------
     // The game is busy (nearly every command is refused) while the returned guard lives, as
@@ -268,8 +272,6 @@ class Game {
     // The players screen closes: the selected row of the players list becomes the current
     // player.
     void ChooseSelectedPlayer();
-    void ClearDiceTallies();     // "Clear dice" on the dice panel
-    void UndoClearDiceTallies(); // its Undo
     // The Player asked for the update check: every outcome is told.
     void AskedForUpdate();
     // The general generator's next number 0..29 (one start in thirty checks for an update).
@@ -485,6 +487,7 @@ class Game {
     MatchHistory history_;
     AllTimeStatistics statistics_;
     PlayersList players_;
+    DiceTallies tallies_;
     std::unique_ptr<PlayList> plays_;     // the legal plays of the last search, reused
     std::unique_ptr<TutorScratch> tutor_; // the tutor's judge and lists (TutorJudge)
     uint64_t seed_;

@@ -111,10 +111,9 @@ struct GameState {
     TPlayerProfile Profile;  // the current player
     TDiceFigures PlayerDice; // dice figures of the running game and match
     TDiceFigures ComputerDice;
-    TDiceTallies DiceTallies; // each kind of roll of the match and of all time ("dice.dat")
-    uint8_t NewStar = 0;      // the stars just won at a match end (shown in the panel title)
-    MessagePanel OpenPanel;   // the panel shown last
-    int64_t MovesMade = 0;    // single checker moves carried out since the game object began
+    uint8_t NewStar = 0;    // the stars just won at a match end (shown in the panel title)
+    MessagePanel OpenPanel; // the panel shown last
+    int64_t MovesMade = 0;  // single checker moves carried out since the game object began
 };
 
 } // namespace dv

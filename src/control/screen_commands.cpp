@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window and its screens change in the game: the options, the current
-// player, the dice tallies and the update check's question.
+// player and the update check's question.
 #include "control/game.h"
 #include "control/settings_file.h"
 #include "records/grid_file.h"
@@ -30,14 +30,6 @@ void Game::SaveSettings() {
 
 void Game::ChooseSelectedPlayer() {
     players_.ChooseSelected(S.Profile, S.Match, SystemGridRandom());
-}
-
-void Game::ClearDiceTallies() {
-    dv::ClearDiceTallies(S.DiceTallies);
-}
-
-void Game::UndoClearDiceTallies() {
-    dv::UndoClearDiceTallies(S.DiceTallies);
 }
 
 void Game::AskedForUpdate() {

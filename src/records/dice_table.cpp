@@ -30,9 +30,9 @@ std::string Pips(double pips, uint64_t rolls) {
 
 } // namespace
 
-std::vector<TDiceTableRow> DiceTableRows(const TDiceTallies& t) {
-    const TDiceFairness match = JudgeDice(t.Match);
-    const TDiceFairness all = JudgeDice(t.AllTime);
+std::vector<TDiceTableRow> DiceTableRows(const DiceTallies& t) {
+    const TDiceFairness match = JudgeDice(t.Match());
+    const TDiceFairness all = JudgeDice(t.AllTime());
     std::vector<TDiceTableRow> rows;
     rows.push_back({"Roll", "This match", "All time", "Fair dice"});
     for (int kind = RollKinds - 1; kind >= 0; --kind) {
@@ -40,8 +40,8 @@ std::vector<TDiceTableRow> DiceTableRows(const TDiceTallies& t) {
         KindDice(kind, high, low);
         const size_t k = static_cast<size_t>(kind);
         rows.push_back({std::to_string(high) + "-" + std::to_string(low),
-                        CountAndShare(t.Match.Count[k], match.Rolls),
-                        CountAndShare(t.AllTime.Count[k], all.Rolls),
+                        CountAndShare(t.Match().Count[k], match.Rolls),
+                        CountAndShare(t.AllTime().Count[k], all.Rolls),
                         Share(KindChance(kind), 1.0)});
     }
     rows.push_back({"Doubles", CountAndShare(match.Doubles, match.Rolls),

@@ -14,6 +14,6 @@ constexpr int DiceTableColumns = 4;
 using TDiceTableRow = std::array<std::string, DiceTableColumns>;
 
 // The heading row first ("Roll", "This match", "All time", "Fair dice").
-std::vector<TDiceTableRow> DiceTableRows(const TDiceTallies& t);
+std::vector<TDiceTableRow> DiceTableRows(const DiceTallies& t);
 
 } // namespace dv

@@ -43,15 +43,20 @@ uint64_t TotalRolls(const TDiceTally& t) {
     return n;
 }
 
-void ClearDiceTallies(TDiceTallies& t) {
-    t.UndoMatch = t.Match;
-    t.UndoAllTime = t.AllTime;
-    t.Match = t.AllTime = {};
+void DiceTallies::CountRoll(int d1, int d2) {
+    TallyRoll(match_, d1, d2);
+    TallyRoll(allTime_, d1, d2);
 }
 
-void UndoClearDiceTallies(TDiceTallies& t) {
-    t.Match = t.UndoMatch;
-    t.AllTime = t.UndoAllTime;
+void DiceTallies::Clear() {
+    undoMatch_ = match_;
+    undoAllTime_ = allTime_;
+    match_ = allTime_ = {};
+}
+
+void DiceTallies::UndoClear() {
+    match_ = undoMatch_;
+    allTime_ = undoAllTime_;
 }
 
 std::string DiceTallyText(const TDiceTally& t) {

@@ -26,17 +26,6 @@ struct TDiceTally {
     bool operator==(const TDiceTally&) const = default;
 };
 
-struct TDiceTallies {
-    TDiceTally Match;     // cleared when a match starts
-    TDiceTally AllTime;   // read at start-up, written at the end of every game and at exit
-    TDiceTally UndoMatch; // what "Clear dice" cleared, for its Undo
-    TDiceTally UndoAllTime;
-};
-
-// "Clear dice" keeps both tallies for "Undo", which puts them back.
-void ClearDiceTallies(TDiceTallies& t);
-void UndoClearDiceTallies(TDiceTallies& t);
-
 void TallyRoll(TDiceTally& t, int d1, int d2); // dice outside 1..6 are not counted
 uint64_t TotalRolls(const TDiceTally& t);
 
@@ -44,5 +33,31 @@ std::string DiceTallyText(const TDiceTally& t);
 TDiceTally DiceTallyFromText(std::string_view text);
 TDiceTally LoadDiceTally(const std::filesystem::path& folder);
 bool SaveDiceTally(const std::filesystem::path& folder, const TDiceTally& t);
+
+// The tallies of the running match and of all time, with the commands that change them; the
+// game counts every roll into both, and the dice panel receives them for "Clear dice".
+class DiceTallies {
+  public:
+    const TDiceTally& Match() const { return match_; } // cleared when a match starts
+    // Read at start-up, written at the end of every game and at exit.
+    const TDiceTally& AllTime() const { return allTime_; }
+
+    void CountRoll(int d1, int d2); // into both tallies
+    void StartMatch() { match_ = {}; }
+    void Load(const std::filesystem::path& folder) { allTime_ = LoadDiceTally(folder); }
+    bool Store(const std::filesystem::path& folder) const {
+        return SaveDiceTally(folder, allTime_);
+    }
+
+    // "Clear dice" keeps both tallies for "Undo", which puts them back.
+    void Clear();
+    void UndoClear();
+
+  private:
+    TDiceTally match_;
+    TDiceTally allTime_;
+    TDiceTally undoMatch_; // what "Clear dice" cleared
+    TDiceTally undoAllTime_;
+};
 
 } // namespace dv

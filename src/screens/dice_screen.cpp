@@ -33,8 +33,9 @@ CellStyle DiceCellStyle(int row, int col) {
 
 } // namespace
 
-DiceScreen::DiceScreen(QWidget* mainWindow, const ScreenContext& context)
-    : ListScreen(mainWindow, context, DiceLook()), table_(DiceTableColumns, kRows) {
+DiceScreen::DiceScreen(QWidget* mainWindow, const ScreenContext& context, DiceTallies& tallies)
+    : ListScreen(mainWindow, context, DiceLook()), tallies_(tallies),
+      table_(DiceTableColumns, kRows) {
     SetList(table_, DiceCellStyle);
     Grid()->setEnabled(false); // shown only; a press on it drags the window
 }
@@ -45,7 +46,7 @@ void DiceScreen::Open() {
 }
 
 void DiceScreen::Fill() {
-    const std::vector<TDiceTableRow> rows = DiceTableRows(c_.State().DiceTallies);
+    const std::vector<TDiceTableRow> rows = DiceTableRows(tallies_);
     for (int r = 0; r < kRows; ++r)
         for (int col = 0; col < DiceTableColumns; ++col)
             table_.Cell(col, r) = rows[static_cast<size_t>(r)][static_cast<size_t>(col)];
@@ -54,14 +55,14 @@ void DiceScreen::Fill() {
 
 void DiceScreen::ActionClick() {
     c_.ClickSound();
-    c_.G.ClearDiceTallies();
+    tallies_.Clear();
     Fill();
     ShowUndo(true);
 }
 
 void DiceScreen::UndoClick() {
     c_.ClickSound();
-    c_.G.UndoClearDiceTallies();
+    tallies_.UndoClear();
     Fill();
     c_.Wait.Delay(Pause::AfterUndoShown);
     ShowUndo(false);

@@ -12,7 +12,7 @@ namespace dv {
 class DiceScreen : public ListScreen {
     Q_OBJECT
   public:
-    DiceScreen(QWidget* mainWindow, const ScreenContext& context);
+    DiceScreen(QWidget* mainWindow, const ScreenContext& context, DiceTallies& tallies);
 
     // Fills the table from the game's tallies and shows the panel.
     void Open();
@@ -24,6 +24,7 @@ class DiceScreen : public ListScreen {
   private:
     void Fill();
 
+    DiceTallies& tallies_;
     TGrid table_;
 };
 

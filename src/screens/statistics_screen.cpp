@@ -43,7 +43,7 @@ StatisticsScreen::StatisticsScreen(QWidget* mainWindow, const ScreenContext& con
       networks_(std::move(networks)) {
     SetList(table_, StatisticsCellStyle);
     Grid()->setEnabled(false); // shown only; a press on it drags the window
-    dice_ = std::make_unique<DiceScreen>(mainWindow, context);
+    dice_ = std::make_unique<DiceScreen>(mainWindow, context, context.G.Tallies());
     diceButton_ = new LabelledButton(this, QStringLiteral("Dice"), QStringLiteral("dice"));
     connect(diceButton_, &LabelledButton::clicked, this, [this] {
         c_.ClickSound();

@@ -94,9 +94,10 @@ TEST_F(StatisticsScreenTest, TheDicePanelCountsEveryRollOfTheMatchAndKeepsThemFo
     PlayOneGame();
     const uint64_t rolls = S().PlayerRolls + S().ComputerRolls;
     ASSERT_GT(rolls, 0u);
-    EXPECT_EQ(TotalRolls(S().DiceTallies.Match), rolls);
-    EXPECT_EQ(S().DiceTallies.AllTime, S().DiceTallies.Match);
-    EXPECT_EQ(LoadDiceTally(H().G.Paths().DataFolder), S().DiceTallies.AllTime); // saved at the end
+    EXPECT_EQ(TotalRolls(H().G.Tallies().Match()), rolls);
+    EXPECT_EQ(H().G.Tallies().AllTime(), H().G.Tallies().Match());
+    EXPECT_EQ(LoadDiceTally(H().G.Paths().DataFolder),
+              H().G.Tallies().AllTime()); // saved at the end
 
     ASSERT_TRUE(screen.Open());
     QTest::mouseClick(Button("dice"), Qt::LeftButton);

@@ -103,6 +103,18 @@ void GameWindows::WireScreens() {
     open.Hint = [this] { hint_->Open(); };
     open.Review = [this] { OpenReview(); };
     history_->OnReview = [this] { OpenReview(); };
+    history_->OnReplay = [this](int row) {
+        const bool started = game_.ReplayHistoryMatch(row);
+        historyReplay_ = started ? game_.State().Replay.Text() : std::string();
+        return started;
+    };
+    // Escape in a replay started from the history comes back to it.
+    open.ReplayEnded = [this] {
+        const bool fromHistory =
+            !historyReplay_.empty() && game_.State().Replay.Text() == historyReplay_;
+        historyReplay_.clear();
+        if (fromHistory) history_->Open();
+    };
     open.History = [this] { history_->Open(); };
     open.Players = [this] { players_->Open(); };
     open.Top20 = [this] { top20_->Open(); };

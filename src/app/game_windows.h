@@ -5,6 +5,7 @@
 // program makes one at start-up; the tests make one on a folder of their own.
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "control/game.h"
 #include "help/help_window.h"
@@ -84,6 +85,7 @@ class GameWindows {
     std::unique_ptr<SettingsScreen> settings_;
     std::unique_ptr<StatisticsScreen> statistics_;
     std::unique_ptr<HistoryScreen> history_;
+    std::string historyReplay_; // the record of the replay started from the history, if any
     std::unique_ptr<PlayersScreen> players_;
     std::unique_ptr<NameWindow> name_;
     std::unique_ptr<PositionEditor> editor_;

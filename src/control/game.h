@@ -202,6 +202,12 @@ class Game {
 
     // --- Replay -------------------------------------------------------------------------------
     void StartReplay(const std::string& fileText); // sets up the game and starts the replay timer
+    // "Replay" on the history screen: the match of the history's row (1 the newest) replayed
+    // game after game, as W replays a game: refused (with the buzz) while a game or match is
+    // under way; a match whose games were not kept is said so. True when the replay started.
+    bool ReplayHistoryMatch(int row);
+    // Escape during a replay with no panel open: the replay ends where it stands.
+    void EndReplay();
     // The replay's controls (keys and the replay bar); outside a replay they do nothing.
     void ReplayPauseOrResume();
     // On to the next recorded move, its roll on show; the replay pauses there.
@@ -419,6 +425,8 @@ class Game {
     void ReplayDice(const TStreamLine& read);
     void ReplayDouble(const TStreamLine& read);
     void ReplayMoves(const TStreamLine& read);
+    // The board and the cube set for the next game of a replayed match.
+    void StartNextReplayedGame();
 
     // The tutor (when its option is on and the neural levels' network is usable): before the
     // Player's moves of the roll end his turn, or before his double, take or pass, a decision

@@ -12,8 +12,13 @@
 namespace dv {
 
 void Game::WriteWhatTheGameEndLeft(const TGameEndJournal& journal) {
-    if (journal.AddsHistoryRow && !history_.StartsWith(journal.HistoryRow))
-        NoteSaved(history_.Add(journal.HistoryRow, gridRandom_), std::string(HistoryFileName));
+    if (journal.AddsHistoryRow) {
+        if (!history_.StartsWith(journal.HistoryRow))
+            NoteSaved(history_.Add(journal.HistoryRow, gridRandom_), std::string(HistoryFileName));
+        // The match's games, kept under its row for a replay from the history.
+        records_.KeepMatchForReplay(HistoryRowKey(journal.HistoryRow),
+                                    HistoryRowKeys(history_.Grid()));
+    }
     statistics_.Set(journal.Counters);
     StoreStatistics();
     if (!journal.LogLines.empty())

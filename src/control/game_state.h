@@ -81,6 +81,8 @@ struct TReplayControl {
     bool RollShown = false;   // the roll of the side to move is on show, its move not made yet
     int SideToMove = -1;      // the side to move next (PlayerSide, ComputerSide), -1 not known yet
     bool GameOver = false;    // the result line has been performed
+    bool WholeMatch = false;  // a match's games one after the other: a turn after a result
+                              // starts the next game
     int Moves = 0;            // recorded moves in the record
     int TicksLeft = 0;        // replay ticks still to wait before the next line (slow speed)
     ReplayTrail Trail;        // the frames of the moves performed, for the steps back

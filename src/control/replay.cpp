@@ -9,6 +9,7 @@
 #include "control/drawing_guard.h"
 #include "control/game.h"
 #include "records/file_store.h"
+#include "records/history.h"
 
 namespace dv {
 
@@ -28,6 +29,48 @@ void Game::LoadGameForReplay() {
                                             " could not be read.");
     }
     StartReplay(bytes);
+}
+
+bool Game::ReplayHistoryMatch(int row) {
+    if (!IsIdle()) return false;
+    if (S.Match.GameInProgress || S.Match.MatchInProgress) {
+        ErrorClick({}, S.Match.GameInProgress ? FinishGameFirstText : FinishMatchFirstText);
+        return false;
+    }
+    const std::string key = HistoryRowKey(history_.Grid(), row);
+    if (key.empty()) {
+        ErrorClick();
+        return false;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(records_.MatchReplayPath(key), bytes, 64 << 20) || bytes.empty()) {
+        ErrorClick();
+        ports_.Dialogs.ReportFailure("The games of this match were not kept, so it cannot be "
+                                     "replayed: the game keeps them for the matches it finishes "
+                                     "from now on.");
+        return false;
+    }
+    StartReplay(bytes);
+    S.ReplayControl.WholeMatch = true;
+    return true;
+}
+
+void Game::EndReplay() {
+    const InputGate::Input input(gate_, [this] { EndReplay(); });
+    if (input.Deferred() || !S.Flags.ReplayActive || S.Flags.MessageOpen) return;
+    StopReplay();
+}
+
+void Game::StartNextReplayedGame() {
+    SetUpGameStart(1);
+    {
+        DrawingGuard drawing(S.Flags);
+        ports_.View.RedrawBoard(true);
+    }
+    TReplayControl& r = S.ReplayControl;
+    r.GameOver = false;
+    r.RollShown = false;
+    r.SideToMove = -1;
 }
 
 namespace {
@@ -91,6 +134,8 @@ void Game::ReplayTick() {
         const std::size_t lineStart = S.Replay.Position();
         if (!S.Replay.NextLine()) return StopReplay(); // the replay is over
         const TStreamLine read = ReadStreamLine(S.Replay.CurrentLine());
+        if (r.WholeMatch && r.GameOver && read.Kind == StreamLineKind::Turn)
+            StartNextReplayedGame();
         if (read.MovesAChecker()) {
             if (r.StepsAsked > 0 && r.StepStarted) {
                 // The step has come to the next move: it ends before it, the roll on show.
@@ -155,8 +200,8 @@ void Game::ReplayStepForward() {
     const InputGate::Input input(gate_, [this] { ReplayStepForward(); });
     if (input.Deferred() || !S.Flags.ReplayActive) return;
     TReplayControl& r = S.ReplayControl;
-    if (r.GameOver) return ErrorClick();
-    if (!r.Paused) { // a running replay stops at the next move
+    if (r.GameOver && !r.WholeMatch) return ErrorClick(); // a match goes on with its next game
+    if (!r.Paused) {                                      // a running replay stops at the next move
         r.Paused = 1;
         r.StepsAsked = 1;
         r.StepStarted = true;

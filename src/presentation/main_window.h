@@ -49,6 +49,8 @@ class MainWindow : public QWidget {
         std::function<void()> AutomaticUpdateCheck, UpdateCheck;
         // The settings screen's apply step (keys "." and ",").
         std::function<void()> ApplySettings;
+        // Escape has ended a replay: back to the screen it was started from.
+        std::function<void()> ReplayEnded;
     } Open;
     // Called when the program has said good bye.
     std::function<void()> OnQuit;

@@ -173,6 +173,15 @@ std::span<const MainWindow::Command> MainWindow::Commands() {
          Where::Board,
          Guard::ResignationAsked,
          [](MainWindow& w) { w.game_.ChooseResignation(0); }},
+        {"End the replay",
+         "Esc",
+         {Special(Qt::Key_Escape)},
+         Where::Board,
+         Guard::Replay,
+         [](MainWindow& w) {
+             w.game_.EndReplay();
+             if (!w.game_.State().Flags.ReplayActive && w.Open.ReplayEnded) w.Open.ReplayEnded();
+         }},
         {"Pause or go on",
          "Space",
          {Letter(' ')},

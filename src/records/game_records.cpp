@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/game_records.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -90,6 +91,14 @@ bool GameRecords::CutBack(int64_t streamSize, int64_t recordSize) const {
         {games / RecordFileName, recordSize, "Wins", games / "last.txt", games / "last2.txt"}};
     for (const GrowingRecord& r : records)
         if (SizeOf(r.File) < r.Size) return false;
+    // A game whose end is cut away leaves the match's stream, which ends with it.
+    std::string stream, match;
+    if (SizeOf(games / StreamFileName) > streamSize &&
+        ReadWholeFile(games / StreamFileName, stream, 16 << 20) &&
+        ReadWholeFile(games / MatchStreamFileName, match, 64 << 20) &&
+        match.size() >= stream.size() &&
+        match.compare(match.size() - stream.size(), stream.size(), stream) == 0)
+        CutFileTo(games / MatchStreamFileName, match.size() - stream.size());
     for (const GrowingRecord& r : records)
         if (SizeOf(r.File) != r.Size && !CutRecordBack(r)) return false;
     return true;
@@ -106,14 +115,42 @@ bool GameRecords::WriteStreamLine(const std::string& text) const {
     if (text.find("wins") != std::string::npos) {
         CopyQuietly(games / "last.gam", games / "last2.gam");
         CopyQuietly(games / StreamFileName, games / "last.gam");
+        std::string game;
+        if (ReadWholeFile(games / StreamFileName, game, 16 << 20))
+            AppendLinesToFile(games / MatchStreamFileName, game);
     }
     return written;
+}
+
+fs::path GameRecords::MatchReplayPath(const std::string& key) const {
+    return paths_.Games() / MatchReplaysFolderName / (key + ".gam");
+}
+
+bool GameRecords::KeepMatchForReplay(const std::string& key,
+                                     const std::vector<std::string>& kept) const {
+    const fs::path folder = paths_.Games() / MatchReplaysFolderName;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::string match;
+    const bool copied = !key.empty() &&
+                        ReadWholeFile(paths_.Games() / MatchStreamFileName, match, 64 << 20) &&
+                        WriteFileAtomically(MatchReplayPath(key), match);
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+        const fs::path& file = e.path();
+        if (file.extension() == ".gam" &&
+            std::find(kept.begin(), kept.end(), file.stem().string()) == kept.end())
+            fs::remove(file, ec);
+    }
+    return copied;
 }
 
 void GameRecords::StartGame(TRecordState& state, bool firstGameOfMatch) const {
     std::error_code ec;
     fs::remove(paths_.Games() / StreamFileName, ec);
-    if (firstGameOfMatch) fs::remove(paths_.Games() / RecordFileName, ec);
+    if (firstGameOfMatch) {
+        fs::remove(paths_.Games() / RecordFileName, ec);
+        fs::remove(paths_.Games() / MatchStreamFileName, ec);
+    }
     state.RecordLineNumber = 1;
     state.ComputerColumn.clear();
     state.PlayerColumn.clear();

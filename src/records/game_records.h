@@ -5,6 +5,7 @@
 // pair of turns) and the log "dvnlog.txt". Every writer opens, appends, flushes and closes; a
 // last line left cut (by hand, by a crash of an older version) is ended before the next one.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,10 @@ namespace dv {
 inline constexpr const char* StreamFileName = "dvn.gam"; // in the Games folder
 inline constexpr const char* RecordFileName = "dvn.txt"; // in the Games folder
 inline constexpr const char* LogFileName = "dvnlog.txt"; // in the data folder
+// The streams of the match's games so far, one after the other, in the Games folder; and the
+// folder in it where the matches of the history keep theirs for a replay ("<row key>.gam").
+inline constexpr const char* MatchStreamFileName = "match.gam";
+inline constexpr const char* MatchReplaysFolderName = "Replays";
 
 // What the text record keeps between writes.
 struct TRecordState {
@@ -40,11 +45,19 @@ class GameRecords {
     explicit GameRecords(DataPaths paths) : paths_(std::move(paths)) {}
 
     // Appends a line to the stream; a result line ("... wins N") then rotates the last-game
-    // copies (last.gam to last2.gam, the stream to last.gam).
-    // False when the stream cannot be written (the copies are never told).
+    // copies (last.gam to last2.gam, the stream to last.gam) and adds the game's stream to the
+    // match's. False when the stream cannot be written (the copies are never told).
     bool WriteStreamLine(const std::string& text) const;
-    // Start of a game: the stream goes, and at game 1 of a match the text record too.
+    // Start of a game: the stream goes, and at game 1 of a match the text record and the
+    // match's stream too.
     void StartGame(TRecordState& state, bool firstGameOfMatch) const;
+
+    // The match just put into the history as the row of `key` keeps its games' streams for a
+    // replay; the replays of rows no longer in the history (not in `kept`) go. False when the
+    // copy cannot be written.
+    bool KeepMatchForReplay(const std::string& key, const std::vector<std::string>& kept) const;
+    // Where the history's row of `key` keeps its match for a replay.
+    std::filesystem::path MatchReplayPath(const std::string& key) const;
 
     // " 63:" in the column of the side to move.
     static void AddDiceEntry(TRecordState& state, uint8_t playerTurn, int dice1, int dice2);
@@ -77,7 +90,8 @@ class GameRecords {
     // Cuts the stream and the text record back to the given sizes (-1: the file goes). When the
     // part cut away ended a game whose copies were already made, the copy of the game before
     // it comes back to "last.gam" ("last.txt"), so that the next game end rotates as if the
-    // cut game had never ended. False, and nothing changed, when a file is shorter than its size.
+    // cut game had never ended, and the cut game leaves the match's stream. False, and nothing
+    // changed, when a file is shorter than its size.
     bool CutBack(int64_t streamSize, int64_t recordSize) const;
 
     // "Moves 24-6, 18-5".

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/history.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "records/file_store.h"
@@ -77,6 +79,34 @@ bool hsave(TGrid& history, const THistoryRow& row, const fs::path& folder,
     for (int c = 1; c < HistoryColumnCount; ++c)
         history.Cell(c, 1) = row[c];
     return SSG2(history, folder / HistoryFileName, random);
+}
+
+std::string HistoryRowKey(const THistoryRow& row) {
+    if (row[1].empty()) return "";
+    uint64_t hash = 0xCBF29CE484222325ull; // FNV-1a over the cells, each ended by a 0
+    for (int c = 1; c < HistoryColumnCount; ++c) {
+        for (const char ch : row[c])
+            hash = (hash ^ static_cast<unsigned char>(ch)) * 0x100000001B3ull;
+        hash *= 0x100000001B3ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string HistoryRowKey(const TGrid& history, int row) {
+    THistoryRow cells;
+    if (row < 1 || row >= history.RowCount || history.ColCount < HistoryColumnCount) return "";
+    for (int c = 1; c < HistoryColumnCount; ++c)
+        cells[c] = history.Cell(c, row);
+    return HistoryRowKey(cells);
+}
+
+std::vector<std::string> HistoryRowKeys(const TGrid& history) {
+    std::vector<std::string> keys;
+    for (int r = 1; r < history.RowCount; ++r)
+        if (std::string key = HistoryRowKey(history, r); !key.empty()) keys.push_back(key);
+    return keys;
 }
 
 bool HistoryStartsWith(const TGrid& history, const THistoryRow& row) {

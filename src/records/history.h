@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "records/grid.h"
 #include "records/grid_file.h"
@@ -81,6 +82,14 @@ class MatchHistory {
     std::filesystem::path folder_;
     TGrid grid_{HistoryColumnCount, HistoryRowCount};
 };
+
+// The name a match's row keeps its replay under (records/game_records.h): 16 hex digits made
+// from the row's cells; "" for a row without a player's name (an empty row).
+std::string HistoryRowKey(const TGrid& history, int row);
+std::string HistoryRowKey(const THistoryRow& row);
+
+// The keys of the history's match rows, newest first, the empty rows left out.
+std::vector<std::string> HistoryRowKeys(const TGrid& history);
 
 // True when a score cell ("3 - 1") shows the Player ahead: the row of a won match. A cell that
 // is not two whole numbers around " - " is not a won match.

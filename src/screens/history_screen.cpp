@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/history_screen.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+
 #include "records/grid_file.h"
 
 namespace dv {
@@ -25,28 +28,68 @@ HistoryScreen::HistoryScreen(QWidget* mainWindow, const ScreenContext& context,
                              MatchHistory& history)
     : ListScreen(mainWindow, context, HistoryLook()), history_(history) {
     const TGrid& grid = history.Grid();
-    SetList(grid, [&grid](int row, int col) {
+    SetList(grid, [this, &grid](int row, int col) {
         const bool won = row > 0 && HistoryRowWon(grid.Cell(2, row));
-        return ListCellStyle(row, col, false, won ? WonMatchColour : CopperHighlight,
-                             CopperHighlight, col >= 2);
+        return ListCellStyle(row, col, row == chosen_ && !grid.Cell(1, row).empty(),
+                             won ? WonMatchColour : CopperHighlight, CopperHighlight, col >= 2);
     });
-    Grid()->setEnabled(false); // shown only; a press on it drags the window
+    connect(Grid(), &GridTable::CellSelected, this, [this](int row, int) { Choose(row); });
+    connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] { ReplayChosen(); });
+    Grid()->installEventFilter(this);
     review_ = new LabelledButton(this, QStringLiteral("Review"), QStringLiteral("review"));
     connect(review_, &LabelledButton::clicked, this, [this] {
         c_.ClickSound();
         if (OnReview) OnReview();
     });
+    replay_ = new LabelledButton(this, QStringLiteral("Replay"), QStringLiteral("replay"));
+    connect(replay_, &LabelledButton::clicked, this, [this] { ReplayChosen(); });
 }
 
 void HistoryScreen::LayOut() {
     ListScreen::LayOut();
     PlaceAtRowEnd(review_);
+    replay_->move(review_->x() - replay_->width() - 12, review_->y());
 }
 
 bool HistoryScreen::Open() {
     if (!c_.G.IsIdle()) return false;
     ShowList();
+    Choose(chosen_);
+    Grid()->setFocus();
     return true;
+}
+
+void HistoryScreen::Choose(int row) {
+    chosen_ = std::clamp(row, 1, HistoryRowCount - 1);
+    Grid()->Model()->Refresh();
+}
+
+void HistoryScreen::ReplayChosen() {
+    c_.ClickSound();
+    if (!OnReplay || !OnReplay(chosen_)) return;
+    ShowUndo(false);
+    hide();
+    emit Closed();
+}
+
+bool HistoryScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Grid() && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+            Choose(chosen_ - 1);
+            return true;
+        case Qt::Key_Down:
+            Choose(chosen_ + 1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ReplayChosen();
+            return true;
+        default:
+            break;
+        }
+    }
+    return ListScreen::eventFilter(watched, event);
 }
 
 void HistoryScreen::ActionClick() {

@@ -7,6 +7,7 @@
 
 #include "game_fixture.h"
 #include "records/game_end_journal.h"
+#include "records/game_records.h"
 #include "records/history.h"
 
 namespace dv::test {
@@ -145,6 +146,13 @@ TEST_P(GameEndCrash, EveryRecordOfTheGameStandsOnceWhereverTheProgramDied) {
         EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
         EXPECT_EQ(Lines("Games/dvn.gam", "Player wins 2"), 1);
         EXPECT_EQ(Read("Games/last.gam"), Read("Games/dvn.gam"));
+        // The match's stream holds its one game once, and so does its replay from the history.
+        EXPECT_EQ(Read(std::string("Games/") + MatchStreamFileName), Read("Games/dvn.gam"));
+        if (matchEnds) {
+            EXPECT_EQ(Read(std::string("Games/") + MatchReplaysFolderName + "/" +
+                           HistoryRowKey(history, 1) + ".gam"),
+                      Read("Games/dvn.gam"));
+        }
         int wins = 0;
         for (const std::string& line : GameFixture::Lines("Games/dvn.txt"))
             wins += line.find("  Wins 2 points") != std::string::npos;

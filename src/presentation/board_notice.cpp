@@ -16,6 +16,7 @@ constexpr int PlateHeight = 34;
 constexpr int TextMargin = 22;
 // The line's centre: the middle of the board's shown part, below the dice and the centred cube.
 constexpr double CentreX = 463, CentreY = 398;
+constexpr double CubeGap = 4; // between the line and a cube it gives way to
 } // namespace
 
 void BoardNotice::Show(const QString& text) {
@@ -41,8 +42,12 @@ void BoardNotice::Show(const QString& text) {
         p.drawText(inner, Qt::AlignCenter, text);
     }
     s.SetPicture(NoticeLayer, plate);
-    s.SetRect(NoticeLayer,
-              QRectF(QPointF(CentreX - size.width() / 2, CentreY - size.height() / 2), size));
+    QRectF line(QPointF(CentreX - size.width() / 2, CentreY - size.height() / 2), size);
+    // The cube on the Player's side stands where the line goes: the line moves down below it
+    // (above it, the line would reach the dice).
+    const QRectF cube = s.Rect(CubeLayer);
+    if (s.Alpha(CubeLayer) > 0 && line.intersects(cube)) line.moveTop(cube.bottom() + CubeGap);
+    s.SetRect(NoticeLayer, line);
     s.SetAlpha(NoticeLayer, 255);
     s.RepaintNow();
 }

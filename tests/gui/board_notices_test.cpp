@@ -87,3 +87,24 @@ TEST_F(BoardNotices, TheOpeningRollAndTheEndOfTheTurnAreTold) {
     Char('w');
     EXPECT_EQ(Notice(), "Finish the game first");
 }
+
+TEST_F(BoardNotices, TheLineLeavesTheCubeInSightWhereverItStands) {
+    StartGame();
+    LayeredImage& surface = View().Surface();
+    for (const CubeSpot spot :
+         {CubeSpot::Centre, CubeSpot::OnComputersSide, CubeSpot::OnPlayersSide}) {
+        S().Match.CubeValue = spot == CubeSpot::Centre ? 1 : 2;
+        S().Match.CubeOwner = spot == CubeSpot::OnPlayersSide ? PlayerSide : ComputerSide;
+        View().ShowCube(spot, false);
+        View().ShowNotice("Click again to end your turn");
+        const QRectF line = surface.Rect(NoticeLayer);
+        EXPECT_FALSE(line.intersects(surface.Rect(CubeLayer))) << static_cast<int>(spot);
+        // It stays between the two rows of points, clear of the dice.
+        for (int die = 1; die <= 2; ++die)
+            for (const bool right : {false, true}) {
+                const BoardRect d = DiceRestRect(Flat(), right, die);
+                EXPECT_FALSE(line.intersects(QRectF(d.Left, d.Top, d.Width, d.Height)))
+                    << static_cast<int>(spot) << " die " << die << (right ? " right" : " left");
+            }
+    }
+}

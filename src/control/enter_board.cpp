@@ -52,7 +52,7 @@ void Game::BoardEntered() {
         ports_.View.SetGameButtons();
         if (!m.GameInProgress) ports_.View.RedrawBoard(true);
     }
-    if (!m.GameInProgress) Tell(PressStartText);
+    if (!m.GameInProgress) Tell(m.MatchInProgress ? NextGameText : PressStartText);
 }
 
 bool Game::PlayEditorHandOver() {

@@ -21,6 +21,7 @@ std::string MoveRefusalReason(const TMainBoard& b, int point);
 // The texts that do not depend on the position.
 inline constexpr const char* ClickToRollText = "Click the board to roll";
 inline constexpr const char* PressStartText = "Press Start, the middle button, for a new match";
+inline constexpr const char* NextGameText = "Press Start, the middle button, for the next game";
 inline constexpr const char* ReviewMatchText = "Match over: press R to review it";
 inline constexpr const char* ClickToEndTurnText = "Click again to end your turn";
 inline constexpr const char* EnterFirstText = "You must enter from the bar first";

@@ -126,7 +126,7 @@ void Game::PanelYesClick() {
         if (f.PendingAction == PendingNewGameAsked && m.MatchInProgress)
             f.PendingAction = PendingStartGame;
         Dispatch();
-        if (matchOver && !m.GameInProgress) Tell(ReviewMatchText);
+        if (!m.GameInProgress) Tell(matchOver ? ReviewMatchText : NextGameText);
         break;
     }
     case PanelCode::PlayerDoubles:

@@ -293,4 +293,20 @@ TEST_F(PanelWithoutButtons, AKeyChangesNothing) {
     EXPECT_FALSE(S().Flags.ReplayActive);
 }
 
+using BetweenGames = GameFixture;
+
+TEST_F(BetweenGames, TheBoardSaysStartPlaysTheNextGameOfTheMatch) {
+    S().Match.MatchLength = 25;
+    PlayGameToTheEnd();
+    G().PanelYesClick();
+    ASSERT_TRUE(H().Settle());
+    ASSERT_TRUE(S().Match.MatchInProgress);
+    ASSERT_FALSE(S().Match.GameInProgress);
+    ASSERT_FALSE(H().View.Notices.empty());
+    EXPECT_EQ(H().View.Notices.back(), NextGameText);
+    // And so again when the Player comes back to the board between the games.
+    G().BoardEntered();
+    EXPECT_EQ(H().View.Notices.back(), NextGameText);
+}
+
 } // namespace dv::test

@@ -441,11 +441,10 @@ class Game {
     // The tutor's judge and lists, made at the first judgement; nullptr without the network.
     TutorScratch* TutorJudge();
 
-    // Collaborators: dice, the Computer's judgement, players, history, statistics.
+    // The Computer's judgement at the chosen level (computer_judgement.cpp).
     bool ComputerMayDoubleNow();
     bool ComputerTakesNow();
     bool ComputerResignsNow();
-    TMatchContext MatchContext() const;
     // The neural Computer when the level is one of its own and its networks are usable, else
     // nullptr: the Computer plays at the Classic level.
     NeuralComputer* NeuralAtLevel();

@@ -4,6 +4,7 @@
 #include "control/drawing_guard.h"
 #include "control/drop_plan.h"
 #include "control/game.h"
+#include "control/invariants.h"
 #include "engine/side_rules.h"
 
 namespace dv {
@@ -195,6 +196,14 @@ void Game::CarryOutEntry(uint8_t side, int die) {
     S.Flags.Animating = true;
     RecomputePhasesAndPips();
     AfterMove();
+}
+
+void Game::AfterMove() {
+    ++S.MovesMade;
+#ifndef NDEBUG
+    AssertGameInvariants(S); // a debug build stops at the first move that leaves a fault
+#endif
+    if (AfterEveryMove) AfterEveryMove(S);
 }
 
 } // namespace dv

@@ -378,7 +378,9 @@ void MainWindow::PlaceStartButtons() {
 
 QString TitleBarText(const GameState& state, const TSettings& settings) {
     const TMatchState& m = state.Match;
-    if (state.Flags.ReplayActive) return QStringLiteral("Replay of a recorded game");
+    if (state.Flags.ReplayActive)
+        return state.ReplayControl.WholeMatch ? QStringLiteral("Replay of a recorded match")
+                                              : QStringLiteral("Replay of a recorded game");
     // A position played outside any match (from the editor or a position file) is not rated.
     const QString level = QStringLiteral(", Computer: ") +
                           LevelText(static_cast<ComputerLevel>(settings.ComputerLevel));

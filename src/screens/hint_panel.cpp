@@ -302,8 +302,10 @@ void HintPanel::paintEvent(QPaintEvent*) {
                                      row == 0 ? QString() : Fixed(h.Difference, "%+.3f"),
                                      Fixed(100 * h.Chances.Win, "%.1f %%"),
                                      Fixed(100 * h.Chances.WinGammon, "%.1f %%")};
+            // At Master the figures of the plays its search did not weigh again are greyed.
+            const bool firstLook = !h.Deep && ranked_.front().Deep && !chosen;
             for (int col = 0; col < 6; ++col) {
-                p.setPen(col <= 1 ? text : value);
+                p.setPen(col <= 1 ? text : firstLook ? PanelHeading : value);
                 p.drawText(QRect(kColumns[col], line.top(), col == 1 ? 180 : 90, kRowHeight),
                            Qt::AlignLeft | Qt::AlignVCenter, cells[col]);
             }
@@ -348,9 +350,9 @@ std::string HintPanel::BestPlayNote() const {
     const auto deep =
         std::count_if(ranked_.begin(), ranked_.end(), [](const THintPlay& h) { return h.Deep; });
     if (deep == 0) return "The best play by the evaluator's equity.";
-    return "Master's choice. Its search weighed the first " + std::to_string(deep) +
+    return "Master's choice: its search weighed the first " + std::to_string(deep) +
            (deep == 1 ? " play" : " plays") +
-           " over every roll and best reply of the Computer; the others are its first look's.";
+           " over every roll and reply of the Computer; the figures in grey are its first look's.";
 }
 
 bool HintPanel::PlayButtonShown() const {

@@ -35,7 +35,6 @@ HistoryScreen::HistoryScreen(QWidget* mainWindow, const ScreenContext& context,
     });
     connect(Grid(), &GridTable::CellSelected, this, [this](int row, int) { Choose(row); });
     connect(Grid(), &QAbstractItemView::doubleClicked, this, [this] { ReplayChosen(); });
-    Grid()->installEventFilter(this);
     review_ = new LabelledButton(this, QStringLiteral("Review"), QStringLiteral("review"));
     connect(review_, &LabelledButton::clicked, this, [this] {
         c_.ClickSound();
@@ -72,24 +71,10 @@ void HistoryScreen::ReplayChosen() {
     emit Closed();
 }
 
-bool HistoryScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Grid() && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Up:
-            Choose(chosen_ - 1);
-            return true;
-        case Qt::Key_Down:
-            Choose(chosen_ + 1);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ReplayChosen();
-            return true;
-        default:
-            break;
-        }
-    }
-    return ListScreen::eventFilter(watched, event);
+void HistoryScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        return Choose(chosen_ + (event->key() == Qt::Key_Up ? -1 : 1));
+    ListScreen::keyPressEvent(event);
 }
 
 void HistoryScreen::ActionClick() {

@@ -2,8 +2,8 @@
 #pragma once
 // The history screen (TForm4, "History"): the 22 most recent matches, newest first, the
 // matches the Player won in light yellow; "Clear history" keeps the old list for Undo; "Review"
-// opens the review of the last match. A click (or Up and Down) chooses a match and "Replay"
-// (Enter, a double click) replays it game after game; Escape in the replay comes back here.
+// opens the review of the last match. A click (or Up and Down) chooses a match and "Replay" (or
+// a double click) replays it game after game; Escape in the replay comes back here.
 #include <functional>
 
 #include "presentation/list_screen.h"
@@ -35,7 +35,7 @@ class HistoryScreen : public ListScreen {
     void UndoClick() override;   // SpeedButtonRound1: "Undo"
     void LayOut() override;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Up and Down choose a match
 
   private:
     MatchHistory& history_;

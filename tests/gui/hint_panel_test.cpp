@@ -147,3 +147,21 @@ TEST_F(HintPanelTest, BeforeTheRollItJudgesTheCubeAndOnlyItsButtonDoubles) {
     EXPECT_FALSE(panel.isHidden());
     EXPECT_FALSE(S().Flags.MessageOpen);
 }
+
+TEST_F(HintPanelTest, WithMasterChosenItsOwnSearchRanksAndItsPlayComesFirst) {
+    Settings().ComputerLevel = static_cast<uint8_t>(ComputerLevel::Master);
+    ToThePlayersRoll();
+    ASSERT_TRUE(panel.Open());
+    TBoardState start;
+    SnapshotPosition(S().Snapshot, start);
+    auto search = std::make_unique<PlayList>();
+    NeuralComputer master(weights, 0);
+    const TPlay played = master.ChoosePlay(
+        *search, start, S().Snapshot.SnapDice1, S().Snapshot.SnapDice2, PlayerSide,
+        CubeSituationFor(S().Match, Settings(), PlayerSide), ComputerLevel::Master);
+    TBoardState after = start;
+    ApplyPlay(after, played, true);
+    ASSERT_GT(panel.PlayCount(), 1);
+    EXPECT_TRUE(SamePosition(panel.RankedPlay(0).After, after));
+    EXPECT_TRUE(panel.RankedPlay(0).Deep);
+}

@@ -106,3 +106,31 @@ TEST_F(HistoryScreenTest, ReviewOpensTheReviewOfTheLastMatch) {
     Press(Button("review"));
     EXPECT_EQ(asked, 1);
 }
+
+TEST_F(HistoryScreenTest, ReplayStartsTheChosenMatchAndTheWindowGoesOnlyWhenItStarted) {
+    std::vector<int> asked;
+    bool starts = false;
+    screen->OnReplay = [&](int row) {
+        asked.push_back(row);
+        return starts;
+    };
+    ASSERT_TRUE(screen->Open());
+    EXPECT_EQ(screen->Chosen(), 1); // the newest match
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {},
+                      Grid()->visualRect(Grid()->Model()->index(2, 3)).center());
+    EXPECT_EQ(screen->Chosen(), 2);
+    QTest::keyClick(screen.get(), Qt::Key_Up);
+    EXPECT_EQ(screen->Chosen(), 1);
+    QTest::keyClick(screen.get(), Qt::Key_Up); // no row above the newest
+    EXPECT_EQ(screen->Chosen(), 1);
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+
+    Press(Button("replay")); // refused (a match under way, no games kept): the list stays
+    EXPECT_TRUE(screen->isVisible());
+    starts = true;
+    QSignalSpy closed(screen.get(), &HistoryScreen::Closed);
+    Press(Button("replay"));
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(asked, (std::vector<int>{2, 2}));
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ai/cube_chances.h"
 #include "ai/neural_play.h"
 #include "ai/resign_answer.h"
 #include "engine/distinct_rolls.h"
@@ -199,15 +200,23 @@ TGameChances NeuralComputer::ChancesAfterReplies(PlayList& plays, const TBoardSt
     return sum;
 }
 
+TGameChances NeuralComputer::CubeChancesOnRoll(PlayList& plays, const TBoardState& board,
+                                               uint8_t side, ComputerLevel level) {
+    const TGameChances c = ChancesOnRoll(plays, board, side, level);
+    TSideView v;
+    ViewFor(board, side, v);
+    return InContact(v) ? CubeCalibrated(c) : c;
+}
+
 bool NeuralComputer::Doubles(PlayList& plays, const TBoardState& board, uint8_t side,
                              const TCubeSituation& s, ComputerLevel level) {
     if (!SideMayDouble(s)) return false;
-    return DecideDouble(ChancesOnRoll(plays, board, side, level), s).Double;
+    return DecideDouble(CubeChancesOnRoll(plays, board, side, level), s).Double;
 }
 
 bool NeuralComputer::Takes(PlayList& plays, const TBoardState& board, uint8_t side,
                            const TCubeSituation& s, ComputerLevel level) {
-    return ShouldTake(Inverted(ChancesOnRoll(plays, board, OtherOf(side), level)), s);
+    return ShouldTake(Inverted(CubeChancesOnRoll(plays, board, OtherOf(side), level)), s);
 }
 
 bool NeuralComputer::Resigns(PlayList& plays, const TBoardState& board, uint8_t side, bool onRoll,

@@ -36,6 +36,11 @@ class NeuralComputer {
     TGameChances ChancesAfterPlaying(PlayList& plays, const TBoardState& board, int die1, int die2,
                                      uint8_t side);
 
+    // ChancesOnRoll as the cube decisions read them: corrected by CubeCalibrated while the sides
+    // can still meet.
+    TGameChances CubeChancesOnRoll(PlayList& plays, const TBoardState& board, uint8_t side,
+                                   ComputerLevel level);
+
     // The side, on roll, doubles (or redoubles) now.
     bool Doubles(PlayList& plays, const TBoardState& board, uint8_t side, const TCubeSituation& s,
                  ComputerLevel level);

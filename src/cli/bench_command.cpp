@@ -125,7 +125,7 @@ void JudgeNeural(NeuralComputer& computer, ComputerLevel level, const TTurnSnaps
             sig.Add(&m, sizeof m);
     }
     // The chances on roll once, for all the situations: what Doubles and Takes decide by.
-    const TGameChances c = computer.ChancesOnRoll(list, board, side, level);
+    const TGameChances c = computer.CubeChancesOnRoll(list, board, side, level);
     for (const TCubeSituation& s : cubes) {
         sig.Add(DecideDouble(c, s).Double);
         sig.Add(ShouldTake(Inverted(c), SeenByOther(s)));

@@ -123,7 +123,7 @@ void AddJudgement(JsonObject& report, const AnalysisInput& in, PlayList& list,
 
     const TCubeSituation computer = CubeSituationFor(m, s, ComputerSide);
     const TCubeDecision d =
-        DecideDouble(c.ChancesOnRoll(list, in.Board, ComputerSide, judge.Level), computer);
+        DecideDouble(c.CubeChancesOnRoll(list, in.Board, ComputerSide, judge.Level), computer);
     report.Raw("double", JsonObject()
                              .Raw("offers", Bool(c.Doubles(list, in.Board, ComputerSide, computer,
                                                            judge.Level)))

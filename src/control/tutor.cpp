@@ -48,8 +48,8 @@ bool Game::TutorStopsCube(CubeAction action) {
     const uint8_t roller = action == CubeAction::Double ? PlayerSide : ComputerSide;
     const TBoardState board = S.Board;
     const ComputerLevel level = RankingLevel(LevelOf(settings_.Values()));
-    const TGameChances chances =
-        Think([&] { return scratch->Judge.ChancesOnRoll(scratch->Plays, board, roller, level); });
+    const TGameChances chances = Think(
+        [&] { return scratch->Judge.CubeChancesOnRoll(scratch->Plays, board, roller, level); });
     const TCubeVerdict verdict =
         CubeVerdictFor(chances, CubeSituationFor(S.Match, settings_.Values(), roller));
     TTutorAdvice advice;

@@ -178,7 +178,7 @@ NeuralComputer& HintPanel::JudgeFor(const TNeuralWeights* weights) {
 void HintPanel::OpenCubeHint(const TNeuralWeights* weights) {
     const GameState& s = c_.State();
     start_ = s.Board;
-    cubeChances_ = JudgeFor(weights).ChancesOnRoll(*search_, start_, PlayerSide, level_);
+    cubeChances_ = JudgeFor(weights).CubeChancesOnRoll(*search_, start_, PlayerSide, level_);
     const TCubeSituation situation = CubeSituationFor(s.Match, c_.Settings(), PlayerSide);
     inMatch_ = situation.Match;
     verdict_ = CubeVerdictFor(cubeChances_, situation);

@@ -112,11 +112,12 @@ TEST_F(HintPanelTest, BeforeTheRollItJudgesTheCubeAndOnlyItsButtonDoubles) {
     EXPECT_TRUE(panel.CubeHint());
     EXPECT_EQ(panel.CubeNote(), "");
 
-    // The figures are the Strong level's for the Player on roll, with the match's cube.
+    // The figures are the Strong level's as its cube decisions read them, for the Player on
+    // roll, with the match's cube.
     auto plays = std::make_unique<PlayList>();
     auto judge = std::make_unique<NeuralComputer>(weights, 0);
     const TGameChances c =
-        judge->ChancesOnRoll(*plays, S().Board, PlayerSide, ComputerLevel::Strong);
+        judge->CubeChancesOnRoll(*plays, S().Board, PlayerSide, ComputerLevel::Strong);
     const TCubeVerdict want =
         CubeVerdictFor(c, CubeSituationFor(S().Match, Settings(), PlayerSide));
     EXPECT_DOUBLE_EQ(panel.Verdict().NoDouble, want.NoDouble);

@@ -62,12 +62,8 @@ TPlay BookPlay(int d1, int d2, const Random100& random, bool mirrored) {
 
 } // namespace
 
-TPlay ComputerOpening(int d1, int d2, const Random100& random) {
-    return BookPlay(d1, d2, random, false);
-}
-
-TPlay PlayerOpening(int d1, int d2, const Random100& random) {
-    return BookPlay(d1, d2, random, true);
+TPlay OpeningPlay(Side side, int d1, int d2, const Random100& random) {
+    return BookPlay(d1, d2, random, side == Side::Player);
 }
 
 } // namespace dv

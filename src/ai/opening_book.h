@@ -4,6 +4,7 @@
 // other side has not rolled yet.
 #include <functional>
 
+#include "engine/board.h"
 #include "engine/play.h"
 
 namespace dv {
@@ -12,10 +13,8 @@ namespace dv {
 // rolls whose book offers two plays.
 using Random100 = std::function<int()>;
 
-// The Computer's play for the roll (d1, d2), in either order.
-TPlay ComputerOpening(int d1, int d2, const Random100& random);
-
-// The Player's play: the Computer's entry mirrored, every point p becoming 25 - p.
-TPlay PlayerOpening(int d1, int d2, const Random100& random);
+// The side's play for the roll (d1, d2), in either order; the Player's is the Computer's entry
+// mirrored, every point p becoming 25 - p.
+TPlay OpeningPlay(Side side, int d1, int d2, const Random100& random);
 
 } // namespace dv

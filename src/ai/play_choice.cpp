@@ -52,7 +52,7 @@ TPlay ChooseComputerPlay(PlayList& list, const TTurnSnapshot& snap, const TMatch
     SnapshotPosition(snap, board);
     TPlay play;
     if (rolls.ComputerRolls == 1 && rolls.PlayerRolls == 0 && IsStartingPosition(board)) {
-        play = ComputerOpening(snap.SnapDice1, snap.SnapDice2, random);
+        play = OpeningPlay(Side::Computer, snap.SnapDice1, snap.SnapDice2, random);
     } else {
         GeneratePlays(board, snap.SnapDice1, snap.SnapDice2, Side::Computer, list);
         if (list.Empty()) return TPlay{};
@@ -70,7 +70,7 @@ TPlay ChoosePlayerPlay(PlayList& list, const TTurnSnapshot& snap, const TMatchCo
     TBoardState board;
     SnapshotPosition(snap, board);
     if (rolls.PlayerRolls == 1 && rolls.ComputerRolls == 0 && IsStartingPosition(board))
-        return PlayerOpening(snap.SnapDice1, snap.SnapDice2, random);
+        return OpeningPlay(Side::Player, snap.SnapDice1, snap.SnapDice2, random);
     GeneratePlays(board, snap.SnapDice1, snap.SnapDice2, Side::Player, list);
     if (list.Empty()) return TPlay{};
     TRaceOdds odds;

@@ -125,10 +125,7 @@ int PlayGame(Side computer, Side player, TMatchState& m, const TSettings& s, Ran
         if (!firstTurn) {
             if (mover.Judge->Resigns(plays, b, side, m, s)) {
                 ++mover.Counts->Resigns;
-                if (side == ComputerSide)
-                    ComputerGivesUp(b, m);
-                else
-                    PlayerGivesUp(b, m, GiveUp::Resign);
+                GivesUp(static_cast<dv::Side>(side), b, m);
                 break;
             }
             const bool playerDoubles = side == PlayerSide;

@@ -100,10 +100,7 @@ bool LevelJudge::Resigns(PlayList& plays, const TBoardState& board, uint8_t side
         TMainBoard given;
         static_cast<TBoardState&>(given) = board;
         TMatchState match = m;
-        if (side == ComputerSide)
-            ComputerGivesUp(given, match);
-        else
-            PlayerGivesUp(given, match, GiveUp::Resign);
+        GivesUp(static_cast<Side>(side), given, match);
         const uint8_t kind = ResultKindOf(given, match, s);
         return neural_->Resigns(plays, board, side, true, CubeSituationFor(m, s, side), kind,
                                 level_);

@@ -38,18 +38,18 @@ bool ComputerWouldResign(const TMainBoard& b, const TMatchState& m, bool display
 
 bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy) {
     if (!ComputerWouldResign(b, m, displayBusy)) return false;
-    ComputerGivesUp(b, m);
+    GivesUp(Side::Computer, b, m);
     return true;
 }
 
-void ComputerGivesUp(TMainBoard& b, TMatchState& m) {
-    b.PlayerPips = 0;
-    b.PlayerBar = 0;
-    m.CubeRefused = 0;
-    m.ComputerResigned = 1;
-}
-
-void PlayerGivesUp(TMainBoard& b, TMatchState& m, GiveUp how) {
+void GivesUp(Side loser, TMainBoard& b, TMatchState& m, GiveUp how) {
+    if (loser == Side::Computer) {
+        b.PlayerPips = 0;
+        b.PlayerBar = 0;
+        m.CubeRefused = 0;
+        m.ComputerResigned = 1;
+        return;
+    }
     b.ComputerPips = 0;
     if (b.PlayerPips == 0) b.PlayerPips = 1;
     m.CubeRefused = 0;

@@ -24,14 +24,13 @@ bool ComputerResigns(TMainBoard& b, TMatchState& m, bool displayBusy);
 // The same test, leaving the board and the match as they are.
 bool ComputerWouldResign(const TMainBoard& b, const TMatchState& m, bool displayBusy);
 
-// The Computer's resignation itself: the game ends with the Player the winner.
-void ComputerGivesUp(TMainBoard& b, TMatchState& m);
-
-// The ways the Player gives a game up. Abandon: the game is dropped for a new game or a loaded
-// position and scores as an ordinary win of the Computer. Resign: the Stop command. Concede:
-// the whole match (the game, if one runs, is resigned and the Computer takes the match).
+// The ways a side gives a game up. Resign: the Player's Stop command, or the Computer's
+// resignation. The Player's only: Abandon, the game is dropped for a new game or a loaded
+// position and scores as an ordinary win of the Computer; Concede, the whole match (the game,
+// if one runs, is resigned and the Computer takes the match).
 enum class GiveUp { Abandon, Resign, Concede };
-void PlayerGivesUp(TMainBoard& b, TMatchState& m, GiveUp how);
+// The game ends with the other side the winner.
+void GivesUp(Side loser, TMainBoard& b, TMatchState& m, GiveUp how = GiveUp::Resign);
 
 // The winner of a finished game as the pip counts carry it: the Computer unless PlayerPips is 0.
 inline bool ComputerWonGame(const TMainBoard& b) {

@@ -154,7 +154,7 @@ void Game::PanelYesClick() {
         if (m.GameInProgress) {
             LoseGame(GiveUp::Concede);
         } else {
-            PlayerGivesUp(S.Board, m, GiveUp::Concede);
+            GivesUp(Side::Player, S.Board, m, GiveUp::Concede);
             FinishGame();
         }
         break;
@@ -221,7 +221,7 @@ void Game::Dispatch() {
 }
 
 void Game::LoseGame(GiveUp how) {
-    PlayerGivesUp(S.Board, S.Match, how);
+    GivesUp(Side::Player, S.Board, S.Match, how);
     // The turn in progress goes into the records first: the Computer's play when the Player has
     // not rolled yet, the Player's roll when he has.
     if (!S.Match.PlayerTurn) CloseComputerTurnRecords();

@@ -113,7 +113,7 @@ void Game::OfferResignation() {
 uint8_t Game::ComputerResignationKind() const {
     TMainBoard board = S.Board;
     TMatchState match = S.Match;
-    ComputerGivesUp(board, match);
+    GivesUp(Side::Computer, board, match);
     return ResultKindOf(board, match, settings_.Values());
 }
 
@@ -135,7 +135,7 @@ void Game::ComputerResignationAnswered(bool accepted) {
         Tell("Play goes on.");
         return PlayerRollFollows();
     }
-    ComputerGivesUp(S.Board, m);
+    GivesUp(Side::Computer, S.Board, m);
     if (!S.Flags.AutoFinish) CloseComputerTurnRecords(); // "End game" closed it already
     FinishGame();
 }

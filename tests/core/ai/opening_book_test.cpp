@@ -62,9 +62,9 @@ TEST(OpeningBook, EveryRollInEitherOrderForBothValuesOfR) {
                 return r;
             };
             for (auto [d1, d2] : {std::pair{row.high, row.low}, std::pair{row.low, row.high}}) {
-                const TPlay c = ComputerOpening(d1, d2, random);
+                const TPlay c = OpeningPlay(Side::Computer, d1, d2, random);
                 EXPECT_EQ(FormatPlayPairs(c), expected) << d1 << "-" << d2 << " r=" << r;
-                EXPECT_EQ(FormatPlayPairs(PlayerOpening(d1, d2, random)), Mirrored(c));
+                EXPECT_EQ(FormatPlayPairs(OpeningPlay(Side::Player, d1, d2, random)), Mirrored(c));
             }
             // r is drawn once per entry, and only where the book offers two plays.
             const bool choice = std::string(row.above) != row.atOrBelow;

@@ -151,7 +151,7 @@ TEST(PlayerGivesUp, ResigningPaysInFullAbandoningFollowsJacoby) {
         b.PlayerPips = 0;
         TMatchState m;
         m.CubeRefused = 1;
-        PlayerGivesUp(b, m, how);
+        GivesUp(Side::Player, b, m, how);
         EXPECT_EQ(b.ComputerPips, 0);
         EXPECT_EQ(b.PlayerPips, 1);
         EXPECT_EQ(m.CubeRefused, 0);

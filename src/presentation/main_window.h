@@ -97,8 +97,10 @@ class MainWindow : public QWidget {
     bool CommandAllowed(const Command& command) const;
     // Carries the command out as its key does (through the game's input gate, when allowed).
     void RunCommand(const Command& command);
-    // A command key of the main window; false when the key is not one. The first command of the
-    // table that takes the key on this screen and is allowed runs.
+    // The command a key gives now: the first of the table that takes the key on this screen and
+    // is allowed; none when no command does.
+    const Command* CommandFor(int key, const QString& text) const;
+    // Runs the command the key gives now; false when none does.
     bool CommandKey(int key, const QString& text);
 
     bool OnStartScreen() const { return startScreen_; }

@@ -452,18 +452,19 @@ void MainWindow::RunCommand(const Command& command) {
     });
 }
 
-bool MainWindow::CommandKey(int key, const QString& text) {
+const MainWindow::Command* MainWindow::CommandFor(int key, const QString& text) const {
     const QChar c = text.isEmpty() ? QChar() : text.at(0).toUpper();
-    bool taken = false;
-    for (const Command& command : Commands()) {
-        if (!command.Keys[0].Matches(key, c) && !command.Keys[1].Matches(key, c)) continue;
-        if (command.Screen == CommandScreen::Board && startScreen_) continue;
-        taken = true;
-        if (!CommandAllowed(command)) continue;
-        command.Handler(*this);
-        break;
-    }
-    return taken;
+    for (const Command& command : Commands())
+        if ((command.Keys[0].Matches(key, c) || command.Keys[1].Matches(key, c)) &&
+            CommandAllowed(command))
+            return &command;
+    return nullptr;
+}
+
+bool MainWindow::CommandKey(int key, const QString& text) {
+    const Command* command = CommandFor(key, text);
+    if (command) command->Handler(*this);
+    return command != nullptr;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -473,6 +474,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         command =
             command || row.Keys[0].Matches(event->key(), c) || row.Keys[1].Matches(event->key(), c);
     if (!command) return QWidget::keyPressEvent(event);
+    // A key pressed while a panel is on show is meant for that panel: it takes the command it
+    // gives now and, kept through a wait, acts only if that command's guard still holds once the
+    // wait is over (Escape at a replayed double's message does not end the replay after it).
+    if (game_.State().Flags.MessageOpen) {
+        if (const Command* now = CommandFor(event->key(), event->text())) RunCommand(*now);
+        return;
+    }
     // Through the game's input gate: a key pressed while the game waits acts after the wait.
     game_.Submit([this, key = event->key(), text = event->text()] {
         CommandKey(key, text);

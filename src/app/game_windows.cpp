@@ -81,7 +81,12 @@ void GameWindows::WireScreens() {
         const auto busy = game_.BusyWhile();
         work();
     };
-    music_->EngineBusy = [this] { return game_.State().Flags.Busy != 0; };
+    // A panel waiting for the Player's answer is no work of the game's own: a replay keeps the
+    // game busy while its "Game over" waits, and the Player must get back to that panel.
+    music_->EngineBusy = [this] {
+        const ControllerFlags& f = game_.State().Flags;
+        return f.Busy && !f.MessageOpen;
+    };
     help_->OnClick = [this] { sounds_.Play(SoundClip::Click, game_.Settings().Values()); };
     help_->OnOnlineHelp = [this] { OpenWebPage(); };
 

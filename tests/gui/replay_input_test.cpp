@@ -2,7 +2,8 @@
 // A replay in the real window with a player's input at every pass of the event loop, inside the
 // game's waits too: a replayed double's panel ("Player doubles, accepted", "Computer doubles,
 // denied") is open only while its pause runs and the replay comes to its "Game over"; X at any
-// moment of a replay stops it and ends the program.
+// moment of a replay stops it and ends the program; the music window opened during a replay
+// closes while the replay waits for its "Game over" to be answered.
 #include "game_window_fixture.h"
 
 using namespace dv;
@@ -186,3 +187,17 @@ TEST_P(XDuringAReplay, StopsItAndEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, XDuringAReplay, ::testing::ValuesIn(kExitMoments),
                          [](const auto& tested) { return std::string(tested.param.Name); });
+
+// The replay keeps the game busy while its "Game over" waits for the Player's answer: the music
+// window opened meanwhile still closes, and the Player gets back to that panel.
+TEST_F(ReplayInput, TheMusicWindowOpenedDuringAReplayClosesWhileItsGameOverWaits) {
+    StartReplay();
+    ASSERT_TRUE(Until([this] { return S().Replay.CurrentLine() == "Dice 3:1"; }));
+    QTest::mouseClick(Main().GameButton("music"), Qt::LeftButton);
+    ASSERT_TRUE(Windows().Music().isVisible());
+    ASSERT_TRUE(Until([this] { return PanelTitled("Game over"); }));
+    QTest::keyClick(&Windows().Music(), Qt::Key_Escape);
+    EXPECT_FALSE(Windows().Music().isVisible());
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(Until([this] { return !S().Flags.ReplayActive; }));
+}

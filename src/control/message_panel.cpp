@@ -31,6 +31,8 @@ std::string PanelTitle(PanelTitleKind titleKind, char resultChar, const std::str
         return "Playing";
     case K::Resign:
         return "Resign - which do you offer?";
+    case K::Resignation:
+        return "Resignation";
     case K::RuleAlert:
         return "Rule alert";
     case K::PlayerInfo:

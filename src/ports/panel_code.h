@@ -50,6 +50,7 @@ enum class PanelTitleKind : uint8_t {
     MatchOver = 13, // with the new star
     MatchInfo = 14,
     Tutor = 16,
+    Resignation = 17, // the Computer offers to resign, or declines the Player's offer
 };
 
 // The panel's buttons: none (it closes by itself), a single yes button used as OK, or yes and no.
@@ -78,9 +79,9 @@ inline constexpr PanelLook PlayAllDice{PanelCode::PlayAllDice, PanelTitleKind::R
 inline constexpr PanelLook Time{PanelCode::Time, PanelTitleKind::Time, PanelButtons::Ok, 10};
 inline constexpr PanelLook Resign{PanelCode::Resign, PanelTitleKind::Resign, PanelButtons::YesNo,
                                   1};
-inline constexpr PanelLook ResignDeclined{PanelCode::ResignDeclined, PanelTitleKind::Playing,
+inline constexpr PanelLook ResignDeclined{PanelCode::ResignDeclined, PanelTitleKind::Resignation,
                                           PanelButtons::Ok, 1};
-inline constexpr PanelLook ComputerResigns{PanelCode::ComputerResigns, PanelTitleKind::Playing,
+inline constexpr PanelLook ComputerResigns{PanelCode::ComputerResigns, PanelTitleKind::Resignation,
                                            PanelButtons::YesNo, 1};
 inline constexpr PanelLook GameOver{PanelCode::GameOver, PanelTitleKind::GameOver, PanelButtons::Ok,
                                     6};

@@ -116,6 +116,7 @@ TEST_F(ResignOffer, TheComputerTakesEveryOfferAtLeastWhatItExpectsAndDeclinesThe
                     EXPECT_EQ(FinishedGamesInLog(), gamesLogged + 1);
                 } else {
                     ASSERT_EQ(S().Flags.MessageCode, PanelCode::ResignDeclined);
+                    EXPECT_EQ(S().OpenPanel.Title, "Resignation");
                     EXPECT_EQ(S().OpenPanel.Line1, std::string("Computer (") +
                                                        (level == Classic ? "Classic" : "Strong") +
                                                        ") declines");
@@ -268,6 +269,7 @@ TEST_F(ResignOffer, TheComputersResignationNamesItsLevelAndKindAndThePlayerAnswe
             GameUnderWay(Opening, c.Level);
             ComputerPlays(*c.Board, 2, 1);
             ASSERT_EQ(S().Flags.MessageCode, PanelCode::ComputerResigns);
+            EXPECT_EQ(S().OpenPanel.Title, "Resignation");
             EXPECT_EQ(S().OpenPanel.Line1, c.Name);
             EXPECT_EQ(S().OpenPanel.Line2, c.Kind);
             EXPECT_EQ(S().OpenPanel.Line3, "Do you accept?");

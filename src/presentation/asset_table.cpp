@@ -125,10 +125,10 @@ constexpr PictureAsset kPictures[] = {
 };
 
 constexpr NamedPicture kNamed[] = {
-    {"tile-rosu", "pictures/tile-rosu.png", 128, 128},
-    {"tile-rosu50", "pictures/tile-rosu50.png", 128, 128},
-    {"tile-lateral", "pictures/tile-lateral.png", 128, 768},
-    {"tile-intro-verde", "pictures/tile-intro-verde.png", 128, 128},
+    {"tile-below-band", "pictures/tile-below-band.png", 128, 128},
+    {"tile-above-band", "pictures/tile-above-band.png", 128, 128},
+    {"tile-band", "pictures/tile-band.png", 128, 768},
+    {"tile-start-screen", "pictures/tile-start-screen.png", 128, 128},
     {"badge-dark", "pictures/badge-dark.png", 20, 20},
     {"count-light", "pictures/count-light.png", 20, 20},
     {"count-dark", "pictures/count-dark.png", 20, 20},

@@ -24,7 +24,7 @@ struct PictureAsset {
 
 // Pictures outside the list: background tiles, window backgrounds and titles, the editor board.
 struct NamedPicture {
-    std::string_view name; // e.g. "tile-rosu", "background-settings", "editor-board"
+    std::string_view name; // e.g. "tile-below-band", "background-settings", "editor-board"
     std::string_view file;
     int width;
     int height;

@@ -283,10 +283,10 @@ void MainWindow::FitWindowToScreen() {
 
 void MainWindow::TakeAreaScale() {
     const double density = AreaDensity();
-    gameTiles_.Below = ScreenPicture("tile-rosu", density);
-    gameTiles_.Above = ScreenPicture("tile-rosu50", density);
-    gameTiles_.Band = ScreenPicture("tile-lateral", density);
-    if (!leaving_) startTile_ = ScreenPicture("tile-intro-verde", WindowDensity());
+    gameTiles_.Below = ScreenPicture("tile-below-band", density);
+    gameTiles_.Above = ScreenPicture("tile-above-band", density);
+    gameTiles_.Band = ScreenPicture("tile-band", density);
+    if (!leaving_) startTile_ = ScreenPicture("tile-start-screen", WindowDensity());
     if (!leaving_ && startScreen_) LoadStartPictures();
     for (SurfaceWidget* w : plates_)
         w->Rescale();

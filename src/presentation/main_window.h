@@ -209,8 +209,8 @@ class MainWindow : public QWidget {
     RoundButton* yes_ = nullptr;
     RoundButton* no_ = nullptr;
     CommandMenu* commandMenu_ = nullptr; // every command by mouse
-    // The game screen's background: above the band, the band, below it ("tile-rosu50",
-    // "tile-lateral", "tile-rosu"), and the start screen's tile ("tile-intro-verde"). [rosu]
+    // The game screen's background: above the band, the band, below it ("tile-above-band",
+    // "tile-band", "tile-below-band"), and the start screen's tile ("tile-start-screen"). [rosu]
     BandTiles gameTiles_;
     QImage startTile_;
     ReplayBar* replayBar_ = nullptr;           // the replay's controls, over the game buttons

@@ -8,8 +8,8 @@
 namespace dv {
 
 const BandTiles& GameScreenTiles() {
-    static const BandTiles tiles{ScreenPicture("tile-rosu50"), ScreenPicture("tile-lateral"),
-                                 ScreenPicture("tile-rosu")};
+    static const BandTiles tiles{ScreenPicture("tile-above-band"), ScreenPicture("tile-band"),
+                                 ScreenPicture("tile-below-band")};
     return tiles;
 }
 

@@ -12,7 +12,7 @@ struct BandTiles {
     QImage Above, Band, Below;
 };
 
-// The tiles of the game screen ("tile-rosu50", "tile-lateral", "tile-rosu"), loaded once.
+// The tiles of the game screen ("tile-above-band", "tile-band", "tile-below-band"), loaded once.
 const BandTiles& GameScreenTiles();
 // Covers r with copies of tile from its top-left corner.
 void TileRect(QPainter& p, const QRect& r, const QImage& tile);

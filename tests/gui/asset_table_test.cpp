@@ -89,7 +89,7 @@ TEST(AssetTable, NamedPicturesAndEveryButtonStateLoadAtTheirSizes) {
     for (const ButtonAsset& b : ButtonAssets())
         for (GlyphState s : AllGlyphStates)
             ExpectPicture(ButtonFile(b.name, s), b.width, b.height);
-    ASSERT_NE(FindNamedPicture("tile-intro-verde"), nullptr);
+    ASSERT_NE(FindNamedPicture("tile-start-screen"), nullptr);
     EXPECT_EQ(FindNamedPicture("no-such-picture"), nullptr);
     EXPECT_EQ(ButtonFile("menu", GlyphState::Hover), "buttons/menu-hover.png");
 }

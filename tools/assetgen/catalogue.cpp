@@ -100,10 +100,10 @@ void AddPlates(PictureMakers& m) {
 }
 
 void AddScreens(PictureMakers& m) {
-    m[Pic("tile-rosu")] = [] { return BackgroundTile(Tile::Rosu); };
-    m[Pic("tile-rosu50")] = [] { return BackgroundTile(Tile::Rosu50); };
-    m[Pic("tile-lateral")] = [] { return BackgroundTile(Tile::Lateral); };
-    m[Pic("tile-intro-verde")] = [] { return BackgroundTile(Tile::IntroVerde); };
+    m[Pic("tile-below-band")] = [] { return BackgroundTile(Tile::BelowBand); };
+    m[Pic("tile-above-band")] = [] { return BackgroundTile(Tile::AboveBand); };
+    m[Pic("tile-band")] = [] { return BackgroundTile(Tile::Band); };
+    m[Pic("tile-start-screen")] = [] { return BackgroundTile(Tile::StartScreen); };
     m[Pic("farewell-backdrop")] = [] { return FarewellBackdrop(); };
     m[Pic("start")] = [] { return StartPicture(); };
     m[Pic("farewell")] = [] { return FarewellPicture(); };

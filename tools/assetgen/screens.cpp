@@ -47,13 +47,14 @@ void Ornament(QPainter& p, double y, double x0, double x1) {
 
 QImage BackgroundTile(Tile t) {
     switch (t) {
-    case Tile::Rosu: // the colour of the band's darkened lower edge, so the two meet without a seam
+    case Tile::BelowBand: // the colour of the band's darkened lower edge, so the two meet without a
+                          // seam
         return GrainTile(128, 128, QColor(0x13, 0x11, 0x10), 0.18, 201);
-    case Tile::Rosu50:
+    case Tile::AboveBand:
         return GrainTile(128, 128, QColor(0x16, 0x14, 0x13), 0.18, 202);
-    case Tile::IntroVerde:
+    case Tile::StartScreen:
         return GrainTile(128, 128, QColor(0x16, 0x1b, 0x19), 0.18, 204);
-    case Tile::Lateral: {
+    case Tile::Band: {
         // repeats across the band beside the board: grain, darker towards top and bottom
         QImage tile = GrainTile(128, 128, QColor(0x1e, 0x1b, 0x19), 0.18, 203);
         QImage img = ScaledImage(128, 768, QImage::Format_RGB32);

@@ -8,7 +8,7 @@
 
 namespace ag {
 
-enum class Tile { Rosu, Rosu50, Lateral, IntroVerde };
+enum class Tile { BelowBand, AboveBand, Band, StartScreen };
 
 QImage BackgroundTile(Tile t);
 QImage FarewellBackdrop(); // 800 x 475

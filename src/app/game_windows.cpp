@@ -107,10 +107,11 @@ void GameWindows::WireScreens() {
     open.Statistics = [this] { statistics_->Open(); };
     open.Hint = [this] { hint_->Open(); };
     open.Review = [this] { OpenReview(); };
-    history_->OnReview = [this] { OpenReview(); };
+    history_->OnReview = [this] { OpenHistoryReview(history_->Chosen()); };
     history_->OnReplay = [this](int row) {
         const bool started = game_.ReplayHistoryMatch(row);
         historyReplay_ = started ? game_.State().Replay.Text() : std::string();
+        historyReplayRecord_ = started ? game_.HistoryMatchRecord(row) : std::string();
         return started;
     };
     // Escape in a replay started from the history comes back to it.
@@ -147,7 +148,11 @@ void GameWindows::WireScreens() {
 void GameWindows::OpenReview() {
     const GameState& s = game_.State();
     if (s.Flags.ReplayActive) {
-        review_->Open(s.Replay.Text(), "The replayed game");
+        // A match replayed from the history is reviewed whole, from its text record.
+        if (s.ReplayControl.WholeMatch && !historyReplayRecord_.empty())
+            review_->Open(historyReplayRecord_, "The replayed match");
+        else
+            review_->Open(s.Replay.Text(), "The replayed game");
         return;
     }
     if (!game_.IsIdle()) {
@@ -158,6 +163,19 @@ void GameWindows::OpenReview() {
     const std::filesystem::path record = game_.Paths().Games() / RecordFileName;
     if (!ReadWholeFile(record, text, 16 << 20)) text.clear();
     review_->Open(text, s.Match.MatchInProgress ? "This match so far" : "The last match");
+}
+
+void GameWindows::OpenHistoryReview(int row) {
+    const std::string text = game_.HistoryMatchRecord(row);
+    if (text.empty() && row == 1) return OpenReview(); // kept by no older version: the last one
+    if (!game_.IsIdle()) {
+        sounds_.Play(SoundClip::ErrorBuzz, game_.Settings().Values());
+        return;
+    }
+    const TGrid& history = game_.History().Grid();
+    review_->Open(text, "The match of " + history.Cell(4, row) + " " + history.Cell(5, row),
+                  "The record of this match was not kept: the game keeps the records of the "
+                  "matches it finishes from now on.");
 }
 
 void GameWindows::OpenWebPage() {

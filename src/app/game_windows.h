@@ -70,6 +70,8 @@ class GameWindows {
     void OpenWebPage();
     // The review window on the replayed game during a replay, else on the match's record.
     void OpenReview();
+    // The history's "Review": the chosen row's match, from the record it keeps.
+    void OpenHistoryReview(int row);
 
     DataPaths paths_;
     QtClock clock_;
@@ -85,7 +87,8 @@ class GameWindows {
     std::unique_ptr<SettingsScreen> settings_;
     std::unique_ptr<StatisticsScreen> statistics_;
     std::unique_ptr<HistoryScreen> history_;
-    std::string historyReplay_; // the record of the replay started from the history, if any
+    std::string historyReplay_;       // the record of the replay started from the history, if any
+    std::string historyReplayRecord_; // and the text record its match keeps, for a review
     std::unique_ptr<PlayersScreen> players_;
     std::unique_ptr<NameWindow> name_;
     std::unique_ptr<PositionEditor> editor_;

@@ -206,6 +206,8 @@ class Game {
     // game after game, as W replays a game: refused (with the buzz) while a game or match is
     // under way; a match whose games were not kept is said so. True when the replay started.
     bool ReplayHistoryMatch(int row);
+    // The text record the match of the history's row keeps for a review; "" when it kept none.
+    std::string HistoryMatchRecord(int row) const;
     // Escape during a replay with no panel open: the replay ends where it stands.
     void EndReplay();
     // The replay's controls (keys and the replay bar); outside a replay they do nothing.

@@ -55,6 +55,13 @@ bool Game::ReplayHistoryMatch(int row) {
     return true;
 }
 
+std::string Game::HistoryMatchRecord(int row) const {
+    const std::string key = HistoryRowKey(history_.Grid(), row);
+    std::string text;
+    if (key.empty() || !ReadWholeFile(records_.MatchRecordPath(key), text, 16 << 20)) return "";
+    return text;
+}
+
 void Game::EndReplay() {
     const InputGate::Input input(gate_, [this] { EndReplay(); });
     if (input.Deferred() || !S.Flags.ReplayActive || S.Flags.MessageOpen) return;

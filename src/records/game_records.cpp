@@ -126,6 +126,10 @@ fs::path GameRecords::MatchReplayPath(const std::string& key) const {
     return paths_.Games() / MatchReplaysFolderName / (key + ".gam");
 }
 
+fs::path GameRecords::MatchRecordPath(const std::string& key) const {
+    return paths_.Games() / MatchReplaysFolderName / (key + ".txt");
+}
+
 bool GameRecords::KeepMatchForReplay(const std::string& key,
                                      const std::vector<std::string>& kept) const {
     const fs::path folder = paths_.Games() / MatchReplaysFolderName;
@@ -135,9 +139,10 @@ bool GameRecords::KeepMatchForReplay(const std::string& key,
     const bool copied = !key.empty() &&
                         ReadWholeFile(paths_.Games() / MatchStreamFileName, match, 64 << 20) &&
                         WriteFileAtomically(MatchReplayPath(key), match);
+    if (copied) CopyQuietly(paths_.Games() / RecordFileName, MatchRecordPath(key));
     for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
         const fs::path& file = e.path();
-        if (file.extension() == ".gam" &&
+        if ((file.extension() == ".gam" || file.extension() == ".txt") &&
             std::find(kept.begin(), kept.end(), file.stem().string()) == kept.end())
             fs::remove(file, ec);
     }

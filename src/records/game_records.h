@@ -53,11 +53,13 @@ class GameRecords {
     void StartGame(TRecordState& state, bool firstGameOfMatch) const;
 
     // The match just put into the history as the row of `key` keeps its games' streams for a
-    // replay; the replays of rows no longer in the history (not in `kept`) go. False when the
-    // copy cannot be written.
+    // replay and its text record for a review; those of rows no longer in the history (not in
+    // `kept`) go. False when the streams cannot be kept.
     bool KeepMatchForReplay(const std::string& key, const std::vector<std::string>& kept) const;
-    // Where the history's row of `key` keeps its match for a replay.
+    // Where the history's row of `key` keeps its match for a replay ("<key>.gam") and its text
+    // record ("<key>.txt").
     std::filesystem::path MatchReplayPath(const std::string& key) const;
+    std::filesystem::path MatchRecordPath(const std::string& key) const;
 
     // " 63:" in the column of the side to move.
     static void AddDiceEntry(TRecordState& state, uint8_t playerTurn, int dice1, int dice2);

@@ -158,7 +158,8 @@ void ReviewScreen::LayOut() {
     best_->move(o + QPoint(kList.left() + 230, y));
 }
 
-void ReviewScreen::Open(const std::string& recordText, const std::string& title) {
+void ReviewScreen::Open(const std::string& recordText, const std::string& title,
+                        const std::string& missing) {
     if (worker_.joinable()) worker_.join();
     ready_ = false;
     review_ = TMatchReview{};
@@ -171,7 +172,7 @@ void ReviewScreen::Open(const std::string& recordText, const std::string& title)
     std::string error;
     const TNeuralWeights* weights = networks_ ? networks_(error) : nullptr;
     if (recordText.empty())
-        message_ = "No match has been recorded yet: play one, then review it here.";
+        message_ = missing;
     else if (!ReadRecordedMatch(recordText, match_, error))
         message_ = "This record cannot be reviewed: " + error + ".";
     else if (!weights)

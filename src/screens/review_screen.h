@@ -38,8 +38,12 @@ class ReviewScreen : public ScreenWindow {
     ~ReviewScreen() override;
 
     // Shows the window and starts the analysis of a record's text (a game stream or a text
-    // record of a match); what cannot be read or judged is said in the window instead.
-    void Open(const std::string& recordText, const std::string& title);
+    // record of a match); what cannot be read or judged is said in the window instead, and
+    // `missing` without a record.
+    void Open(const std::string& recordText, const std::string& title,
+              const std::string& missing = NoRecordYetText);
+    static constexpr const char* NoRecordYetText =
+        "No match has been recorded yet: play one, then review it here.";
 
     bool Analysing() const { return worker_.joinable(); }
     // What the window says instead of the review (a record it cannot read), else "".

@@ -48,6 +48,10 @@ TEST_F(HistoryReplay, AFinishedMatchKeepsItsGamesAndReplaysThemOneAfterTheOther)
     const std::string kept = Read("Games/" + std::string(MatchReplaysFolderName) + "/" +
                                   HistoryRowKey(G().History().Grid(), 1) + ".gam");
     EXPECT_EQ(Occurrences(kept, " wins "), games) << kept;
+    // Its text record too, for a review of the chosen match.
+    const std::string record = G().HistoryMatchRecord(1);
+    EXPECT_EQ(Occurrences(record, " Game "), games) << record;
+    EXPECT_EQ(G().HistoryMatchRecord(2), "");
 
     ASSERT_TRUE(G().ReplayHistoryMatch(1));
     int results = 0;
@@ -70,6 +74,7 @@ TEST_F(HistoryReplay, AFinishedMatchKeepsItsGamesAndReplaysThemOneAfterTheOther)
     EXPECT_TRUE(std::filesystem::exists(ReplayOf(1)));
     EXPECT_TRUE(std::filesystem::exists(ReplayOf(2)));
     EXPECT_NE(ReplayOf(1), ReplayOf(2));
+    EXPECT_EQ(G().HistoryMatchRecord(2), record);
 }
 
 TEST_F(HistoryReplay, EscapeEndsTheReplayWhereItStands) {

@@ -61,7 +61,7 @@ TEST(SelfplaySignature, AFixedRunWritesTheSameBytes) {
     std::string listing;
     const uint64_t signature = FolderSignature(folder, listing);
     fs::remove_all(folder);
-    EXPECT_EQ(signature, 0x277eea4b60bb7ed9ULL)
+    EXPECT_EQ(signature, 0x6390b3f25e9daac5ULL)
         << "signature 0x" << std::hex << signature << std::dec << " over " << r.Games << " games, "
         << r.Moves << " moves; files:\n"
         << listing;

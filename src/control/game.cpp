@@ -36,10 +36,8 @@ bool Game::EndGameRuns() const {
 }
 
 FileDialogAnswer Game::AskForFile(bool save, const FileDialogRequest& request) {
-    S.Flags.Busy = true;
-    FileDialogAnswer answer = save ? ports_.Dialogs.Save(request) : ports_.Dialogs.Open(request);
-    S.Flags.Busy = false;
-    return answer;
+    const auto busy = BusyWhile(); // every caller asks from an idle game
+    return save ? ports_.Dialogs.Save(request) : ports_.Dialogs.Open(request);
 }
 
 bool Game::IdleWorkPending() const {

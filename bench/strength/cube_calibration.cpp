@@ -143,14 +143,19 @@ void Fit(const std::vector<Sample>& samples, TGameChances Sample::*estimate, con
         }
         if (error < bestError) bestError = error, bestShift = shift;
     }
-    double cross = 0, squares = 0;
+    // The side behind's scale is only shown: the correction leaves its gammons as they are.
+    double cross = 0, squares = 0, behindCross = 0, behindSquares = 0;
     for (const Sample& s : samples)
         if ((s.*estimate).Win >= 0.5 + CubeLeadForFullScale) {
             cross += s.Rollout.WinGammon * (s.*estimate).WinGammon;
             squares += (s.*estimate).WinGammon * (s.*estimate).WinGammon;
+            behindCross += s.Rollout.LoseGammon * (s.*estimate).LoseGammon;
+            behindSquares += (s.*estimate).LoseGammon * (s.*estimate).LoseGammon;
         }
-    std::printf("%s: win shift %.3f, gammon scale of the side ahead %.3f\n", name, bestShift,
-                squares > 0 ? cross / squares : 1.0);
+    std::printf("%s: win shift %.3f, gammon scale of the side ahead %.3f (of the side behind "
+                "%.3f)\n",
+                name, bestShift, squares > 0 ? cross / squares : 1.0,
+                behindSquares > 0 ? behindCross / behindSquares : 1.0);
     for (int band = 50; band < 95; band += 5) {
         double n = 0, w[3] = {}, g[3] = {}, l[3] = {};
         for (const Sample& s : samples) {

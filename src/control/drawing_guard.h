@@ -2,8 +2,9 @@
 #pragma once
 // Guards of the controller's flags: the flag is set while the guard lives and gets back its
 // earlier value afterwards, so that guarded stretches may nest. DrawingGuard keeps Drawing set
-// while the board draws (the idle step and the Player's clicks wait); BusyGuard keeps Busy set
-// while a request to a server runs (nearly every command is refused meanwhile).
+// while the board draws (the idle step and the Player's clicks wait); Game::BusyWhile keeps Busy
+// set while a file dialog is open or a request to a server runs (nearly every command is refused
+// meanwhile).
 #include <cstdint>
 
 #include "control/game_state.h"
@@ -25,11 +26,6 @@ class FlagGuard {
 class DrawingGuard : public FlagGuard {
   public:
     explicit DrawingGuard(ControllerFlags& flags) : FlagGuard(flags.Drawing) {}
-};
-
-class BusyGuard : public FlagGuard {
-  public:
-    explicit BusyGuard(ControllerFlags& flags) : FlagGuard(flags.Busy) {}
 };
 
 } // namespace dv

@@ -162,7 +162,11 @@ void GameWindows::OpenReview() {
     std::string text;
     const std::filesystem::path record = game_.Paths().Games() / RecordFileName;
     if (!ReadWholeFile(record, text, 16 << 20)) text.clear();
-    review_->Open(text, s.Match.MatchInProgress ? "This match so far" : "The last match");
+    if (s.Match.MatchInProgress)
+        review_->Open(text, "This match so far",
+                      "Nothing of this match has been played yet: review it after a few moves.");
+    else
+        review_->Open(text, "The last match");
 }
 
 void GameWindows::OpenHistoryReview(int row) {

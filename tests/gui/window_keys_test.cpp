@@ -3,6 +3,7 @@
 #include "game_window_fixture.h"
 #include "presentation/board_text.h"
 #include "presentation/message_panel_drawing.h"
+#include "screens/review_screen.h"
 #include "screens/settings_screen.h"
 
 using namespace dv;
@@ -237,4 +238,17 @@ TEST_F(WindowKeys, ThePanelsOfTheKeysFitTheirTextsIntoThePanel) {
             EXPECT_LE(TextWidth(QString::fromStdString(*line), font), kRoom) << *line;
         Yes();
     }
+}
+
+TEST_F(WindowKeys, RAtTheStartOfAMatchSaysNothingHasBeenPlayedYet) {
+    PlayerToMove();
+    std::filesystem::remove(Paths().Games() / RecordFileName);
+    Char('r');
+    ReviewScreen* review = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<ReviewScreen*>(w)) review = r;
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_EQ(review->Message().rfind("Nothing of this match has been played yet", 0), 0u)
+        << review->Message();
 }

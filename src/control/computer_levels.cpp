@@ -10,9 +10,9 @@ double ComputerRatingAt(ComputerLevel level) {
     case ComputerLevel::Beginner:
         return 1357.0;
     case ComputerLevel::Strong:
-        return 2517.0;
+        return 2387.0; // bench/strength/level-ratings, as the README says
     case ComputerLevel::Master:
-        return 2596.0;
+        return 2435.0;
     case ComputerLevel::Classic:
         break;
     }

@@ -60,7 +60,7 @@ TCubeSituation SituationOf(const TRecordedMatch& m, const TRecordedGame& g,
 TCubeVerdict VerdictOn(NeuralComputer& judge, ComputerLevel level, PlayList& plays,
                        const TBoardState& position, bool roller, const TCubeSituation& s) {
     return CubeVerdictFor(
-        judge.ChancesOnRoll(plays, position, roller ? PlayerSide : ComputerSide, level), s);
+        judge.CubeChancesOnRoll(plays, position, roller ? PlayerSide : ComputerSide, level), s);
 }
 
 TReviewedCube CubeReviewOf(const TCubeVerdict& f, CubeAction action, CubeAction best) {

@@ -8,7 +8,8 @@
 //
 // The figures are a level's: Master's own search at Master (its second look over the
 // opponent's replies for the best few plays and the one made, two plies for the cube), Strong's
-// evaluator at once at every other level. Checker plays are judged as that level chooses them,
+// evaluator at once at every other level; the cube reads the chances as the level's cube
+// decisions read them (CubeChancesOnRoll). Checker plays are judged as that level chooses them,
 // by the equity with the cube where it stands, cube decisions by the cubeful equities: in points
 // outside a match, in match winning chances inside one, both turned into points at a cube of 1
 // (EMG, 1 mEMG = 0.001 of a point) by the worth of winning rather than losing the cube's points. A

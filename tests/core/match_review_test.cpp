@@ -273,3 +273,33 @@ TEST(MatchReview, ALevelsOwnPlaysLoseNothingByItsFiguresAndMasterSeesStrongsMist
     EXPECT_GT(strongMovesMasterWouldNotMake, 0);
     EXPECT_GT(master.Player.TotalLoss, 0.0);
 }
+
+// The cube as the level decides it: a review at Strong of Strong's own matches finds no cube
+// decision of either side to fault, as it finds no play.
+TEST(MatchReview, StrongsOwnCubeDecisionsLoseNothingByItsFigures) {
+    const TNeuralWeights* w = SharedNetworks();
+    ASSERT_NE(w, nullptr);
+    const test::TempFolder folder;
+    DuelOptions o;
+    o.A = o.B = ComputerLevel::Strong;
+    o.Matches = 3;
+    o.Length = 5;
+    o.Seed = 7;
+    o.Records = folder.path;
+    ASSERT_EQ(PlayDuel(o).Error, "");
+    int decisions = 0;
+    for (const char* name : {"match-0001.txt", "match-0002.txt", "match-0003.txt"}) {
+        std::string text, error;
+        ASSERT_TRUE(ReadWholeFile(folder / name, text, 1 << 20));
+        TRecordedMatch match;
+        ASSERT_TRUE(ReadRecordedMatch(text, match, error)) << error;
+        const TMatchReview r = ReviewedBy(*w, match, ComputerLevel::Strong);
+        for (const TReviewedCube& c : r.Cubes) {
+            EXPECT_LT(c.Loss, 1e-6f)
+                << name << " line " << c.Line << " " << CubeActionName(c.Action);
+            ++decisions;
+        }
+        EXPECT_EQ(r.Player.TotalLoss + r.Computer.TotalLoss, 0.0) << name;
+    }
+    EXPECT_GT(decisions, 0);
+}

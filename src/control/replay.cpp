@@ -158,6 +158,9 @@ void Game::ReplayTick() {
         r.TicksLeft = pace.TicksBetweenLines - 1;
         f.Busy = true;
         PlayReplayLine(read);
+        // A line is done once performed, unless it left its result's panel for the Player to
+        // answer or its moves to glide.
+        f.Busy = read.Kind == StreamLineKind::Result || QueueRunning();
         if (read.Kind == StreamLineKind::Result) {
             r.StepsAsked = 0;
             r.StepStarted = false;
@@ -306,7 +309,6 @@ void Game::PlayReplayLine(const TStreamLine& read) {
         S.Match.PlayerTurn = read.PlayerTurn;
         r.SideToMove = read.PlayerTurn ? PlayerSide : ComputerSide;
         r.RollShown = false;
-        S.Flags.Busy = false;
         break;
     case StreamLineKind::Dice:
         ReplayDice(read);
@@ -324,10 +326,9 @@ void Game::PlayReplayLine(const TStreamLine& read) {
         break;
     case StreamLineKind::Result:
         r.GameOver = true;
-        ShowPanel(Panel::ReplayResult, "", line, ""); // Busy stays until confirmed
+        ShowPanel(Panel::ReplayResult, "", line, ""); // busy until it is answered
         break;
     case StreamLineKind::Other:
-        S.Flags.Busy = false;
         break;
     }
 }
@@ -342,14 +343,12 @@ void Game::ReplayDice(const TStreamLine& read) {
         S.ReplayControl.RollShown = true;
         DelayReplay(Pause::ReplayDiceShown);
     }
-    S.Flags.Busy = false;
 }
 
 void Game::ReplayDouble(const TStreamLine& read) {
     const std::string& line = S.Replay.CurrentLine();
     if (read.Accepted && S.Match.CubeValue >= MaxCubeValue) {
         ErrorClick(); // no cube goes past 64: the line is skipped
-        S.Flags.Busy = false;
         return;
     }
     ShowPanel(Panel::ReplayDouble, "", line, "");
@@ -366,14 +365,10 @@ void Game::ReplayDouble(const TStreamLine& read) {
         ports_.View.ShowCube(read.PlayerTakes ? CubeSpot::OnPlayersSide : CubeSpot::OnComputersSide,
                              true);
     }
-    S.Flags.Busy = false;
 }
 
 void Game::ReplayMoves(const TStreamLine& read) {
-    if (!read.PlayReadable) {
-        S.Flags.Busy = false;
-        return;
-    }
+    if (!read.PlayReadable) return;
     if (read.Play == TPlay{}) { // all eight numbers 0: the side could not move
         // Its dice say so as in the game, without the buzz: nobody clicked in a replay.
         {
@@ -381,7 +376,6 @@ void Game::ReplayMoves(const TStreamLine& read) {
             ports_.View.ShowRefusal(
                 {RefusedPart::Dice, 0, S.Match.PlayerTurn ? PlayerSide : ComputerSide});
         }
-        S.Flags.Busy = false;
         return;
     }
     if (S.Match.PlayerTurn) {

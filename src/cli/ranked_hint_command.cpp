@@ -104,7 +104,8 @@ int RunRankedHint(int argc, char** argv, std::ostream& out, std::ostream& err) {
         out << side << " to move with " << dice << ", ranked by the " << levelName
             << " evaluator (cubeless equity in points per game)";
         if (level == ComputerLevel::Master)
-            out << "; the plays marked * looked at again over every reply, the others at once";
+            out << "; the plays marked * weighed by its search over every roll and reply of the "
+                   "opponent, the others by its first look";
         out << ":\n";
     }
     for (size_t i = 0; i < ranked.size(); ++i) {

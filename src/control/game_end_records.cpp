@@ -15,9 +15,9 @@ void Game::WriteWhatTheGameEndLeft(const TGameEndJournal& journal) {
     if (journal.AddsHistoryRow) {
         if (!history_.StartsWith(journal.HistoryRow))
             NoteSaved(history_.Add(journal.HistoryRow, gridRandom_), std::string(HistoryFileName));
-        // The match's games, kept under its row for a replay from the history.
-        records_.KeepMatchForReplay(HistoryRowKey(journal.HistoryRow),
-                                    HistoryRowKeys(history_.Grid()));
+        // The match's games, kept under its row for a replay from the history (and those of
+        // the rows "Clear history" keeps for Undo).
+        records_.KeepMatchForReplay(HistoryRowKey(journal.HistoryRow), history_.KeysWithUndo());
     }
     statistics_.Set(journal.Counters);
     StoreStatistics();

@@ -109,6 +109,15 @@ std::vector<std::string> HistoryRowKeys(const TGrid& history) {
     return keys;
 }
 
+std::vector<std::string> MatchHistory::KeysWithUndo() const {
+    std::vector<std::string> keys = HistoryRowKeys(grid_);
+    TGrid undo{HistoryColumnCount, HistoryRowCount};
+    if (LSG(undo, folder_ / HistoryUndoFileName))
+        for (std::string& key : HistoryRowKeys(undo))
+            keys.push_back(std::move(key));
+    return keys;
+}
+
 bool HistoryStartsWith(const TGrid& history, const THistoryRow& row) {
     if (history.RowCount < 2 || history.ColCount < HistoryColumnCount) return false;
     for (int c = 1; c < HistoryColumnCount; ++c)

@@ -77,6 +77,8 @@ class MatchHistory {
     bool StartsWith(const THistoryRow& row) const { return HistoryStartsWith(grid_, row); }
     bool Clear(const GridRandom& random) { return ClearHistory(grid_, folder_, random); }
     bool UndoClear(const GridRandom& random) { return UndoClearHistory(grid_, folder_, random); }
+    // The keys of the match rows in the history and in the copy "Clear history" keeps for Undo.
+    std::vector<std::string> KeysWithUndo() const;
 
   private:
     std::filesystem::path folder_;

@@ -77,6 +77,17 @@ TEST_F(HistoryReplay, AFinishedMatchKeepsItsGamesAndReplaysThemOneAfterTheOther)
     EXPECT_EQ(G().HistoryMatchRecord(2), record);
 }
 
+TEST_F(HistoryReplay, AClearedHistorysMatchesStayForItsUndo) {
+    PlayAMatch();
+    const std::string first = G().HistoryMatchRecord(1);
+    ASSERT_NE(first, "");
+    ASSERT_TRUE(G().History().Clear(SystemGridRandom()));
+    PlayAMatch(); // the next match's end keeps what Undo can bring back
+    ASSERT_TRUE(G().History().UndoClear(SystemGridRandom()));
+    EXPECT_EQ(G().HistoryMatchRecord(1), first);
+    EXPECT_TRUE(G().ReplayHistoryMatch(1));
+}
+
 TEST_F(HistoryReplay, EscapeEndsTheReplayWhereItStands) {
     PlayAMatch();
     ASSERT_TRUE(G().ReplayHistoryMatch(1));

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QRandomGenerator>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
 #include "platform/display_checks.h"
+#include "platform/end_signals.h"
 #include "platform/game_message_box.h"
 #include "platform/large_blocks.h"
 #include "platform/program_files.h"
@@ -79,10 +81,15 @@ int main(int argc, char* argv[]) {
         QCoreApplication app(argc, argv);
         return GameOptions().EndsHere(app.arguments()).value_or(0);
     }
+    // SIGTERM, SIGHUP and SIGINT end the program: before the game has read its data at once,
+    // as nothing is to be saved yet (a question about the display may be open), and from the
+    // game's start on with the exit's saves.
+    dv::EndSignals endSignals;
     dv::SayEachWarningOnce();
     dv::IgnoreFileSizeSignal();
     dv::ReturnLargeBlocksToSystem();
     QApplication app(argc, argv);
+    endSignals.Listen([] { std::_Exit(1); });
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrune.Dorvanta"));
     QApplication::setWindowIcon(dv::AppIcon());
@@ -122,6 +129,7 @@ int main(int argc, char* argv[]) {
     std::thread bearOffTables([] { dv::SharedBearOffTables(); });
     dv::GameWindows game(paths, QRandomGenerator::global()->generate64());
     game.OnQuit = [] { QApplication::quit(); };
+    endSignals.Listen([&game] { game.Main().ExitAtOnce(); });
     // A second start (the menu entry clicked again) shows this copy: the main window, and over
     // it whichever screen or message is open.
     instance.OnShowAsked = [&game] {

@@ -126,6 +126,9 @@ class Game {
     // The exit buttons, key X and the close command: OnExit when idle. While "End game" runs
     // the exit waits for the end of the play under way, and "End game" stops there.
     void ExitClick();
+    // The system asks the program to end (a signal): once the command under way is done, the
+    // exit's saves are made at once, without the farewell, whatever panel is open, then `quit`.
+    void ExitAtOnce(const std::function<void()>& quit);
     void BoardClicked(int button, const BoardHit& hit); // a click on the board [Image321MouseDown]
     void UndoPlayerMoves(); // Undo (key Backspace) [SpeedButtonRound7Click]
     void MoveClick();       // Move: the Computer plays the Player's roll (key M) [smoveClick]
@@ -237,7 +240,7 @@ class Game {
     // Exit: a running match game leaves its resume data; a game outside a match gives the rule
     // options their saved values back. The game stays busy from here on.
     void PrepareExit();
-    // The settings and the statistics, written as the program ends.
+    // The settings, the statistics and the dice tallies, written as the program ends.
     void WriteAtExit();
 
     // --- The owners of the options and the records -------------------------------------------

@@ -88,6 +88,16 @@ void Game::ExitClick() {
     if (OnExit) OnExit();
 }
 
+void Game::ExitAtOnce(const std::function<void()>& quit) {
+    const InputGate::Input input(gate_, [this, quit] { ExitAtOnce(quit); });
+    if (input.Deferred()) return;
+    if (S.Flags.ReplayActive) StopReplay();
+    StopEndGame(); // the checker speed the Player had is the one written
+    PrepareExit();
+    WriteAtExit();
+    quit();
+}
+
 void Game::EndGameTick() {
     const InputGate::Tick tick(gate_);
     if (tick.Skipped()) return;

@@ -81,7 +81,7 @@ void Game::PrepareExit() {
 void Game::WriteAtExit() {
     S.Flags.PendingAction = PendingNothing;
     NoteSaved(settings_.Write(Paths().DataFolder, S.Match.MatchLength), SettingsFileName);
-    NoteSaved(statistics_.Store(), std::string(StatisticsFileName));
+    StoreStatistics();
 }
 
 } // namespace dv

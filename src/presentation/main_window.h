@@ -63,6 +63,9 @@ class MainWindow : public QWidget {
     // The program ends in order: the game prepares its exit, the farewell is said and shown,
     // then OnQuit. [do_exit]
     void ExitProgram();
+    // The system asks the program to end: the exit's saves at once, then OnQuit (nothing more
+    // when the farewell is under way already).
+    void ExitAtOnce();
     // The options have changed: the window's size (when the window mode changed), the layout,
     // the title bar, the board and cube pictures, the board and the dice redrawn (fadeBoard:
     // faded out and in) and the score bar.

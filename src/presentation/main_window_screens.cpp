@@ -139,6 +139,18 @@ void MainWindow::ExitProgram() {
     if (OnQuit) OnQuit();
 }
 
+void MainWindow::ExitAtOnce() {
+    if (leaving_) return;
+    game_.ExitAtOnce([this] {
+        if (leaving_) return; // the farewell began meanwhile and ends the program itself
+        leaving_ = true;
+        for (QTimer* timer : {&startScreenTimer_, &gameTimer_, &endGameTimer_, &replayTimer_,
+                              &spokenDiceTimer_, &idle_})
+            timer->stop();
+        if (OnQuit) OnQuit();
+    });
+}
+
 void MainWindow::ApplyOptions(bool windowModeChanged, bool fadeBoard) {
     if (windowModeChanged || TitleBandAbove() != fittedBand_) FitWindowToScreen();
     PlaceGameScreenParts();

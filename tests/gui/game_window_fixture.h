@@ -44,6 +44,7 @@ class GameWindowFixture : public ::testing::Test {
     void Open(const std::function<void(GameState&, TSettings&)>& prepare = {}) {
         windows_ = std::make_unique<GameWindows>(paths_, 4711);
         windows_->Wait().TimeScale = 0;
+        quit_ = false;
         windows_->OnQuit = [this] { quit_ = true; };
         windows_->Start();
         Settings().VoiceAlerts = 0;

@@ -6,12 +6,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <set>
 #include <string>
 
 #include "../core/support/damaged_file.h"
 #include "ai/computer_level.h"
 #include "game_window_fixture.h"
+#include "platform/end_signals.h"
+#include "records/dice_tally.h"
 
 using namespace dv;
 using namespace dv::test;
@@ -64,7 +67,8 @@ TEST_F(WindowStartExit, ExitBetweenGamesWritesTheSettingsAndTheStatistics) {
     RemoveFiles();
     Char('x');
     ASSERT_TRUE(Quit());
-    EXPECT_EQ(Files(), (std::set<std::string>{"dorva.dat", "options.txt", "stati.dat"}));
+    EXPECT_EQ(Files(),
+              (std::set<std::string>{"dice.dat", "dorva.dat", "options.txt", "stati.dat"}));
     EXPECT_EQ(std::filesystem::file_size(Paths().File("dorva.dat")), 30u);
     EXPECT_NE(dv::test::FileBytes(Paths().File("options.txt")).find("computer=1\r\n"),
               std::string::npos);
@@ -83,8 +87,9 @@ TEST_F(WindowStartExit, AMatchLeftAtExitIsResumedAtTheNextStart) {
     RemoveFiles();
     QTest::mouseClick(Main().GameButton("exit"), Qt::LeftButton);
     ASSERT_TRUE(Quit());
-    EXPECT_EQ(Files(),
-              (std::set<std::string>{"dorva.dat", "options.txt", "stati.dat", "users.txt"}));
+    EXPECT_EQ(Files(), (std::set<std::string>{"dice.dat", "dorva.dat", "options.txt", "stati.dat",
+                                              "users.txt"}));
+    EXPECT_EQ(LoadDiceTally(Paths().DataFolder), Windows().G().Tallies().AllTime());
 
     Close();
     Open();
@@ -168,6 +173,57 @@ TEST_F(WindowStartExit, ExitWaitsWhileAPanelIsOpenOrACheckerGlides) {
     View().Glide().OnFrame = nullptr;
     Char('x');
     EXPECT_TRUE(Quit());
+}
+
+// A signal that asks the program to end (a log-out, a kill, Ctrl+C) makes the exit's saves, the
+// running match's dice tallies with them, even while a panel waits for its answer.
+TEST_F(WindowStartExit, AnEndingSignalMakesTheExitsSavesWhileAPanelIsOpen) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Open();
+        StartGame();
+        if (S().Match.PlayerTurn == 0) ClickEmpty(); // the Player rolls
+        const TDiceTally tally = Windows().G().Tallies().AllTime();
+        ASSERT_GT(TotalRolls(tally), 0u);
+        Char('1');
+        ASSERT_TRUE(S().Flags.MessageOpen);
+        RemoveFiles();
+        EndSignals ending;
+        ending.Listen([this] { Main().ExitAtOnce(); });
+        std::raise(signal);
+        ASSERT_TRUE(Until([this] { return Quit(); }));
+        for (const char* name : {"dice.dat", "dorva.dat", "options.txt", "stati.dat", "users.txt"})
+            EXPECT_TRUE(Files().contains(name)) << name;
+        EXPECT_EQ(LoadDiceTally(Paths().DataFolder), tally);
+        Close();
+    }
+}
+
+TEST(WindowProgram, SigtermEndsTheProgramWithTheExitsSaves) {
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QString data = dir.filePath("data");
+    QDir().mkpath(data);
+    for (const char* answered : {"dvn1.txt", "dvn2.txt"}) // no question about the display
+        QFile(QDir(data).filePath(QString::fromLatin1(answered))).open(QIODevice::WriteOnly);
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.setProgram(QStringLiteral(DORVANTA_GAME));
+    game.setArguments({QStringLiteral("--data-dir"), data});
+    game.start();
+    ASSERT_TRUE(game.waitForStarted());
+    // The lock is taken after the handlers are in place: a signal from then on is answered.
+    for (int i = 0; i < 100 && !QDir(data).exists(QStringLiteral("Dorvanta.lock")); ++i)
+        QTest::qWait(100);
+    ASSERT_TRUE(QDir(data).exists(QStringLiteral("Dorvanta.lock")));
+    game.terminate(); // SIGTERM
+    ASSERT_TRUE(game.waitForFinished(20000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    for (const char* name : {"dice.dat", "dorva.dat", "options.txt", "stati.dat"})
+        EXPECT_TRUE(QDir(data).exists(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(QDir(data).exists(QStringLiteral("Dorvanta.lock")));
 }
 
 TEST(WindowProgram, ASecondCopyEndsWhileTheFirstRuns) {

@@ -108,10 +108,12 @@ void GameWindows::WireScreens() {
     open.Hint = [this] { hint_->Open(); };
     open.Review = [this] { OpenReview(); };
     history_->OnReview = [this] { OpenHistoryReview(history_->Chosen()); };
-    history_->OnReplay = [this](int row) {
+    history_->OnReplay = [this, main](int row) {
         const bool started = game_.ReplayHistoryMatch(row);
         historyReplay_ = started ? game_.State().Replay.Text() : std::string();
         historyReplayRecord_ = started ? game_.HistoryMatchRecord(row) : std::string();
+        // A replay plays on the board: from the start screen's history the board comes first.
+        if (started && main->OnStartScreen()) main->EnterBoard();
         return started;
     };
     // Escape in a replay started from the history comes back to it.

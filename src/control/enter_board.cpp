@@ -46,6 +46,8 @@ void Game::BoardEntered() {
         if (S.Flags.ResumePending) ShowPanel(Panel::ResumeGame, "", "Resuming your last game", "");
         return;
     }
+    // A replay entered from the start screen keeps the board it shows: no hand-over, no notice.
+    if (S.Flags.ReplayActive) return;
     if (!m.GameInProgress && PlayEditorHandOver()) return;
     {
         DrawingGuard drawing(S.Flags);

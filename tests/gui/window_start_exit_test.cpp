@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's start, its exit and the next start: the start sequence, entering the board,
-// the files written at exit, resuming the unfinished match, and one copy of the program at a time.
+// the files written at exit, resuming the unfinished match, a replay chosen in the history of the
+// start screen, and one copy of the program at a time.
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,9 +13,11 @@
 
 #include "../core/support/damaged_file.h"
 #include "ai/computer_level.h"
+#include "control/event_notices.h"
 #include "game_window_fixture.h"
 #include "platform/end_signals.h"
 #include "records/dice_tally.h"
+#include "screens/history_screen.h"
 
 using namespace dv;
 using namespace dv::test;
@@ -60,6 +63,40 @@ TEST_F(WindowStartExit, TheStartSequenceShowsTheStartButtonsAndPlayBackgammonEnt
     EXPECT_TRUE(S().Match.GameInProgress);
     EXPECT_TRUE(S().Match.MatchInProgress);
     ASSERT_TRUE(Settle());
+}
+
+// The history opened from the start screen replays its match on the board: before, the replay
+// ran behind the start screen, where nobody saw it or could answer its "Game over", and "Play
+// Backgammon" stayed refused for good.
+TEST_F(WindowStartExit, AMatchReplayedFromTheStartScreensHistoryPlaysOnTheBoard) {
+    Open([](GameState& s, TSettings&) { s.Match.MatchLength = 1; });
+    StartGame();
+    Char('q'); // "Concede the match"
+    ASSERT_EQ(Code(), dv::PanelCode::Concede);
+    Yes();
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Code(), dv::PanelCode::GameOver); // "Match over"
+    Yes();
+    ASSERT_TRUE(Settle());
+    Char('n'); // back to the start screen
+    ASSERT_TRUE(Main().OnStartScreen());
+
+    QTest::mouseClick(Main().StartButton("intro-history"), Qt::LeftButton);
+    HistoryScreen* history = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HistoryScreen*>(w); h && h->isVisible()) history = h;
+    ASSERT_NE(history, nullptr);
+    QTest::mouseClick(history->findChild<RoundButton*>(QStringLiteral("replay")), Qt::LeftButton);
+    ASSERT_TRUE(S().Flags.ReplayActive);
+    EXPECT_FALSE(Main().OnStartScreen());
+    EXPECT_TRUE(Main().Board()->isVisible());
+    // The replay comes to its result, on the board, and ends when it is answered.
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Code(), dv::PanelCode::ReplayNotice);
+    EXPECT_EQ(S().OpenPanel.Title, "Game over");
+    EXPECT_NE(View().Notice().Text().toStdString(), PressStartText); // no game of its own
+    Yes();
+    ASSERT_TRUE(Until([this] { return !S().Flags.ReplayActive; }));
 }
 
 TEST_F(WindowStartExit, ExitBetweenGamesWritesTheSettingsAndTheStatistics) {

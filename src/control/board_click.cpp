@@ -81,7 +81,7 @@ void Game::BoardClicked(int button, const BoardHit& hit) {
     MainStep();
 }
 
-void Game::CubeClick() {
+void Game::CubeClick(bool ask) {
     ControllerFlags& f = S.Flags;
     const TMatchState& m = S.Match;
     if (!IsIdle() || !m.GameInProgress || !f.CubeClickReady) return;
@@ -90,6 +90,10 @@ void Game::CubeClick() {
     switch (PlayerCubeClick(m, settings_.Values())) {
     case dv::CubeClick::OfferDouble:
         if (Play(SoundClip::VoiceDouble)) Delay(Pause::AfterSpokenCommand);
+        if (!ask) {
+            if (!TutorStopsCube(CubeAction::Double)) PlayerDoubleAnswered();
+            return;
+        }
         ShowPanel(Panel::PlayerDoubles, "Do you want to double the", "current stake of the game?",
                   "");
         return; // the answer makes the cube ready again
@@ -104,11 +108,19 @@ void Game::CubeClick() {
 }
 
 void Game::DoubleKey() {
-    const InputGate::Input input(gate_, [this] { DoubleKey(); });
+    CubeCommand(true);
+}
+
+void Game::DoubleDecided() {
+    CubeCommand(false);
+}
+
+void Game::CubeCommand(bool ask) {
+    const InputGate::Input input(gate_, [this, ask] { CubeCommand(ask); });
     if (input.Deferred()) return;
     const ControllerFlags& f = S.Flags;
     if (f.Busy || f.Drawing || f.Animating || QueueRunning()) return;
-    CubeClick();
+    CubeClick(ask);
 }
 
 bool Game::PlayerTurnCommandAllowed() const {

@@ -144,7 +144,10 @@ class Game {
     // The cube hint: the Player's turn, before the roll.
     bool CubeHintAllowed() const;
     void PlayChosenPlay(const TPlay& play);
-    void DoubleKey();                   // key D: a click on the cube
+    void DoubleKey(); // key D: a click on the cube
+    // The hint's "Double": the Player has decided, so the double is offered at once, as a click
+    // on the cube answered "Yes" would (the Crawford notice and the refusal as the cube gives).
+    void DoubleDecided();
     void MarkReachablePoints(int slot); // the marks of the points reachable from slot [com1]
     void SaveGameOrMatch();             // "Save a game / match" [sga]
     void LoadGameForReplay();           // "Load a game" (key W)
@@ -413,7 +416,9 @@ class Game {
     void ComputerDoubleAnswered(bool accepted);
     void AskAboutTheComputersDouble(); // the panel that asks the Player to take or pass
     void PlayerDoubleAnswered();
-    void CubeClick();
+    // A click on the cube; `ask`: the double offered waits for "Do you want to double".
+    void CubeClick(bool ask = true);
+    void CubeCommand(bool ask); // key D and the hint's "Double", through the input gate
     std::string ResultMessage(bool computerWins) const;
     void WriteResultRecords(bool computerWins);
     void AnnounceWinner(bool playerWins);

@@ -202,7 +202,7 @@ std::string HintPanel::CubeReason() const {
 
 void HintPanel::DoubleNow() {
     hide();
-    c_.G.DoubleKey();
+    c_.G.DoubleDecided();
 }
 
 void HintPanel::Select(int row) {

@@ -127,19 +127,14 @@ TEST_F(HintPanelTest, BeforeTheRollItJudgesTheCubeAndOnlyItsButtonDoubles) {
     EXPECT_NE(panel.CubeReason().find("the Computer should"), std::string::npos)
         << panel.CubeReason();
 
-    // Enter only closes; the panel's "Double" offers the double through the game.
+    // Enter only closes.
     QTest::keyClick(&panel, Qt::Key_Return);
     EXPECT_TRUE(panel.isHidden());
     EXPECT_FALSE(S().Flags.MessageOpen);
-    ASSERT_TRUE(panel.Open());
-    panel.PlaySelected();
-    EXPECT_TRUE(panel.isHidden());
-    EXPECT_TRUE(S().Flags.MessageOpen);
-    EXPECT_EQ(S().Flags.MessageCode, PanelCode::PlayerDoubles);
-    H().G.PanelNoClick(); // not doubled after all
 
     // With the Computer's cube the panel says why the Player cannot double, and has no button
     // to do it.
+    const TMatchState centred = S().Match;
     S().Match.CubeValue = 2;
     S().Match.CubeOwner = ComputerSide;
     ASSERT_TRUE(panel.Open());
@@ -147,6 +142,19 @@ TEST_F(HintPanelTest, BeforeTheRollItJudgesTheCubeAndOnlyItsButtonDoubles) {
     panel.PlaySelected();
     EXPECT_FALSE(panel.isHidden());
     EXPECT_FALSE(S().Flags.MessageOpen);
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    S().Match = centred;
+
+    // The panel's "Double" is the Player's decision already: the double is offered at once,
+    // without "Do you want to double", and the Computer answers it.
+    ASSERT_TRUE(panel.Open());
+    panel.PlaySelected();
+    EXPECT_TRUE(panel.isHidden());
+    ASSERT_TRUE(H().Settle());
+    EXPECT_FALSE(S().Flags.MessageOpen && S().Flags.MessageCode == PanelCode::PlayerDoubles);
+    const bool taken = S().Match.CubeValue == 2 && S().Match.CubeOwner == ComputerSide;
+    const bool passed = !S().Match.GameInProgress && S().Match.PlayerScore == 1;
+    EXPECT_TRUE(taken || passed);
 }
 
 TEST_F(HintPanelTest, WithMasterChosenItsOwnSearchRanksAndItsPlayComesFirst) {

@@ -114,7 +114,9 @@ void Game::PanelYesClick() {
         ComputerResignationAnswered(true);
         break;
     case PanelCode::GameOver: {
-        const bool matchOver = m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength;
+        // The panel says it: a rated match's scores are already 0 when its result is shown.
+        const bool matchOver = S.OpenPanel.TitleKind == PanelTitleKind::MatchOver ||
+                               m.PlayerScore >= m.MatchLength || m.ComputerScore >= m.MatchLength;
         if (matchOver) {
             m.PlayerScore = 0;
             m.ComputerScore = 0;

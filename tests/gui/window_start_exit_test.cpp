@@ -78,6 +78,8 @@ TEST_F(WindowStartExit, AMatchReplayedFromTheStartScreensHistoryPlaysOnTheBoard)
     ASSERT_EQ(Code(), dv::PanelCode::GameOver); // "Match over"
     Yes();
     ASSERT_TRUE(Settle());
+    // A rated match's scores are cleared with its result: the board still says it is over.
+    EXPECT_EQ(View().Notice().Text().toStdString(), ReviewMatchText);
     Char('n'); // back to the start screen
     ASSERT_TRUE(Main().OnStartScreen());
 

@@ -27,10 +27,15 @@ bool GammonsCount(const TMatchState& m, const TSettings& s) {
     return !(s.DoublingCube && s.JacobyRule && m.CubeValue == 1);
 }
 
-// A row of the resignation panel: the kind and, in its second column, what it costs.
-std::string ResignationRow(uint8_t kind, uint8_t cube) {
+// A row of the resignation panel: the kind and, in its second column, what it costs; inside a
+// match a cost that gives the Computer the match says so, as "the match (8)" (short enough for
+// the column whatever the cube).
+std::string ResignationRow(uint8_t kind, const TMatchState& m) {
     static const char* const rows[] = {"", "Single game", "Gammon", "Backgammon"};
-    return std::string(rows[kind]) + '\t' + PointsText(uint32_t{kind} * cube);
+    const uint32_t points = uint32_t{kind} * m.CubeValue;
+    const bool losesMatch = m.MatchInProgress && m.ComputerScore + points >= m.MatchLength;
+    return std::string(rows[kind]) + '\t' +
+           (losesMatch ? "the match (" + std::to_string(points) + ")" : PointsText(points));
 }
 
 std::string ComputerName(const TSettings& s) {
@@ -45,7 +50,7 @@ void Game::AskResignation(uint8_t kind) {
     S.Match.ResignedKind = kind;
     std::string rows[3];
     for (uint8_t k = 1; k <= greatest; ++k)
-        rows[k - 1] = ResignationRow(k, m.CubeValue);
+        rows[k - 1] = ResignationRow(k, m);
     // One row stands in the middle of the panel; two or three fill it from the top.
     if (greatest == 1) std::swap(rows[0], rows[1]);
     ShowPanel(Panel::Resign, rows[0], rows[1], rows[2], 'a',

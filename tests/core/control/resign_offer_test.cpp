@@ -171,6 +171,37 @@ TEST_F(ResignOffer, ThePanelListsTheKindsThePositionGivesWithTheirCostAndEscapeR
     }
 }
 
+// Inside a match a cost that gives the Computer the match says so instead of its points; a single
+// game outside a match names the points whatever the match length says.
+TEST_F(ResignOffer, ACostThatLosesTheMatchSaysSo) {
+    struct ScoreCase {
+        bool InMatch;
+        uint32_t Length, ComputerScore;
+        const char* Costs[3]; // at the cube of 2
+    };
+    const ScoreCase cases[] = {
+        {true, 5, 3, {"the match (2)", "the match (4)", "the match (6)"}},
+        {true, 5, 1, {"2 points", "the match (4)", "the match (6)"}},
+        {true, 7, 0, {"2 points", "4 points", "6 points"}},
+        {false, 5, 3, {"2 points", "4 points", "6 points"}},
+    };
+    for (const ScoreCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Length) + "-point match, Computer at " +
+                     std::to_string(c.ComputerScore) + (c.InMatch ? "" : ", outside the match"));
+        Restart();
+        GameUnderWay(Opening, Classic);
+        S().Match.MatchInProgress = c.InMatch;
+        S().Match.MatchLength = c.Length;
+        S().Match.ComputerScore = c.ComputerScore;
+        G().StopClick();
+        const MessagePanel& panel = S().OpenPanel;
+        const std::string* rows[] = {&panel.Line1, &panel.Line2, &panel.Line3};
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(*rows[k - 1], std::string(RowNames[k]) + "\t" + c.Costs[k - 1]) << k;
+        G().PanelNoClick();
+    }
+}
+
 TEST_F(ResignOffer, WhatTheGameRulesMakeOfAnOfferDecidesTheAnswer) {
     // A sure gammon: inside a match where a single game wins the Computer the match, and under
     // the Jacoby rule with the cube in the middle (a gammon counts one), a single is enough.

@@ -207,7 +207,9 @@ class Game {
     void FinishGame();
 
     // --- Replay -------------------------------------------------------------------------------
-    void StartReplay(const std::string& fileText); // sets up the game and starts the replay timer
+    // Sets up the game and starts the replay timer; wholeMatch: the games of a match, one after
+    // the other.
+    void StartReplay(const std::string& fileText, bool wholeMatch = false);
     // "Replay" on the history screen: the match of the history's row (1 the newest) replayed
     // game after game, as W replays a game: refused (with the buzz) while a game or match is
     // under way; a match whose games were not kept is said so. True when the replay started.

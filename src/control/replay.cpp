@@ -50,8 +50,7 @@ bool Game::ReplayHistoryMatch(int row) {
                                      "from now on.");
         return false;
     }
-    StartReplay(bytes);
-    S.ReplayControl.WholeMatch = true;
+    StartReplay(bytes, true);
     return true;
 }
 
@@ -106,9 +105,10 @@ const ReplayPace& PaceOf(uint8_t speed) {
 
 } // namespace
 
-void Game::StartReplay(const std::string& fileText) {
+void Game::StartReplay(const std::string& fileText, bool wholeMatch) {
     S.Replay.Load(fileText);
     S.ReplayControl = TReplayControl{};
+    S.ReplayControl.WholeMatch = wholeMatch;
     S.ReplayControl.Moves = RecordedMoves(S.Replay);
     ControllerFlags& f = S.Flags;
     TMatchState& m = S.Match;
@@ -121,6 +121,7 @@ void Game::StartReplay(const std::string& fileText) {
     }
     f.ReplayActive = true;
     f.ReplayTimerOn = true;
+    RefreshScoreBar(); // the plates and the title bar say it is a replay from its start
 }
 
 void Game::ReplayTick() {

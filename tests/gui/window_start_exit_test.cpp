@@ -69,7 +69,11 @@ TEST_F(WindowStartExit, TheStartSequenceShowsTheStartButtonsAndPlayBackgammonEnt
 // ran behind the start screen, where nobody saw it or could answer its "Game over", and "Play
 // Backgammon" stayed refused for good.
 TEST_F(WindowStartExit, AMatchReplayedFromTheStartScreensHistoryPlaysOnTheBoard) {
-    Open([](GameState& s, TSettings&) { s.Match.MatchLength = 1; });
+    Open([](GameState& s, TSettings& settings) {
+        settings.Windowed = 1;
+        settings.Board = 0; // a 3D board: the title bar shows in a window too
+        s.Match.MatchLength = 1;
+    });
     StartGame();
     Char('q'); // "Concede the match"
     ASSERT_EQ(Code(), dv::PanelCode::Concede);
@@ -99,6 +103,12 @@ TEST_F(WindowStartExit, AMatchReplayedFromTheStartScreensHistoryPlaysOnTheBoard)
     EXPECT_NE(View().Notice().Text().toStdString(), PressStartText); // no game of its own
     Yes();
     ASSERT_TRUE(Until([this] { return !S().Flags.ReplayActive; }));
+
+    // From the board's history too, the title bar says it from the replay's start.
+    Char('h');
+    QTest::mouseClick(history->findChild<RoundButton*>(QStringLiteral("replay")), Qt::LeftButton);
+    ASSERT_TRUE(S().Flags.ReplayActive);
+    EXPECT_EQ(Main().TitleBarShown().toStdString(), "Replay of a recorded match");
 }
 
 TEST_F(WindowStartExit, ExitBetweenGamesWritesTheSettingsAndTheStatistics) {

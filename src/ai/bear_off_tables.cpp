@@ -12,16 +12,7 @@ BearOffTables BearOffTables::Compute() {
     finish.Row(0)[0] = 1; // the empty board is off already
     for (int i : order) {
         if (i == 0) continue;
-        const THomeBoard b = HomeBoardAt(i);
-        for (const TWeightedRoll& r : DistinctRolls) {
-            int best = -1;
-            PlayRoll(b, r, HomeBoardMove::BearOff, [&](const THomeBoard& after) {
-                const int j = HomeBoardIndex(after);
-                if (best < 0 || finish.Expected[j] < finish.Expected[best]) best = j;
-            });
-            finish.AddRoll(i, r.Weight / 36.0, best);
-        }
-        finish.Finish(i);
+        finish.AddFewestRollsRow(i, HomeBoardAt(i), HomeBoardMove::BearOff);
     }
 
     BearOffTables t;

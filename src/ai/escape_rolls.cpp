@@ -18,15 +18,7 @@ EscapeRolls EscapeRolls::Compute(int checkers) {
     for (int i : HomeBoardsByPips()) {
         const THomeBoard b = HomeBoardAt(i);
         if (i == 0 || b.Checkers() > checkers) continue;
-        for (const TWeightedRoll& r : DistinctRolls) {
-            int best = -1;
-            PlayRoll(b, r, HomeBoardMove::PassTheEdge, [&](const THomeBoard& after) {
-                const int j = HomeBoardIndex(after);
-                if (best < 0 || rows.Expected[j] < rows.Expected[best]) best = j;
-            });
-            rows.AddRoll(i, r.Weight / 36.0, best);
-        }
-        rows.Finish(i);
+        rows.AddFewestRollsRow(i, b, HomeBoardMove::PassTheEdge);
     }
     EscapeRolls t;
     t.rows_ = rows.Stored();

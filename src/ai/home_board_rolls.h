@@ -85,6 +85,18 @@ template <int Length> struct RollRows {
         for (int n = 0; n + 1 < Length; ++n)
             row[n + 1] += weight * after[n];
     }
+    // Row i for board b: each roll played the way that leaves the fewest rolls expected.
+    void AddFewestRollsRow(int i, const THomeBoard& b, HomeBoardMove rule) {
+        for (const TWeightedRoll& r : DistinctRolls) {
+            int best = -1;
+            PlayRoll(b, r, rule, [&](const THomeBoard& after) {
+                const int j = HomeBoardIndex(after);
+                if (best < 0 || Expected[j] < Expected[best]) best = j;
+            });
+            AddRoll(i, r.Weight / 36.0, best);
+        }
+        Finish(i);
+    }
     void Finish(int i) {
         const double* row = Row(i);
         double e = 0;
